@@ -1,0 +1,3 @@
+#include "data/tables/progress/TBox.h"
+
+std::vector<TBox> TBox::create() { return {}; }

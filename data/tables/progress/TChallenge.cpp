@@ -1,0 +1,3 @@
+#include "data/tables/progress/TChallenge.h"
+
+std::vector<TChallenge> TChallenge::create() { return {}; }

@@ -1,0 +1,3 @@
+#include "data/tables/progress/TEquip.h"
+
+std::vector<TEquip> TEquip::create() { return {}; }

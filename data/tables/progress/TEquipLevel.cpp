@@ -1,0 +1,3 @@
+#include "data/tables/progress/TEquipLevel.h"
+
+std::vector<TEquipLevel> TEquipLevel::create() { return {}; }

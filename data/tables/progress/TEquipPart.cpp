@@ -1,0 +1,3 @@
+#include "data/tables/progress/TEquipPart.h"
+
+std::vector<TEquipPart> TEquipPart::create() { return {}; }

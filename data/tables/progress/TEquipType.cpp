@@ -1,0 +1,3 @@
+#include "data/tables/progress/TEquipType.h"
+
+std::vector<TEquipType> TEquipType::create() { return {}; }

@@ -1,0 +1,3 @@
+#include "data/tables/progress/THeroLevel.h"
+
+std::vector<THeroLevel> THeroLevel::create() { return {}; }

@@ -1,0 +1,3 @@
+#include "data/tables/progress/TMaterial.h"
+
+std::vector<TMaterial> TMaterial::create() { return {}; }

@@ -1,0 +1,3 @@
+#include "data/tables/progress/TPlayerLevel.h"
+
+std::vector<TPlayerLevel> TPlayerLevel::create() { return {}; }

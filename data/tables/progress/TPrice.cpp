@@ -1,0 +1,3 @@
+#include "data/tables/progress/TPrice.h"
+
+std::vector<TPrice> TPrice::create() { return {}; }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <vector>
+
+// Placeholder row: the real columns and rows come with the progression tables.
+struct TPrice {
+    int id = 0;
+
+    static std::vector<TPrice> create();
+};

@@ -1,0 +1,3 @@
+#include "data/tables/progress/TQuality.h"
+
+std::vector<TQuality> TQuality::create() { return {}; }

@@ -1,0 +1,3 @@
+#include "data/tables/progress/TRes.h"
+
+std::vector<TRes> TRes::create() { return {}; }

@@ -1,0 +1,3 @@
+#include "data/tables/progress/TServer.h"
+
+std::vector<TServer> TServer::create() { return {}; }

@@ -1,0 +1,3 @@
+#include "data/tables/progress/TShopCrystal.h"
+
+std::vector<TShopCrystal> TShopCrystal::create() { return {}; }

@@ -1,0 +1,3 @@
+#include "data/tables/progress/TSign.h"
+
+std::vector<TSign> TSign::create() { return {}; }

@@ -1,0 +1,3 @@
+#include "data/tables/progress/TSkillBuy.h"
+
+std::vector<TSkillBuy> TSkillBuy::create() { return {}; }

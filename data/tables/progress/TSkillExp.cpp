@@ -1,0 +1,3 @@
+#include "data/tables/progress/TSkillExp.h"
+
+std::vector<TSkillExp> TSkillExp::create() { return {}; }

@@ -1,0 +1,3 @@
+#include "data/tables/progress/TStage.h"
+
+std::vector<TStage> TStage::create() { return {}; }

@@ -1,0 +1,3 @@
+#include "data/tables/progress/TText.h"
+
+std::vector<TText> TText::create() { return {}; }

@@ -1,0 +1,3 @@
+#include "data/tables/progress/TTool.h"
+
+std::vector<TTool> TTool::create() { return {}; }

@@ -1,0 +1,3 @@
+#include "data/tables/progress/TTower.h"
+
+std::vector<TTower> TTower::create() { return {}; }
