@@ -1,0 +1,50 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Engine& Component::engine() const { return object_->engine(); }
+
+Time& Component::time() const { return object_->engine().time(); }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!object_ || !object_->activeInHierarchy() || !created_ || !alive()) return;
+    if (enabled) engine().activate(*this);
+    else engine().deactivate(*this);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return alive() && enabled_ && object_ && object_->activeInHierarchy();
+}
+
+void Component::bindMethod(std::string name, std::function<void()> method) {
+    methods_[std::move(name)] = [m = std::move(method)](const MethodArg&) { m(); };
+}
+
+void Component::bindMethod(std::string name, std::function<void(const MethodArg&)> method) {
+    methods_[std::move(name)] = std::move(method);
+}
+
+bool Component::hasMethod(std::string_view name) const { return methods_.contains(std::string(name)); }
+
+bool Component::invokeMethod(std::string_view name, const MethodArg& arg) {
+    auto it = methods_.find(std::string(name));
+    if (it == methods_.end()) return false;
+    auto method = it->second;  // the method may rebind itself while it runs
+    method(arg);
+    return true;
+}
+
+RoutineId Component::startRoutine(std::function<bool()> step) { return engine().startRoutine(*this, std::move(step)); }
+
+void Component::stopRoutine(RoutineId id) { engine().stopRoutine(id); }
+
+void Component::stopAllRoutines() { engine().stopRoutinesOf(*this); }
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Object;
+class Engine;
+class Time;
+class FieldReader;
+class Collider;
+
+// The editor-set argument of a bound method (a button's "arg", an animation event's value).
+using MethodArg = nlohmann::json;
+using RoutineId = std::uint64_t;
+
+// Base of every behaviour attached to a scene object. The engine calls the hooks below; each runs
+// under the failure guard, so an exception is logged and the next hook still runs.
+class Component : public Lifetime {
+public:
+    Component() = default;
+    ~Component() override;
+
+    Object& object() const { return *object_; }
+    Object* objectPtr() const { return object_; }
+    Engine& engine() const;
+    Time& time() const;
+
+    // A disabled component gets no hooks (its object may still be active).
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // --- Hooks -------------------------------------------------------------------------------
+    // Creation: once, when the component first belongs to the live scene (for a template, after
+    // every field and part reference of the whole instance is set). Runs even if inactive.
+    virtual void onCreate() {}
+    // Each time the component becomes active and enabled (after onCreate), and when it stops.
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    // First frame: once, before its first per-frame hook, in the first frame it is active.
+    virtual void start() {}
+    // Per frame, after input and before animations, routines and rendering.
+    virtual void update() {}
+    // Every fixed physics step (0.02 s of scaled time), before the physics world steps.
+    virtual void fixedUpdate() {}
+    // End of frame: after every per-frame hook, animation, routine and the render.
+    virtual void lateUpdate() {}
+    // When the object is freed at the end of the frame it was destroyed in (or at shutdown).
+    virtual void onDestroy() {}
+    // Trigger contacts of this object's colliders, delivered after the physics step.
+    virtual void onTriggerEnter(Collider* other) {}
+    virtual void onTriggerExit(Collider* other) {}
+
+    // Reads this component's editor-set values from a template. Unknown fields are reported by
+    // the reader; the default reads nothing.
+    virtual void readFields(FieldReader& reader) {}
+    virtual std::string_view typeName() const { return "Component"; }
+
+    // --- Bound methods (button actions, animation events) -----------------------------------
+    void bindMethod(std::string name, std::function<void()> method);
+    void bindMethod(std::string name, std::function<void(const MethodArg&)> method);
+    bool hasMethod(std::string_view name) const;
+    // Calls the bound method; returns false when there is none. Exceptions pass to the caller.
+    bool invokeMethod(std::string_view name, const MethodArg& arg = {});
+
+    // --- Routines ------------------------------------------------------------------------------
+    // Starts a resumable step hosted by this component. Its first segment runs now, inside this
+    // call; afterwards it is resumed once per frame (after animations, before rendering) until it
+    // returns true. It ends silently when the host is deactivated or destroyed, and ends with an
+    // exception entry in the log when a segment throws.
+    RoutineId startRoutine(std::function<bool()> step);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+
+    template <class T>
+    Ref<T> refAs() {
+        return Ref<T>(dynamic_cast<T*>(this));
+    }
+
+private:
+    friend class Object;
+    friend class Engine;
+
+    Object* object_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool enabledHookDone_ = false;  // onEnable ran and onDisable has not yet
+    int activeSlot_ = -1;           // index in the engine's list of active components
+    int routineCount_ = 0;
+    std::unordered_map<std::string, std::function<void(const MethodArg&)>> methods_;
+};
+
+}  // namespace engine

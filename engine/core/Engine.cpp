@@ -1,0 +1,297 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+Engine* g_current = nullptr;
+
+}  // namespace
+
+Engine::Engine() : Engine(Config{}) {}
+
+Engine::Engine(Config config)
+    : config_(config),
+      ownClock_(config.clock ? nullptr : std::make_unique<SystemClock>()),
+      time_(config.clock ? *config.clock : *ownClock_) {
+    if (g_current) Log::error("a second engine was created while one is running; the new one takes over");
+    g_current = this;
+    Log::setMainThread(std::this_thread::get_id());
+    sceneRoot_ = std::unique_ptr<Object>(new Object("<scene>", this));
+    sceneRoot_->inScene_ = true;
+    sceneRoot_->activeInHierarchy_ = true;
+}
+
+Engine::~Engine() {
+    shutdown();
+    if (g_current == this) g_current = nullptr;
+}
+
+Engine& Engine::instance() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+Engine* Engine::current() { return g_current; }
+
+void Engine::shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    for (Object* o : topLevelObjects()) o->destroy();
+    flushDestroyed();
+    for (auto& s : subsystems_) guarded("subsystem shutdown", [&] { s->shutdown(); });
+    routines_.clear();
+    subsystems_.clear();
+}
+
+void Engine::frame(float unscaledDelta) {
+    if (unscaledDelta < 0.0f) unscaledDelta = 0.0f;
+    time_.beginFrame(unscaledDelta);
+    runPosted();
+    runPhysics();
+    for (auto& s : subsystems_) guarded("input", [&] { s->deliverInput(); });
+    runComponentHooks();
+    for (auto& s : subsystems_) guarded("animation", [&] { s->animate(); });
+    runRoutines();
+    if (!config_.headless)
+        for (auto& s : subsystems_) guarded("render", [&] { s->render(); });
+    runEndOfFrame();
+    flushDestroyed();
+    compactActive();
+}
+
+void Engine::runFrames(int count, float unscaledDelta) {
+    for (int i = 0; i < count; ++i) frame(unscaledDelta);
+}
+
+void Engine::runPosted() {
+    std::vector<Posted> due;
+    {
+        std::lock_guard lock(postedMutex_);
+        double now = time_.unscaledTime_;
+        for (auto& p : posted_) {
+            // A delay is counted from the first frame that sees the call: other threads cannot
+            // read the frame clock safely.
+            if (p.due < 0.0) p.due = now - p.due;
+        }
+        auto split = std::stable_partition(posted_.begin(), posted_.end(),
+                                           [now](const Posted& p) { return p.due > now; });
+        std::move(split, posted_.end(), std::back_inserter(due));
+        posted_.erase(split, posted_.end());
+    }
+    for (auto& p : due) guarded("main-thread call", p.fn);
+}
+
+void Engine::post(std::function<void()> fn) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back({0.0, std::move(fn)});
+}
+
+void Engine::postDelayed(float seconds, std::function<void()> fn) {
+    std::lock_guard lock(postedMutex_);
+    // Stored negative until the main thread fixes the due time (see runPosted).
+    double delay = seconds > 0.0f ? seconds : 0.0;
+    posted_.push_back({delay > 0.0 ? -delay : 0.0, std::move(fn)});
+}
+
+void Engine::runPhysics() {
+    const double step = time_.fixedDeltaTime_;
+    fixedAccumulator_ += time_.deltaTime_;
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-7 >= step && steps < kMaxFixedSteps) {
+        fixedAccumulator_ -= step;
+        ++steps;
+        time_.inFixedStep_ = true;
+        // A component that has not had its first-frame hook yet gets it before its first step.
+        std::size_t n = active_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = active_[i];
+            if (!c || c->started_) continue;
+            c->started_ = true;
+            guarded(c->typeName(), [c] { c->start(); });
+        }
+        n = active_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = active_[i];
+            if (!c || !c->started_) continue;
+            guarded(c->typeName(), [c] { c->fixedUpdate(); });
+        }
+        for (auto& s : subsystems_) guarded("physics", [&] { s->physicsStep(static_cast<float>(step)); });
+        time_.inFixedStep_ = false;
+    }
+    // Past the cap the game slows down rather than running ever more steps.
+    if (steps == kMaxFixedSteps && fixedAccumulator_ > step) fixedAccumulator_ = 0.0;
+}
+
+void Engine::runComponentHooks() {
+    std::size_t n = active_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = active_[i];
+        if (!c || c->started_) continue;
+        c->started_ = true;
+        guarded(c->typeName(), [c] { c->start(); });
+    }
+    n = active_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = active_[i];
+        if (!c || !c->started_) continue;
+        guarded(c->typeName(), [c] { c->update(); });
+    }
+}
+
+void Engine::runRoutines() {
+    const std::int64_t frame = time_.frameCount_;
+    std::size_t n = routines_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Routine* r = &routines_[i];
+        if (r->done || r->startedFrame == frame) continue;
+        Component* host = r->host.get();
+        if (!host || !host->isActiveAndEnabled()) {
+            r->done = true;
+            continue;
+        }
+        // The step may start routines (growing the list), so keep no reference across the call.
+        auto step = std::move(r->step);
+        bool finished = true;
+        guarded("routine", [&] { finished = step(); });
+        r = &routines_[i];
+        if (finished) r->done = true;
+        else if (!r->done) r->step = std::move(step);
+    }
+    std::size_t before = routines_.size();
+    std::vector<Component*> ended;
+    for (auto& r : routines_)
+        if (r.done)
+            if (Component* host = r.host.get()) ended.push_back(host);
+    for (Component* h : ended) --h->routineCount_;
+    std::erase_if(routines_, [](const Routine& r) { return r.done; });
+    (void)before;
+}
+
+RoutineId Engine::startRoutine(Component& host, std::function<bool()> step) {
+    RoutineId id = nextRoutineId_++;
+    if (!host.isActiveAndEnabled()) {
+        Log::warning(std::string("a routine was not started: its host '") + host.object().path() +
+                     "' is not active");
+        return 0;
+    }
+    bool finished = true;
+    guarded("routine", [&] { finished = step(); });
+    if (finished || !host.isActiveAndEnabled()) return id;
+    routines_.push_back({id, Ref<Component>(&host), std::move(step), time_.frameCount_});
+    ++host.routineCount_;
+    return id;
+}
+
+void Engine::stopRoutine(RoutineId id) {
+    for (auto& r : routines_) {
+        if (r.id != id || r.done) continue;
+        r.done = true;
+    }
+}
+
+void Engine::stopRoutinesOf(Component& host) {
+    if (host.routineCount_ == 0) return;
+    for (auto& r : routines_)
+        if (!r.done && r.host.get() == &host) r.done = true;
+}
+
+void Engine::runEndOfFrame() {
+    std::size_t n = active_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = active_[i];
+        if (!c || !c->started_) continue;
+        guarded(c->typeName(), [c] { c->lateUpdate(); });
+    }
+    for (auto& s : subsystems_) guarded("end of frame", [&] { s->endOfFrame(); });
+}
+
+void Engine::activate(Component& c) {
+    if (c.activeSlot_ >= 0 || !c.alive()) return;
+    c.activeSlot_ = static_cast<int>(active_.size());
+    active_.push_back(&c);
+    if (!c.enabledHookDone_) {
+        c.enabledHookDone_ = true;
+        guarded(c.typeName(), [&c] { c.onEnable(); });
+    }
+}
+
+void Engine::deactivate(Component& c) {
+    if (c.activeSlot_ < 0) return;
+    active_[static_cast<std::size_t>(c.activeSlot_)] = nullptr;
+    c.activeSlot_ = -1;
+    ++activeHoles_;
+    stopRoutinesOf(c);
+    if (c.enabledHookDone_) {
+        c.enabledHookDone_ = false;
+        guarded(c.typeName(), [&c] { c.onDisable(); });
+    }
+}
+
+void Engine::compactActive() {
+    if (activeHoles_ == 0) return;
+    std::size_t out = 0;
+    for (Component* c : active_) {
+        if (!c) continue;
+        c->activeSlot_ = static_cast<int>(out);
+        active_[out++] = c;
+    }
+    active_.resize(out);
+    activeHoles_ = 0;
+}
+
+std::size_t Engine::activeComponentCount() const { return active_.size() - activeHoles_; }
+
+void Engine::scheduleDestroy(std::unique_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
+
+void Engine::flushDestroyed() {
+    // A destruction hook may destroy more objects; keep going until none are left.
+    while (!graveyard_.empty()) {
+        auto batch = std::move(graveyard_);
+        graveyard_.clear();
+        for (auto& root : batch) {
+            std::vector<Object*> stack{root.get()};
+            while (!stack.empty()) {
+                Object* o = stack.back();
+                stack.pop_back();
+                for (auto& c : o->components_)
+                    guarded(c->typeName(), [&c] { c->onDestroy(); });
+                for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+            }
+        }
+        batch.clear();
+    }
+}
+
+std::vector<Object*> Engine::topLevelObjects() const { return sceneRoot_->children(); }
+
+Object* Engine::find(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    return sceneRoot_->find(path);
+}
+
+Object* Engine::findActive(std::string_view name) const {
+    std::vector<Object*> stack;
+    for (auto it = sceneRoot_->children_.rbegin(); it != sceneRoot_->children_.rend(); ++it)
+        stack.push_back(it->get());
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy()) continue;
+        if (o->name() == name) return o;
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+    }
+    return nullptr;
+}
+
+Object* Engine::adopt(std::unique_ptr<Object> object, Object* parent) {
+    if (!object) return nullptr;
+    return (parent ? parent : sceneRoot_.get())->adoptChild(std::move(object));
+}
+
+}  // namespace engine

@@ -1,0 +1,237 @@
+#include "engine/core/Object.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Object::Object(std::string name, Engine* engine) : engine_(engine), name_(std::move(name)) {}
+
+Object::~Object() {
+    // Children and components go first, while their owner still exists.
+    children_.clear();
+    components_.clear();
+}
+
+Object* Object::create(std::string name, Object* parent) {
+    Engine& eng = parent ? parent->engine() : Engine::instance();
+    auto owned = std::unique_ptr<Object>(new Object(std::move(name), &eng));
+    Object* raw = owned.get();
+    Object* target = parent ? parent : eng.sceneRoot_.get();
+    target->insertChild(std::move(owned), target->childCount());
+    return raw;
+}
+
+std::unique_ptr<Object> Object::createDetached(std::string name) {
+    return std::unique_ptr<Object>(new Object(std::move(name), &Engine::instance()));
+}
+
+Object* Object::parent() const {
+    if (!parent_ || parent_ == engine_->sceneRoot_.get()) return nullptr;
+    return parent_;
+}
+
+Object* Object::child(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<std::size_t>(index)].get();
+}
+
+std::vector<Object*> Object::children() const {
+    std::vector<Object*> out;
+    out.reserve(children_.size());
+    for (const auto& c : children_) out.push_back(c.get());
+    return out;
+}
+
+int Object::siblingIndex() const {
+    if (!parent_) return 0;
+    const auto& siblings = parent_->children_;
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    return 0;
+}
+
+void Object::setSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    int from = siblingIndex();
+    int last = static_cast<int>(siblings.size()) - 1;
+    int to = std::clamp(index, 0, last);
+    if (to == from) return;
+    auto self = std::move(siblings[static_cast<std::size_t>(from)]);
+    siblings.erase(siblings.begin() + from);
+    siblings.insert(siblings.begin() + to, std::move(self));
+}
+
+bool Object::isChildOf(const Object* ancestor) const {
+    for (const Object* p = parent_; p; p = p->parent_)
+        if (p == ancestor) return true;
+    return false;
+}
+
+std::unique_ptr<Object> Object::detachFromParent() {
+    if (!parent_) return nullptr;
+    auto& siblings = parent_->children_;
+    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+        if (it->get() == this) {
+            auto self = std::move(*it);
+            siblings.erase(it);
+            parent_ = nullptr;
+            return self;
+        }
+    }
+    return nullptr;
+}
+
+void Object::insertChild(std::unique_ptr<Object> child, int index) {
+    Object* raw = child.get();
+    raw->parent_ = this;
+    index = std::clamp(index, 0, childCount());
+    children_.insert(children_.begin() + index, std::move(child));
+    if (inScene_ && !raw->inScene_) raw->setInScene(true);
+    raw->refreshActivity();
+}
+
+Object* Object::adoptChild(std::unique_ptr<Object> child) {
+    if (!child) return nullptr;
+    Object* raw = child.get();
+    insertChild(std::move(child), childCount());
+    return raw;
+}
+
+void Object::setParent(Object* newParent, bool keepWorld) {
+    if (!alive()) return;
+    Object* target = newParent ? newParent : engine_->sceneRoot_.get();
+    if (target == this || target->isChildOf(this)) {
+        Log::error("setParent: '" + path() + "' cannot become a child of itself or its own child");
+        return;
+    }
+    if (!parent_) {
+        Log::error("setParent: '" + name_ + "' is a detached root; use Engine::adopt to place it");
+        return;
+    }
+    Vec3 worldPos = transform_.position();
+    float worldRot = transform_.rotation();
+    Vec3 worldScale = transform_.lossyScale();
+
+    auto self = detachFromParent();
+    parent_ = target;
+    if (keepWorld) {
+        bool targetIsTop = target == engine_->sceneRoot_.get();
+        Affine2 parentWorld = targetIsTop ? Affine2{} : target->transform_.worldMatrix();
+        transform_.localPosition = parentWorld.inverse().apply(worldPos);
+        transform_.localRotation = worldRot - (targetIsTop ? 0.0f : target->transform_.rotation());
+        Vec3 ps = targetIsTop ? Vec3{1, 1, 1} : target->transform_.lossyScale();
+        auto div = [](float a, float b) { return b == 0.0f ? a : a / b; };
+        transform_.localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    }
+    parent_ = nullptr;
+    target->insertChild(std::move(self), target->childCount());
+}
+
+void Object::setActive(bool active) {
+    if (activeSelf_ == active || !alive()) return;
+    activeSelf_ = active;
+    refreshActivity();
+}
+
+void Object::refreshActivity() {
+    bool parentActive = parent_ ? parent_->activeInHierarchy_ : false;
+    bool should = alive() && inScene_ && activeSelf_ && parentActive;
+    if (should == activeInHierarchy_) return;
+    activeInHierarchy_ = should;
+    Ref<Object> self(this);
+    // Index loops: a hook may add components or children while we walk.
+    for (std::size_t i = 0; i < components_.size() && self; ++i) {
+        Component& c = *components_[i];
+        if (!c.alive()) continue;
+        if (should && c.enabled_ && c.created_) engine_->activate(c);
+        else if (!should) engine_->deactivate(c);
+    }
+    for (std::size_t i = 0; i < children_.size() && self && activeInHierarchy_ == should; ++i)
+        children_[i]->refreshActivity();
+}
+
+void Object::setInScene(bool inScene) {
+    inScene_ = inScene;
+    if (!inScene) return;
+    Ref<Object> self(this);
+    for (std::size_t i = 0; i < components_.size() && self; ++i) {
+        Component& c = *components_[i];
+        if (c.created_ || !c.alive()) continue;
+        c.created_ = true;
+        guarded(c.typeName(), [&] { c.onCreate(); });
+    }
+    for (std::size_t i = 0; i < children_.size() && self; ++i)
+        if (!children_[i]->inScene_) children_[i]->setInScene(true);
+}
+
+Component* Object::attachComponent(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->object_ = this;
+    components_.push_back(std::move(component));
+    if (inScene_) {
+        Ref<Component> guard(raw);
+        raw->created_ = true;
+        guarded(raw->typeName(), [&] { raw->onCreate(); });
+        if (guard && activeInHierarchy_ && raw->enabled_) engine_->activate(*raw);
+    }
+    return raw;
+}
+
+Object* Object::findChild(std::string_view name) const {
+    for (const auto& c : children_)
+        if (c->name_ == name) return c.get();
+    return nullptr;
+}
+
+Object* Object::find(std::string_view path) const {
+    const Object* at = this;
+    while (!path.empty() && at) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        if (!part.empty()) at = at->findChild(part);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Object*>(at);
+}
+
+bool Object::sendMessage(std::string_view name, const MethodArg& arg) {
+    bool handled = false;
+    Ref<Object> self(this);
+    for (std::size_t i = 0; i < components_.size() && self; ++i) {
+        Component& c = *components_[i];
+        if (!c.alive() || !c.hasMethod(name)) continue;
+        handled = true;
+        guarded(std::string(c.typeName()) + "." + std::string(name), [&] { c.invokeMethod(name, arg); });
+    }
+    return handled;
+}
+
+void Object::markSubtreeDead() {
+    for (auto& c : components_) c->markDead();
+    for (auto& child : children_) child->markSubtreeDead();
+    markDead();
+}
+
+void Object::destroy() {
+    if (!alive()) return;
+    if (this == engine_->sceneRoot_.get()) return;
+    // Hooks see the subtree switch off first (colliders end their contacts here), then it dies.
+    activeSelf_ = false;
+    refreshActivity();
+    if (!alive()) return;
+    markSubtreeDead();
+    if (auto self = detachFromParent()) engine_->scheduleDestroy(std::move(self));
+}
+
+std::string Object::path() const {
+    std::string out = name_;
+    for (const Object* p = parent(); p; p = p->parent()) out = p->name_ + "/" + out;
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Engine;
+
+// A scene object: a name, a tag, an active flag, a transform, ordered children and components.
+//
+// Ownership: a parent owns its children and an object owns its components. Objects at the top of
+// the scene are owned by the engine. An object built away from the scene (`createDetached`, used
+// by templates) is inert until it is attached: its components get their creation hooks then.
+//
+// Hooks run only while the object and all its parents are active. Destroying an object marks its
+// whole subtree dead at once (handles read null, hooks stop) and frees it at the end of the frame.
+class Object final : public Lifetime {
+public:
+    // A new object in the scene, as the last child of `parent` (top level when null).
+    static Object* create(std::string name, Object* parent = nullptr);
+    // A new object outside the scene; attach it with setParent or Engine::adopt.
+    static std::unique_ptr<Object> createDetached(std::string name);
+
+    ~Object() override;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+
+    bool activeSelf() const { return activeSelf_; }
+    // Active itself and through every parent (and part of the live scene).
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool active);
+
+    // Null at the top of the scene and for a detached root.
+    Object* parent() const;
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Object* child(int index) const;
+    // Children in sibling order (inactive ones included).
+    std::vector<Object*> children() const;
+    // Position among the parent's children, counting inactive ones.
+    int siblingIndex() const;
+    // Moves the object to `index` among its siblings; an index past the end makes it last.
+    void setSiblingIndex(int index);
+    void setAsLastSibling() { setSiblingIndex(1 << 30); }
+    // Moves the object under `parent` (top level when null), as its last child. keepWorld keeps
+    // the world placement (the local one is recomputed); otherwise the local values stay.
+    void setParent(Object* parent, bool keepWorld);
+    bool isChildOf(const Object* ancestor) const;
+    // Takes ownership of an object that has no parent and makes it the last child.
+    Object* adoptChild(std::unique_ptr<Object> child);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    // Components. Lookups by type include derived types; "InChildren" lookups start at this
+    // object and walk the subtree depth-first in sibling order.
+    template <class T, class... Args>
+    T* addComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        attachComponent(std::move(component));
+        return raw;
+    }
+    Component* attachComponent(std::unique_ptr<Component> component);
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    template <class T>
+    T* getComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_ && inScene_) return nullptr;
+        if (T* t = getComponent<T>()) return t;
+        for (const auto& child : children_) {
+            if (!includeInactive && !child->activeSelf_) continue;
+            if (T* t = child->getComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        collectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* getComponentInParent() const {
+        for (const Object* o = this; o; o = o->parent())
+            if (T* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+
+    // A descendant by path of child names ("Top/Gold/Text"), inactive ones included; "" is self.
+    Object* find(std::string_view path) const;
+    // The first child with this name (not recursive).
+    Object* findChild(std::string_view name) const;
+
+    // Calls the method bound under `name` on every component of this object that has one.
+    // Returns true when at least one component had it. Each call runs under the failure guard.
+    bool sendMessage(std::string_view name, const MethodArg& arg = {});
+
+    // Marks this object and its subtree dead now; frees them at the end of the frame.
+    void destroy();
+    bool destroyed() const { return !alive(); }
+
+    // Changes on every take from a unit pool, so a late event for an earlier use is recognised.
+    std::uint32_t generation() const { return generation_; }
+    void bumpGeneration() { ++generation_; }
+
+    bool inScene() const { return inScene_; }
+    Engine& engine() const { return *engine_; }
+    Ref<Object> ref() { return Ref<Object>(this); }
+    // "Root/Child/Leaf", for log lines.
+    std::string path() const;
+
+private:
+    friend class Engine;
+    friend class Component;
+
+    explicit Object(std::string name, Engine* engine);
+
+    template <class T>
+    void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeSelf_) return;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) out.push_back(t);
+        for (const auto& child : children_) child->collectInChildren<T>(out, includeInactive);
+    }
+
+    std::unique_ptr<Object> detachFromParent();
+    void insertChild(std::unique_ptr<Object> child, int index);
+    // Recomputes activeInHierarchy for the subtree and runs the enable/disable hooks that follow.
+    void refreshActivity();
+    void setInScene(bool inScene);
+    void markSubtreeDead();
+
+    Engine* engine_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool inScene_ = false;
+    Object* parent_ = nullptr;
+    std::vector<std::unique_ptr<Object>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Transform transform_{*this};
+    std::uint32_t generation_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_trace;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string name) : name_(std::move(name)) {}
+    void onCreate() override { g_trace.push_back(name_ + ".create"); }
+    void onEnable() override { g_trace.push_back(name_ + ".enable"); }
+    void onDisable() override { g_trace.push_back(name_ + ".disable"); }
+    void start() override { g_trace.push_back(name_ + ".start"); }
+    void update() override {
+        g_trace.push_back(name_ + ".update");
+        if (onUpdate) onUpdate();
+    }
+    void fixedUpdate() override { g_trace.push_back(name_ + ".fixed"); }
+    void lateUpdate() override { g_trace.push_back(name_ + ".late"); }
+    void onDestroy() override { g_trace.push_back(name_ + ".destroy"); }
+    std::function<void()> onUpdate;
+
+private:
+    std::string name_;
+};
+
+struct TraceSystem : Subsystem {
+    void physicsStep(float) override { g_trace.push_back("physics"); }
+    void deliverInput() override { g_trace.push_back("input"); }
+    void animate() override { g_trace.push_back("animate"); }
+    void endOfFrame() override { g_trace.push_back("system.end"); }
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_trace.clear();
+        Log::setEcho(false);
+        Log::clearEntries();
+    }
+    ManualClock clock;
+    Engine engine{Engine::Config{&clock, true}};
+};
+
+}  // namespace
+
+TEST_F(EngineTest, FramePhasesRunInOrderAndARoutineStartedMidFrameWaitsForTheNextFrame) {
+    engine.addSubsystem(std::make_unique<TraceSystem>());
+    auto* a = Object::create("a")->addComponent<Recorder>("a");
+    int resumed = 0;
+    a->onUpdate = [&] {
+        if (engine.time().frameCount() != 1) return;
+        a->startRoutine([&] {
+            g_trace.push_back("routine" + std::to_string(resumed++));
+            return resumed == 3;
+        });
+    };
+    engine.frame(0.02f);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"a.create", "a.enable", "a.start", "a.fixed", "physics", "input",
+                                                 "a.update", "routine0", "animate", "a.late", "system.end"}));
+    g_trace.clear();
+    engine.frame(0.02f);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"a.fixed", "physics", "input", "a.update", "animate", "routine1",
+                                                 "a.late", "system.end"}));
+    engine.frame(0.02f);
+    engine.frame(0.02f);
+    EXPECT_EQ(resumed, 3);
+    EXPECT_EQ(engine.routineCount(), 0u);
+}
+
+TEST_F(EngineTest, FixedStepsFollowScaledTime) {
+    struct Counter : Component {
+        int steps = 0;
+        void fixedUpdate() override { ++steps; }
+    };
+    auto* c = Object::create("c")->addComponent<Counter>();
+    struct Case { float scale; int frames; int expected; };
+    for (Case k : {Case{0.0f, 60, 0}, Case{1.0f, 60, 50}, Case{5.0f, 60, 250}}) {
+        engine.time().setTimeScale(k.scale);
+        c->steps = 0;
+        engine.runFrames(k.frames, 1.0f / 60.0f);
+        EXPECT_NEAR(c->steps, k.expected, 1) << "time scale " << k.scale;
+    }
+    // One long frame is capped.
+    engine.time().setTimeScale(1.0f);
+    c->steps = 0;
+    engine.frame(1.0f);
+    EXPECT_EQ(c->steps, Engine::kMaxFixedSteps);
+}
+
+TEST_F(EngineTest, SiblingIndexCountsInactiveChildrenAndPastTheEndMeansLast) {
+    Object* parent = Object::create("p");
+    Object* a = Object::create("a", parent);
+    Object* b = Object::create("b", parent);
+    Object* c = Object::create("c", parent);
+    b->setActive(false);
+    EXPECT_EQ(c->siblingIndex(), 2);
+    a->setSiblingIndex(99);
+    EXPECT_EQ(parent->children(), (std::vector<Object*>{b, c, a}));
+    a->setSiblingIndex(1);
+    EXPECT_EQ(parent->children(), (std::vector<Object*>{b, a, c}));
+    c->setSiblingIndex(-3);
+    EXPECT_EQ(parent->children(), (std::vector<Object*>{c, b, a}));
+}
+
+TEST_F(EngineTest, HooksFollowTheActiveFlagThroughParents) {
+    Object* parent = Object::create("p");
+    Object* child = Object::create("c", parent);
+    child->addComponent<Recorder>("c");
+    parent->setActive(false);
+    child->setActive(false);
+    parent->setActive(true);  // the child is still off itself
+    engine.frame(0.001f);
+    child->setActive(true);
+    engine.frame(0.001f);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"c.create", "c.enable", "c.disable", "c.enable", "c.start",
+                                                 "c.update", "c.late"}));
+}
+
+TEST_F(EngineTest, DestroyedObjectsDieAtOnceAndAreFreedAtTheEndOfTheFrame) {
+    Object* parent = Object::create("p");
+    Object* child = Object::create("c", parent);
+    auto* rec = child->addComponent<Recorder>("c");
+    Ref<Object> parentRef(parent);
+    Ref<Recorder> recRef(rec);
+    engine.frame(0.001f);
+    g_trace.clear();
+
+    rec->onUpdate = [&] { parent->destroy(); };
+    engine.frame(0.001f);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(recRef);
+    EXPECT_EQ(recRef.get(), nullptr);
+    EXPECT_THROW(recRef->start(), NullReferenceError);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"c.update", "c.disable", "c.destroy"}));
+    EXPECT_TRUE(engine.topLevelObjects().empty());
+}
+
+TEST_F(EngineTest, AThrowingHookIsLoggedAsAnExceptionAndTheNextHookStillRuns) {
+    struct Thrower : Component {
+        void update() override { throw std::runtime_error("broken"); }
+    };
+    Object::create("t")->addComponent<Thrower>();
+    auto* after = Object::create("r")->addComponent<Recorder>("r");
+    (void)after;
+    engine.frame(0.001f);
+    EXPECT_EQ(Log::count(LogKind::Exception), 1u);
+    EXPECT_NE(std::find(g_trace.begin(), g_trace.end(), "r.update"), g_trace.end());
+    auto entries = Log::entries();
+    EXPECT_NE(entries.back().message.find("broken"), std::string::npos);
+}
+
+TEST_F(EngineTest, ReparentingKeepsWorldOrLocalPlacement) {
+    Object* a = Object::create("a");
+    a->transform().localPosition = {10, 0, 0};
+    a->transform().localScale = {2, 2, 1};
+    Object* b = Object::create("b");
+    b->transform().localPosition = {4, 6, 0};
+    b->setParent(a, true);
+    EXPECT_FLOAT_EQ(b->transform().position().x, 4);
+    EXPECT_FLOAT_EQ(b->transform().localPosition.x, -3);
+    EXPECT_FLOAT_EQ(b->transform().localPosition.y, 3);
+    Object* c = Object::create("c");
+    c->transform().localPosition = {1, 1, 0};
+    c->setParent(a, false);
+    EXPECT_FLOAT_EQ(c->transform().position().x, 12);
+    EXPECT_EQ(engine.find("a/c"), c);
+}
+
+TEST_F(EngineTest, PostedCallsRunOnTheMainThreadAtTheStartOfALaterFrame) {
+    int ran = 0;
+    std::thread([&] { engine.post([&] { ++ran; }); }).join();
+    engine.postDelayed(0.05f, [&] { ran += 10; });
+    EXPECT_EQ(ran, 0);
+    engine.frame(0.02f);
+    EXPECT_EQ(ran, 1);
+    engine.frame(0.02f);
+    engine.frame(0.02f);
+    EXPECT_EQ(ran, 1);
+    engine.frame(0.02f);
+    EXPECT_EQ(ran, 11);
+}
+
+TEST(RandomTest, RangesFollowTheGameRules) {
+    Random r(42);
+    for (int i = 0; i < 2000; ++i) {
+        int v = r.range(3, 7);
+        ASSERT_GE(v, 3);
+        ASSERT_LT(v, 7);
+        float f = r.range(-1.5f, 2.5f);
+        ASSERT_GE(f, -1.5f);
+        ASSERT_LE(f, 2.5f);
+        double d = r.nextDouble();
+        ASSERT_GE(d, 0.0);
+        ASSERT_LT(d, 1.0);
+    }
+    EXPECT_EQ(r.range(5, 5), 5);
+    EXPECT_EQ(r.range(5, 2), 5);
+    EXPECT_FALSE(r.chance(0.0f));
+    EXPECT_NE(Random::uniqueSeed(), Random::uniqueSeed());
+    Random a(7), b(7);
+    EXPECT_EQ(a.nextU32(), b.nextU32());
+}
