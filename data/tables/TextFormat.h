@@ -19,11 +19,12 @@
 //     TextFormat::format("{0:00}:{1:00}", 3, 7)                  ->  "03:07"
 class TextFormat {
 public:
-    // One argument: a whole number or a string. Floats and bools are refused at compile time.
+    // One argument: a whole number or a string. Floats, bools and single characters are refused
+    // at compile time.
     class Arg {
     public:
         template <std::integral T>
-            requires(!std::same_as<T, bool>)
+            requires(!std::same_as<T, bool> && !std::same_as<T, char>)
         Arg(T value) : value_(static_cast<long long>(value)) {}
         Arg(std::string_view value) : value_(std::string(value)) {}
         Arg(const std::string& value) : value_(value) {}
