@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
-// Placeholder row: the real columns and rows come with the progression tables.
+// A challenge entry (eChallengeType: tower, endless, element) and the card it is shown on.
 struct TChallenge {
-    int id = 0;
+    int id = 0;           // eChallengeType
+    std::string name;     // card title
+    std::string prefab;   // unit tag and template address of the card
 
     static std::vector<TChallenge> create();
 };

@@ -2,9 +2,11 @@
 
 #include <vector>
 
-// Placeholder row: the real columns and rows come with the progression tables.
+// Enchant and lock prices (rows 1-100). Built with the other tables; no feature reads it.
 struct TPrice {
     int id = 0;
+    int enchantPrice = 0;
+    int lockPrice = 0;
 
     static std::vector<TPrice> create();
 };
