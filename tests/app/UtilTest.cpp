@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "app/tags/TAds.h"
+#include "app/tags/TEnter.h"
+#include "app/tags/TLayer.h"
+#include "app/util/DataTool.h"
+#include "app/util/StrTool.h"
+#include "app/util/WeightedRandom.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+TEST(DataToolTest, AnglesSpreadsAndLimits) {
+    struct AngleCase { engine::Vec2 dir; float angle; };
+    for (auto k : {AngleCase{{-1, 0}, 180}, AngleCase{{1, -1}, -45}, AngleCase{{0, 1}, 90}, AngleCase{{0, 0}, 0}})
+        EXPECT_NEAR(DataTool::dirToAngle(k.dir), k.angle, 1e-3) << k.dir.x << "," << k.dir.y;
+    EXPECT_EQ(DataTool::evenNum(0, 10, 1), (std::vector<float>{0}));
+    EXPECT_EQ(DataTool::evenNum(30, 10, 2), (std::vector<float>{25, 35}));
+    EXPECT_EQ(DataTool::evenNum(0, 10, 4), (std::vector<float>{-15, -5, 5, 15}));
+    EXPECT_TRUE(DataTool::evenNum(0, 10, 0).empty());
+    EXPECT_FLOAT_EQ(DataTool::limitNum(12, 1, 10), 10);
+    EXPECT_FLOAT_EQ(DataTool::limitNum(12, -1, 10), 12);
+    EXPECT_FLOAT_EQ(DataTool::limitNum(8, -1, 10), 10);
+    EXPECT_FLOAT_EQ(DataTool::setFilpX({-2, 1, 1}, 1).x, 2);
+}
+
+TEST(DataToolTest, ShuffleKeepsItsDrawAndTimeStampsUseTheLocalOffsetOfTheirDate) {
+    std::vector<int> two{1, 2};
+    EXPECT_EQ(DataTool::Shuffle(two), (std::vector<int>{2, 1}));
+    std::vector<int> one{7};
+    EXPECT_EQ(DataTool::Shuffle(one), (std::vector<int>{7}));
+    std::vector<int> many{1, 2, 3, 4, 5, 6};
+    DataTool::Shuffle(many);
+    std::sort(many.begin(), many.end());
+    EXPECT_EQ(many, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+
+    engine::ManualClock clock;
+    clock.utcOffsetSeconds = 8 * 3600;
+    engine::Engine engine{engine::Engine::Config{&clock, true}};
+    std::tm epoch = DataTool::timeStampToDate(0);
+    EXPECT_EQ(epoch.tm_year, 70);
+    EXPECT_EQ(epoch.tm_hour, 8);
+}
+
+TEST(StrToolTest, ParsersSkipEmptyAndMalformedPieces) {
+    EXPECT_TRUE(StrTool::splitStringToIntList("").empty());
+    EXPECT_EQ(StrTool::splitStringToIntList("3, -1,x,,2"), (std::vector<int>{3, -1, 2}));
+    EXPECT_EQ(StrTool::mergeIntListToString({3, 1, 2}), "3,1,2");
+    EXPECT_FALSE(StrTool::splitStringToFloatList("").has_value());
+    EXPECT_EQ(*StrTool::splitStringToFloatList("1.5,2e1"), (std::vector<float>{1.5f, 20.0f}));
+    EXPECT_EQ(StrTool::splitStringToFloatListList("1,2;;3"), (std::vector<std::vector<float>>{{1, 2}, {3}}));
+    EXPECT_TRUE(StrTool::splitStringToFloatListList("").empty());
+
+    engine::Log::setEcho(false);
+    auto items = StrTool::splitStringToItemList("1,1,500;3,101,2;;2,11101;bad,1,1;");
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]->type, 1);
+    EXPECT_EQ(items[0]->num, 500);
+    EXPECT_EQ(items[1]->id, 101);
+    EXPECT_EQ(StrTool::sedMinTime(307), "05:07");
+    EXPECT_EQ(StrTool::sedMinTime(3600), "60:00");
+    EXPECT_EQ(StrTool::createRandomStr(24).size(), 24u);
+    EXPECT_NE(StrTool::GenerateRandomString(16), StrTool::GenerateRandomString(16));
+}
+
+TEST(WeightedRandomTest, WeightZeroIsNeverDrawnAndEmptyGivesTheDefault) {
+    WeightedRandom<int> picker(5);
+    picker.AddEntry(1, 0);
+    picker.AddEntry(2, 5);
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(picker.GetRandom(), 2);
+    WeightedRandom<int> empty;
+    EXPECT_EQ(empty.GetRandom(), 0);
+}
+
+TEST(TagsTest, WireValuesAreExact) {
+    EXPECT_EQ(TEnter::loginFinish, TEnter::identifiFinish);
+    EXPECT_EQ(TAds::battleRelife, "战斗复活");
+    EXPECT_EQ(TLayer::all().size(), 27u);
+    EXPECT_EQ(TLayer::all().front(), "RealNameLayer");
+}
