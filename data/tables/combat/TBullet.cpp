@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-// Rows marked "designed" in BULLET_DESIGN.md were tuned here; the note gives their intent.
+// Rows marked "designed" were tuned by us; BULLET_DESIGN.md beside this file gives their intent.
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "data/tables/combat/TEmitter.h"
 
+#include <initializer_list>
+#include <iterator>
 #include <map>
 
 namespace {

@@ -182,8 +182,8 @@ TEST_F(BulletTableTest, PushesSoundsAndFlagsStayWithinTheirRows) {
         if (inRange(b.id, 1110, 1112)) {
             EXPECT_EQ(b.repel, -5);
         }
-        for (const std::vector<float>* spec : {&b.hitEffect, &b.removeEffect}) {
-            EXPECT_TRUE(spec->empty() || spec->size() == 2u) << b.id;
+        for (const std::vector<float>* effect : {&b.hitEffect, &b.removeEffect}) {
+            EXPECT_TRUE(effect->empty() || effect->size() == 2u) << b.id;
         }
     }
     EXPECT_EQ(bullet(53).repel, 12);
