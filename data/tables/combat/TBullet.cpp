@@ -127,11 +127,11 @@ void monsterRows(std::vector<TBullet>& rows) {
     // designed: a small poison pool left behind for a few seconds.
     rows.push_back({.id = 47, .name = "小毒水-毒池", .type = 1, .typeInfo = {0, 0, 0, 1}, .attackRatio = 0.2f,
                     .scale = 1, .lifeTime = 4, .totalHitTimes = -1, .hitTimes = -1, .hitOneInterval = 0.5f,
-                    .repelType = 2, .repel = 0, .hitEffect = {4, 0.6f}, .prefab = "Bullet_47"});
+                    .repelType = 2, .repel = 0, .prefab = "Bullet_47"});
     // designed: a water splash like the poison one.
     rows.push_back({.id = 48, .name = "小水怪-攻击", .type = 5, .typeInfo = {0.1f}, .attackRatio = 1, .scale = 1,
                     .lifeTime = 0.5f, .totalHitTimes = -1, .hitTimes = 1, .hitOneInterval = -1, .repelType = 2,
-                    .repel = 2, .hitEffect = {10, 1}, .prefab = "Bullet_48"});
+                    .repel = 2, .prefab = "Bullet_48"});
     // designed: a thrown axe that stops at the demon's reach and comes back.
     rows.push_back({.id = 49, .name = "飞斧恶魔-攻击", .type = 4, .typeInfo = {8, -10, 5, 8, 120}, .attackRatio = 1,
                     .scale = 1, .lifeTime = 3, .totalHitTimes = -1, .hitTimes = 1, .hitOneInterval = -1,
@@ -150,7 +150,7 @@ void monsterRows(std::vector<TBullet>& rows) {
     // designed: the fire trail the princess leaves along her charge.
     rows.push_back({.id = 56, .name = "咩咩公主-火焰", .type = 1, .typeInfo = {0, 0, 0, 1}, .attackRatio = 0.2f,
                     .scale = 1, .lifeTime = 2, .totalHitTimes = -1, .hitTimes = -1, .hitOneInterval = 0.5f,
-                    .repelType = 2, .repel = 0, .hitEffect = {7, 0.6f}, .prefab = "Bullet_56"});
+                    .repelType = 2, .repel = 0, .prefab = "Bullet_56"});
     rows.push_back(charge(57, "机械咩咩-冲锋", 1, 5));  // designed
     // designed: the mechanical sheep blows itself up when its charge ends.
     rows.push_back({.id = 58, .name = "机械咩咩-自爆", .type = 5, .typeInfo = {0.05f}, .attackRatio = 1.2f,
@@ -160,7 +160,7 @@ void monsterRows(std::vector<TBullet>& rows) {
     // designed: the blasts its moving emitter drops along a 4.5-unit line toward the hero.
     rows.push_back({.id = 60, .name = "阿里波波-攻击", .type = 5, .typeInfo = {0.05f}, .attackRatio = 0.6f,
                     .scale = 1, .lifeTime = 0.5f, .totalHitTimes = -1, .hitTimes = 1, .hitOneInterval = -1,
-                    .repelType = 2, .repel = 2, .hitEffect = {10, 0.8f}, .prefab = "Bullet_60"});
+                    .repelType = 2, .repel = 2, .prefab = "Bullet_60"});
     // designed: three magic bolts in a narrow fan.
     rows.push_back({.id = 61, .name = "骨骨法师-攻击", .type = 1, .typeInfo = {5, 0, 5, 7}, .attackRatio = 0.8f,
                     .scale = 1, .lifeTime = 2, .totalHitTimes = 1, .hitTimes = 1, .hitOneInterval = -1,
@@ -169,7 +169,7 @@ void monsterRows(std::vector<TBullet>& rows) {
     // designed: a scythe that flies 3.5 units, then hangs and cuts whoever stands in it.
     rows.push_back({.id = 62, .name = "骨骨收割者-攻击", .type = 1, .typeInfo = {7, -7, 0, 15}, .attackRatio = 0.3f,
                     .scale = 1, .lifeTime = 4, .totalHitTimes = -1, .hitTimes = -1, .hitOneInterval = 0.5f,
-                    .repelType = 2, .repel = 2, .isRotate = true, .hitEffect = {10, 1}, .prefab = "Bullet_62"});
+                    .repelType = 2, .repel = 2, .isRotate = true, .prefab = "Bullet_62"});
     rows.push_back(swing(63, "骨骨狂战士-攻击"));  // designed
     // designed: the flame's burst on its own spot.
     rows.push_back({.id = 64, .name = "小火苗攻击", .type = 1, .typeInfo = {0, 0, 0, 1}, .attackRatio = 1, .scale = 1,
@@ -269,15 +269,14 @@ void orbSkillRows(std::vector<TBullet>& rows) {
     addTriple(rows,
               {.id = 1030, .name = "技能-怒焰蝠群", .type = 1, .typeInfo = {2, 0, 2, 99}, .attackRatio = 0.25f,
                .scale = 1, .lifeTime = 3, .totalHitTimes = -1, .hitTimes = -1, .hitOneInterval = 0.3f,
-               .repelType = 1, .repel = 1, .isRotate = true, .hitClip = "hit_1", .hitEffect = {7, 0.6f},
-               .prefab = "Bullet_1030"},
+               .repelType = 1, .repel = 1, .isRotate = true, .hitClip = "hit_1", .prefab = "Bullet_1030"},
               [](TBullet& b) { b.lifeTime = 4; }, noFollowUp);
     // designed: ice shards falling over the target area.
     addTriple(rows,
               {.id = 1040, .name = "技能-伤心暴雪", .type = 2, .typeInfo = {5, 30, 30, 12, 15, 1, 3},
                .attackRatio = 0.4f, .scale = 1, .lifeTime = 4, .totalHitTimes = -1, .hitTimes = 1,
                .hitOneInterval = -1, .repelType = 1, .repel = 1, .isRotate = true, .hitClip = "hit_1",
-               .hitEffect = {1, 0.8f}, .prefab = "Bullet_1040"},
+               .prefab = "Bullet_1040"},
               nullptr, noFollowUp);
     addTriple(rows,
               {.id = 1050, .name = "技能-寒霜飞轮", .type = 8, .attackRatio = 0.8f, .scale = 1, .lifeTime = 2,
@@ -300,7 +299,7 @@ void orbSkillRows(std::vector<TBullet>& rows) {
     addTriple(rows,
               {.id = 1080, .name = "技能-烈焰火环", .type = 1, .typeInfo = {0, 0, 0, 99}, .attackRatio = 0.3f,
                .scale = 1, .lifeTime = 3, .totalHitTimes = -1, .hitTimes = 1, .hitOneInterval = -1, .repelType = 2,
-               .repel = 2, .hitClip = "hit_1", .hitEffect = {7, 0.8f}, .prefab = "Bullet_1080"},
+               .repel = 2, .hitClip = "hit_1", .prefab = "Bullet_1080"},
               nullptr, noFollowUp);
     // designed: one lightning strike of the storm.
     addTriple(rows,
@@ -324,7 +323,7 @@ void orbSkillRows(std::vector<TBullet>& rows) {
               {.id = 1120, .name = "技能-烈毒箭雨", .type = 2, .typeInfo = {0, 30, 40, 8, 10, 0, 0},
                .attackRatio = 0.6f, .scale = 1, .lifeTime = 3, .totalHitTimes = -1, .hitTimes = 1,
                .hitOneInterval = -1, .repelType = 1, .repel = 1, .isRotate = true, .hitClip = "hit_1",
-               .hitEffect = {4, 0.8f}, .prefab = "Bullet_1120"},
+               .prefab = "Bullet_1120"},
               nullptr, noFollowUp);
     // designed: poison bombs lobbed around the target, splashing where they land.
     addTriple(rows,
@@ -354,7 +353,7 @@ void orbSkillRows(std::vector<TBullet>& rows) {
     addTriple(rows,
               {.id = 1160, .name = "技能-冰封球-冰晶", .type = 1, .typeInfo = {8, 0, 8, 4}, .attackRatio = 0.3f,
                .scale = 1, .lifeTime = 0.5f, .totalHitTimes = 1, .hitTimes = 1, .hitOneInterval = -1, .repelType = 1,
-               .repel = 1, .isRotate = true, .hitClip = "hit_1", .hitEffect = {1, 0.5f}, .prefab = "Bullet_1160"},
+               .repel = 1, .isRotate = true, .hitClip = "hit_1", .prefab = "Bullet_1160"},
               nullptr, noFollowUp);
     // designed: one beam of the fan, piercing everything along its 5 units.
     addTriple(rows,
@@ -372,8 +371,7 @@ void orbSkillRows(std::vector<TBullet>& rows) {
     addTriple(rows,
               {.id = 1190, .name = "技能-静电领域", .type = 1, .typeInfo = {0, 0, 0, 99}, .attackRatio = 0.2f,
                .scale = 1, .lifeTime = 3, .totalHitTimes = -1, .hitTimes = -1, .hitOneInterval = 0.3f,
-               .repelType = 2, .repel = 0.5f, .isFollow = true, .hitClip = "hit_1", .hitEffect = {9, 0.5f},
-               .prefab = "Bullet_1190"},
+               .repelType = 2, .repel = 0.5f, .isFollow = true, .hitClip = "hit_1", .prefab = "Bullet_1190"},
               [](TBullet& b) { b.hitOneInterval = 0.2f; }, noFollowUp);
     // designed: an arrow that explodes on its first hit.
     addTriple(rows,
@@ -399,7 +397,7 @@ void orbSkillRows(std::vector<TBullet>& rows) {
     addTriple(rows,
               {.id = 1230, .name = "技能-天堂之拳-电球", .type = 1, .typeInfo = {6, -3, 2, 5}, .attackRatio = 0.4f,
                .scale = 1, .lifeTime = 2, .totalHitTimes = 1, .hitTimes = 1, .hitOneInterval = -1, .repelType = 1,
-               .repel = 1, .isRotate = true, .hitClip = "hit_1", .hitEffect = {9, 0.6f}, .prefab = "Bullet_1230"},
+               .repel = 1, .isRotate = true, .hitClip = "hit_1", .prefab = "Bullet_1230"},
               nullptr, noFollowUp);
     addTriple(rows,
               {.id = 1240, .name = "技能-剧毒之池", .type = 1, .typeInfo = {0, 0, 0, 1}, .otherInfo = {0.5f, 2},
@@ -417,7 +415,7 @@ void orbSkillRows(std::vector<TBullet>& rows) {
     addTriple(rows,
               {.id = 1260, .name = "技能-藤蔓突袭", .type = 5, .typeInfo = {0.1f}, .attackRatio = 0.6f, .scale = 1,
                .lifeTime = 0.6f, .totalHitTimes = -1, .hitTimes = 1, .hitOneInterval = -1, .repelType = 2,
-               .repel = 2, .hitClip = "hit_1", .hitEffect = {4, 0.8f}, .prefab = "Bullet_1260"},
+               .repel = 2, .hitClip = "hit_1", .prefab = "Bullet_1260"},
               nullptr, noFollowUp);
     addTriple(rows,
               {.id = 1270, .name = "技能-爆爆蘑菇", .type = 1, .typeInfo = {0, 0, 0, 99}, .otherInfo = {1280},
@@ -470,7 +468,7 @@ void orbSkillRows(std::vector<TBullet>& rows) {
     addTriple(rows,
               {.id = 1350, .name = "技能-闪电标枪-毒雾", .type = 1, .typeInfo = {0, 0, 0, 1}, .attackRatio = 0.15f,
                .scale = 1, .lifeTime = 3, .totalHitTimes = -1, .hitTimes = -1, .hitOneInterval = 0.3f,
-               .repelType = 2, .repel = 0, .hitClip = "hit_1", .hitEffect = {9, 0.5f}, .prefab = "Bullet_1350"},
+               .repelType = 2, .repel = 0, .hitClip = "hit_1", .prefab = "Bullet_1350"},
               [](TBullet& b) { b.scale = 1.35f; }, noFollowUp);
     // designed: one shock of the frost stone.
     addTriple(rows,
@@ -489,7 +487,7 @@ void orbSkillRows(std::vector<TBullet>& rows) {
     addTriple(rows,
               {.id = 1380, .name = "技能-烈焰之墙-烈焰", .type = 1, .typeInfo = {0, 0, 0, 1}, .attackRatio = 0.15f,
                .scale = 1, .lifeTime = 3, .totalHitTimes = -1, .hitTimes = -1, .hitOneInterval = 0.3f,
-               .repelType = 2, .repel = 0, .hitClip = "hit_1", .hitEffect = {7, 0.6f}, .prefab = "Bullet_1380"},
+               .repelType = 2, .repel = 0, .hitClip = "hit_1", .prefab = "Bullet_1380"},
               nullptr, noFollowUp);
     // designed: one lightning link; it hurts the monster at its end once.
     addTriple(rows,
@@ -501,8 +499,7 @@ void orbSkillRows(std::vector<TBullet>& rows) {
     addTriple(rows,
               {.id = 1400, .name = "技能-暗影射线", .type = 1, .typeInfo = {0, 0, 0, 99}, .attackRatio = 0.3f,
                .scale = 1, .lifeTime = 4, .totalHitTimes = -1, .hitTimes = -1, .hitOneInterval = 0.5f,
-               .repelType = 1, .repel = 0, .isRotate = true, .hitClip = "hit_1", .hitEffect = {11, 0.6f},
-               .prefab = "Bullet_1400"},
+               .repelType = 1, .repel = 0, .isRotate = true, .hitClip = "hit_1", .prefab = "Bullet_1400"},
               [](TBullet& b) { b.hitOneInterval = 0.35f; }, noFollowUp);
     addTriple(rows,
               {.id = 1410, .name = "技能-暴走雪球", .type = 1, .typeInfo = {4, -1, 1.5f, 10},
@@ -532,7 +529,7 @@ void orbSkillRows(std::vector<TBullet>& rows) {
     addTriple(rows,
               {.id = 1450, .name = "技能-毁灭火雨-灼烧", .type = 1, .typeInfo = {0, 0, 0, 1}, .attackRatio = 0.15f,
                .scale = 1, .lifeTime = 2, .totalHitTimes = -1, .hitTimes = -1, .hitOneInterval = 0.5f,
-               .repelType = 2, .repel = 0, .hitClip = "hit_1", .hitEffect = {7, 0.5f}, .prefab = "Bullet_1450"},
+               .repelType = 2, .repel = 0, .hitClip = "hit_1", .prefab = "Bullet_1450"},
               nullptr, noFollowUp);
 }
 
