@@ -42,9 +42,7 @@ std::vector<int> skillEmitters(const TSkill& s) {
     return ids;
 }
 
-// Every reference among the combat tables. References into the progression tables (a skill's
-// orb material, equipment abilities, a stage's monsters) join this list as one line each once
-// those tables are filled.
+// Every reference among the design tables that the combat rows take part in.
 std::vector<Reference> references() {
     using T = TableData;
     using Ids = std::vector<int>;
@@ -116,6 +114,12 @@ std::vector<Reference> references() {
                       return ids;
                   },
                   in(T::getTAttrTypeData)),
+        reference("TStage.monsterArr", T::TStageArr, [](const TStage& s) { return s.monsterArr; },
+                  in(T::getTMonsterData)),
+        reference("TStage.eliteArr", T::TStageArr, [](const TStage& s) { return s.eliteArr; },
+                  in(T::getTMonsterData)),
+        reference("TEquip.abilityArr", T::TEquipArr, [](const TEquip& e) { return e.abilityArr; },
+                  in(T::getTAbilityData)),
     };
 }
 
