@@ -21,7 +21,24 @@ struct [[nodiscard]] SettingsResult {
 
 // The program's settings, in three layers: a JSON settings file (a flat object of key to
 // value), then command-line flags, which override it, then the environment, which only
-// secrets read. The keys in use are listed in assets/settings.example.json.
+// secrets read. assets/settings.example.json shows every key with a sample value:
+//   platform            editor | android | ios: which platform the desktop plays (editor)
+//   pubChannel, adsChannel, antiDictType, simulateLogin
+//                       the root configuration, by member name (TapTap, CSJ, TapTap, false)
+//   gameServerUrl       base of the server time and real-name requests
+//   objectStoreUrl      base of the white-list file
+//   statsUrl            the statistics endpoint (telemetry is POSTed to it)
+//   giftServiceUrl      base of the gift-code service
+//   crossPromotionUrl   the store page the adventure page opens
+//   sdkServerUrl, noticeServerUrl   the publisher SDK's and notice board's servers
+//   tapClientId, tapAdMediaId, tapAdSpaceId, pangleAndroidSlotId, pangleIosSlotId   ids
+//   saveDir, storeBusyTimeoutMs     the save store (default: the user's data directory)
+//   httpTimeoutSeconds, httpMaxReplyBytes   limits of every request (5 s, 8 MiB)
+//   sdk*, pangle*       how the SDK stand-ins answer (see SdkAnswer, PublisherSdk, *AdSdk)
+//   headless, frames    run without a window, for that many frames
+// Secrets are never in the example, never on the command line: tapClientToken,
+// tapAdMediaKey, realNameSignKey, realNameHeaderKey, read by getSecret from GH_TAP_CLIENT_TOKEN,
+// GH_TAP_AD_MEDIA_KEY, GH_REAL_NAME_SIGN_KEY, GH_REAL_NAME_HEADER_KEY (or the settings file).
 //
 // Configure it on the main thread before anything reads it (init or loadFile, then applyArgs);
 // afterwards reading is safe from any thread.

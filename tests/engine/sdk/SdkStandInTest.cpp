@@ -44,6 +44,22 @@ TEST(SdkAnswer, ParsesTheSettingsForm) {
     }
 }
 
+TEST(SdkAnswer, TheExampleSettingsConfigureEveryStandInCleanly) {
+    Log::setEcho(false);
+    Log::clearEntries();
+    Settings s([](const std::string&) { return std::nullopt; });
+    ASSERT_TRUE(s.loadFile(GH_SOURCE_DIR "/assets/settings.example.json"));
+    PublisherSdk publisher;
+    PublisherAdSdk publisherAds;
+    PangleAdSdk pangle;
+    publisher.configure(s);
+    publisherAds.configure(s);
+    pangle.configure(s);
+    EXPECT_EQ(Log::count(LogKind::Warning), 0u);
+    EXPECT_EQ(pangle.showAnswer.when, When::Worker);
+    EXPECT_EQ(publisher.account.authData["taptap"]["openid"], "desktop-openid-1");
+}
+
 class PublisherSdkTest : public ::testing::Test {
 protected:
     void SetUp() override {
