@@ -5,21 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/sdk/RewardVideoPlayback.h"
 #include "engine/sdk/VideoOverlay.h"
-#include "engine/settings/Settings.h"
 
 namespace engine {
 
 PangleAdSdk::PangleAdSdk(SdkScheduler* scheduler) : PangleAdSdk(scheduler, videoOverlay()) {}
 
-PangleAdSdk::PangleAdSdk(SdkScheduler* scheduler, VideoOverlay& overlay) : overlay_(overlay), runner_(scheduler) {}
-
-PangleAdSdk::~PangleAdSdk() { runner_.stop(); }
-
-void PangleAdSdk::configure(const Settings& s) {
-    initAnswer = SdkAnswer::fromSettings(s, "pangleInit", initAnswer);
-    loadAnswer = SdkAnswer::fromSettings(s, "pangleLoad", loadAnswer);
-    showAnswer = SdkAnswer::fromSettings(s, "pangleShow", showAnswer);
-}
+PangleAdSdk::PangleAdSdk(SdkScheduler* scheduler, VideoOverlay& overlay)
+    : AdSdkStandIn("pangle", scheduler, overlay) {}
 
 void PangleAdSdk::init(std::function<void(bool ok, const std::string& message)> done) {
     const bool ok = initAnswer.outcome == SdkAnswer::Outcome::Ok;
@@ -56,7 +48,26 @@ std::map<std::string, std::string> PangleAdSdk::RewardVideoAd::mediaExtraInfo() 
 }
 
 void PangleAdSdk::RewardVideoAd::setRewardAdInteractionListener(InteractionListener listener) {
+    std::lock_guard lock(mutex_);
     listener_ = std::make_shared<InteractionListener>(std::move(listener));
+}
+
+void PangleAdSdk::RewardVideoAd::setAgainRewardAdInteractionListener(InteractionListener listener) {
+    std::lock_guard lock(mutex_);
+    again_ = std::move(listener);
+}
+
+void PangleAdSdk::RewardVideoAd::setRewardPlayAgainController(PlayAgainController controller) {
+    std::lock_guard lock(mutex_);
+    controller_ = std::move(controller);
+}
+
+void PangleAdSdk::RewardVideoAd::dispose() {
+    disposed_ = true;
+    std::lock_guard lock(mutex_);
+    listener_ = std::make_shared<InteractionListener>();
+    again_ = {};
+    controller_ = nullptr;
 }
 
 void PangleAdSdk::RewardVideoAd::showRewardVideoAd() {
@@ -65,7 +76,11 @@ void PangleAdSdk::RewardVideoAd::showRewardVideoAd() {
         return;
     }
     auto self = shared_from_this();
-    auto l = listener_;  // a listener set later does not see this showing
+    std::shared_ptr<InteractionListener> l;
+    {
+        std::lock_guard lock(mutex_);
+        l = listener_;  // a listener set later does not see this showing
+    }
     const SdkAnswer answer = sdk_.showAnswer;
     const bool verified = answer.outcome != SdkAnswer::Outcome::Unverified;
     auto call = [self](const std::function<void()>& f) {

@@ -4,14 +4,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
-#include "engine/sdk/SdkAnswer.h"
-#include "engine/sdk/SdkRunner.h"
+#include "engine/sdk/AdSdkStandIn.h"
 
 namespace engine {
 
-class Settings;
 class VideoOverlay;
 
 struct PangleAdSlot {
@@ -34,7 +33,7 @@ struct PangleAdSlot {
 //   show (pangleShow)  onAdShow, then after the seconds: ok -> onVideoComplete, onRewardVerify(true),
 //                      onRewardArrived(true), onAdClose; unverified -> the same, not verified;
 //                      cancel -> onVideoSkip, onAdClose; fail -> onVideoError.
-class PangleAdSdk {
+class PangleAdSdk : public AdSdkStandIn {
 public:
     struct InteractionListener {
         std::function<void()> onAdShow;
@@ -55,10 +54,11 @@ public:
         // "expireTimestamp" and "materialMetaIsFromPreload", as texts.
         std::map<std::string, std::string> mediaExtraInfo() const;
         void setRewardAdInteractionListener(InteractionListener listener);
-        void setAgainRewardAdInteractionListener(InteractionListener listener) { again_ = std::move(listener); }
-        void setRewardPlayAgainController(PlayAgainController controller) { controller_ = std::move(controller); }
+        void setAgainRewardAdInteractionListener(InteractionListener listener);
+        void setRewardPlayAgainController(PlayAgainController controller);
         void showRewardVideoAd();
-        void dispose() { disposed_ = true; }
+        // Tells nothing more and lets go of the listeners (which may hold this video).
+        void dispose();
         bool disposed() const { return disposed_; }
         const PangleAdSlot& slot() const { return slot_; }
 
@@ -67,6 +67,7 @@ public:
         RewardVideoAd(PangleAdSdk& sdk, PangleAdSlot slot) : sdk_(sdk), slot_(std::move(slot)) {}
         PangleAdSdk& sdk_;
         PangleAdSlot slot_;
+        std::mutex mutex_;  // the listeners: dispose() may come from an SDK thread
         std::shared_ptr<InteractionListener> listener_ = std::make_shared<InteractionListener>();
         InteractionListener again_;
         PlayAgainController controller_;
@@ -80,33 +81,17 @@ public:
         std::function<void()> onRewardVideoCached;
     };
 
-    static constexpr int kNotReady = -1;
-
     explicit PangleAdSdk(SdkScheduler* scheduler = nullptr);
     PangleAdSdk(SdkScheduler* scheduler, VideoOverlay& overlay);
-    ~PangleAdSdk();
-
-    void configure(const Settings& settings);
-
-    SdkAnswer initAnswer = SdkAnswer::now();
-    SdkAnswer loadAnswer = SdkAnswer::now();
-    SdkAnswer showAnswer = SdkAnswer::later(3);
 
     void init(std::function<void(bool ok, const std::string& message)> done);
-    bool isInited() const { return inited_; }
 
     void loadRewardVideoAd(const PangleAdSlot& slot, LoadListener listener, bool callbackOnMainThread);
     // What the last load asked for (tests).
     bool lastAskedMainThread() const { return askedMainThread_; }
 
-    void joinWorkers() { runner_.joinWorkers(); }
-    void setScheduler(SdkScheduler* scheduler) { runner_.setScheduler(scheduler); }
-
 private:
-    VideoOverlay& overlay_;
-    std::atomic<bool> inited_{false};
     std::atomic<bool> askedMainThread_{false};
-    SdkRunner runner_;
 };
 
 }  // namespace engine

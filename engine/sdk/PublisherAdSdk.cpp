@@ -3,21 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/sdk/RewardVideoPlayback.h"
 #include "engine/sdk/VideoOverlay.h"
-#include "engine/settings/Settings.h"
 
 namespace engine {
 
 PublisherAdSdk::PublisherAdSdk(SdkScheduler* scheduler) : PublisherAdSdk(scheduler, videoOverlay()) {}
 
-PublisherAdSdk::PublisherAdSdk(SdkScheduler* scheduler, VideoOverlay& overlay) : overlay_(overlay), runner_(scheduler) {}
-
-PublisherAdSdk::~PublisherAdSdk() { runner_.stop(); }
-
-void PublisherAdSdk::configure(const Settings& s) {
-    initAnswer = SdkAnswer::fromSettings(s, "sdkAdInit", initAnswer);
-    loadAnswer = SdkAnswer::fromSettings(s, "sdkAdLoad", loadAnswer);
-    showAnswer = SdkAnswer::fromSettings(s, "sdkAdShow", showAnswer);
-}
+PublisherAdSdk::PublisherAdSdk(SdkScheduler* scheduler, VideoOverlay& overlay)
+    : AdSdkStandIn("sdkAd", scheduler, overlay) {}
 
 void PublisherAdSdk::init(const PublisherAdConfig& config, const PublisherAdPrivacy&, std::function<void()> onReady) {
     {

@@ -6,12 +6,10 @@
 #include <mutex>
 #include <string>
 
-#include "engine/sdk/SdkAnswer.h"
-#include "engine/sdk/SdkRunner.h"
+#include "engine/sdk/AdSdkStandIn.h"
 
 namespace engine {
 
-class Settings;
 class VideoOverlay;
 
 struct PublisherAdConfig {
@@ -50,7 +48,7 @@ struct PublisherAdRequest {
 //   show (sdkAdShow)  onShow, then after the seconds: ok -> onVideoComplete, onRewardVerify(true),
 //                     onClose; unverified -> the same with verify false; cancel -> onSkip,
 //                     onClose; fail -> onVideoError. The desktop countdown overlay shows meanwhile.
-class PublisherAdSdk {
+class PublisherAdSdk : public AdSdkStandIn {
 public:
     struct LoadListener {
         std::function<void()> onLoad;
@@ -87,33 +85,17 @@ public:
         std::atomic<bool> disposed_{false};
     };
 
-    static constexpr int kNotReady = -1;
-
     explicit PublisherAdSdk(SdkScheduler* scheduler = nullptr);
     PublisherAdSdk(SdkScheduler* scheduler, VideoOverlay& overlay);
-    ~PublisherAdSdk();
-
-    void configure(const Settings& settings);
-
-    SdkAnswer initAnswer = SdkAnswer::now();
-    SdkAnswer loadAnswer = SdkAnswer::now();
-    SdkAnswer showAnswer = SdkAnswer::later(3);
 
     void init(const PublisherAdConfig& config, const PublisherAdPrivacy& privacy, std::function<void()> onReady);
-    bool isInited() const { return inited_; }
     PublisherAdConfig lastConfig() const;
 
     std::shared_ptr<RewardVideoAd> createRewardVideoAd(const PublisherAdRequest& request);
 
-    void joinWorkers() { runner_.joinWorkers(); }
-    void setScheduler(SdkScheduler* scheduler) { runner_.setScheduler(scheduler); }
-
 private:
-    VideoOverlay& overlay_;
-    std::atomic<bool> inited_{false};
     mutable std::mutex mutex_;
     PublisherAdConfig config_;
-    SdkRunner runner_;
 };
 
 }  // namespace engine
