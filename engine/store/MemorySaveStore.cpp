@@ -1,0 +1,25 @@
+#include "engine/store/MemorySaveStore.h"
+
+namespace engine {
+
+StoreLoad MemorySaveStore::load(const std::string& key) {
+    if (failLoads_ > 0) {
+        --failLoads_;
+        return {std::nullopt, "memory store: read of '" + key + "' failed as asked"};
+    }
+    auto it = records_.find(key);
+    if (it == records_.end()) return {};
+    return {it->second, {}};
+}
+
+StoreSave MemorySaveStore::save(const std::string& key, const std::string& text) {
+    if (failSaves_ > 0) {
+        --failSaves_;
+        return {"memory store: write of '" + key + "' failed as asked"};
+    }
+    records_[key] = text;
+    ++saveCount_;
+    return {};
+}
+
+}  // namespace engine
