@@ -1,0 +1,3 @@
+#include "data/player/ModShopData.h"
+
+void ModShopData::checkShopCrystalRefreshTime() {}
