@@ -77,8 +77,8 @@ DesktopRunSummary DesktopRunner::run(const SceneSetup& setup) {
     const std::string assets = std::string(GH_SOURCE_DIR) + "/assets";
     if (std::filesystem::is_directory(assets)) (void)catalogue->loadDirectory(assets);
     engine.addSubsystem(std::make_unique<AssetLoader>(catalogue));
-    engine.addSubsystem(window ? Audio::openDevice() : Audio::recording());
 
+    // The renderer first: a missing font stops the run before the sound device is opened.
     RenderConfig config;
     config.target = window ? RenderTarget::Window : offscreen ? RenderTarget::Offscreen : RenderTarget::Null;
     config.font = options_.font;
@@ -88,6 +88,7 @@ DesktopRunSummary DesktopRunner::run(const SceneSetup& setup) {
         summary.exitCode = 1;
         return summary;
     }
+    engine.addSubsystem(window ? Audio::openDevice() : Audio::recording());
     Renderer& renderer = engine.addSubsystem(std::move(created.renderer));
     if (window) {
         if (const char* driver = SDL_GetCurrentVideoDriver()) summary.videoDriver = driver;

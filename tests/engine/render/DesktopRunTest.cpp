@@ -94,6 +94,21 @@ TEST(DesktopRun, HeadlessRunsTheFramesAndEnds) {
     EXPECT_EQ(setups, 1);
 }
 
+TEST(DesktopRun, AMissingFontStopsTheStartNamingTheSetting) {
+    Log::setEcho(false);
+    Log::clearEntries();
+    bool setUp = false;
+    auto summary = DesktopRunner(optionsOf({"--screenshot", "x.png", "--frames", "1", "--font", "/no/such.ttf"}))
+                       .run([&](Engine&) { setUp = true; });
+    EXPECT_EQ(summary.exitCode, 1);
+    EXPECT_EQ(summary.frames, 0);
+    EXPECT_FALSE(setUp);
+    auto entries = Log::entries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back().kind, LogKind::Error);
+    EXPECT_NE(entries.back().message.find("setting 'font'"), std::string::npos) << entries.back().message;
+}
+
 TEST(DesktopRun, WindowFeedsInputInCanvasUnitsAndClosingEndsTheRun) {
     Log::setEcho(false);
     Seen seen;
