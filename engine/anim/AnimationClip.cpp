@@ -11,53 +11,34 @@ bool allNumbers(const nlohmann::json& a) {
     return a.is_array() && std::all_of(a.begin(), a.end(), [](const nlohmann::json& e) { return e.is_number(); });
 }
 
-void readVectorTrack(const nlohmann::json& node, const char* key, std::vector<AnimationClip::VectorKey>& out,
-                     const std::string& where) {
+// Reads a track of keys [time, values...] with `minValues` to `maxValues` values each, sorted by
+// time. A malformed track is an error and is left out whole.
+template <class Key, class Make>
+void readTrack(const nlohmann::json& node, const char* key, std::size_t minValues, std::size_t maxValues,
+               std::vector<Key>& out, const std::string& where, const char* shape, Make make) {
     auto it = node.find(key);
     if (it == node.end()) return;
-    std::vector<AnimationClip::VectorKey> keys;
+    std::vector<Key> keys;
     bool ok = it->is_array();
     for (std::size_t i = 0; ok && i < it->size(); ++i) {
         const auto& k = (*it)[i];
-        if (!allNumbers(k) || (k.size() != 3 && k.size() != 4)) {
-            ok = false;
-            break;
-        }
-        AnimationClip::VectorKey v;
-        v.time = k[0].get<float>();
-        v.value = {k[1].get<float>(), k[2].get<float>(), k.size() == 4 ? k[3].get<float>() : 0.0f};
-        v.hasZ = k.size() == 4;
-        keys.push_back(v);
+        ok = allNumbers(k) && k.size() >= minValues + 1 && k.size() <= maxValues + 1;
+        if (ok) keys.push_back(make(k));
     }
     if (!ok) {
-        Log::error(where + "." + key + ": expected keys [time, x, y] or [time, x, y, z]");
+        Log::error(where + "." + key + ": expected keys " + shape);
         return;
     }
-    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
     out = std::move(keys);
 }
 
-void readFloatTrack(const nlohmann::json& node, const char* key, std::vector<AnimationClip::FloatKey>& out,
-                    const std::string& where) {
-    auto it = node.find(key);
-    if (it == node.end()) return;
-    std::vector<AnimationClip::FloatKey> keys;
-    bool ok = it->is_array();
-    for (std::size_t i = 0; ok && i < it->size(); ++i) {
-        const auto& k = (*it)[i];
-        if (!allNumbers(k) || k.size() != 2) {
-            ok = false;
-            break;
-        }
-        keys.push_back({k[0].get<float>(), k[1].get<float>()});
-    }
-    if (!ok) {
-        Log::error(where + "." + key + ": expected keys [time, value]");
-        return;
-    }
-    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
-    out = std::move(keys);
+AnimationClip::VectorKey vectorKey(const nlohmann::json& k) {
+    bool hasZ = k.size() == 4;
+    return {k[0].get<float>(), {k[1].get<float>(), k[2].get<float>(), hasZ ? k[3].get<float>() : 0.0f}, hasZ};
 }
+
+AnimationClip::FloatKey floatKey(const nlohmann::json& k) { return {k[0].get<float>(), k[1].get<float>()}; }
 
 template <class Key, class Lerp>
 auto sampleKeys(const std::vector<Key>& keys, float time, Lerp lerp) {
@@ -115,10 +96,11 @@ std::optional<AnimationClip> AnimationClip::fromJson(const nlohmann::json& node,
         else if (*it == "unscaled") clip.clock = TimeMode::Unscaled;
         else Log::error(here + ".clock: expected scaled or unscaled");
     }
-    readVectorTrack(node, "position", clip.position, here);
-    readVectorTrack(node, "scale", clip.scale, here);
-    readFloatTrack(node, "rotation", clip.rotation, here);
-    readFloatTrack(node, "alpha", clip.alpha, here);
+    const char* vectorShape = "[time, x, y] or [time, x, y, z]";
+    readTrack(node, "position", 2, 3, clip.position, here, vectorShape, vectorKey);
+    readTrack(node, "scale", 2, 3, clip.scale, here, vectorShape, vectorKey);
+    readTrack(node, "rotation", 1, 1, clip.rotation, here, "[time, degrees]", floatKey);
+    readTrack(node, "alpha", 1, 1, clip.alpha, here, "[time, alpha]", floatKey);
     if (auto it = node.find("onEnd"); it != node.end()) {
         if (it->is_string()) {
             clip.endMethod = it->get<std::string>();

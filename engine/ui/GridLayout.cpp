@@ -5,6 +5,7 @@
 
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Object.h"
+#include "engine/ui/FieldChoice.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -61,13 +62,7 @@ void GridLayout::readFields(FieldReader& reader) {
         columns = std::max(columns, 0);
         rows = std::max(rows, 0);
     }
-    std::string a;
-    if (reader.read("align", a)) {
-        if (a == "topLeft") align = Align::TopLeft;
-        else if (a == "top") align = Align::Top;
-        else if (a == "center") align = Align::Center;
-        else Log::error(reader.context() + ".align: expected topLeft, top or center");
-    }
+    readChoice(reader, "align", {{"topLeft", Align::TopLeft}, {"top", Align::Top}, {"center", Align::Center}}, align);
 }
 
 }  // namespace engine

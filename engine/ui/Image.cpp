@@ -6,19 +6,9 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/FieldChoice.h"
 
 namespace engine {
-namespace {
-
-const std::pair<const char*, FillMethod> kFillMethods[] = {
-    {"none", FillMethod::None},
-    {"horizontal", FillMethod::Horizontal},
-    {"vertical", FillMethod::Vertical},
-    {"radial", FillMethod::Radial},
-};
-
-}  // namespace
-
 const std::string& Image::spriteName() const {
     static const std::string kNone;
     return sprite_ ? sprite_->name : kNone;
@@ -93,13 +83,10 @@ void Image::readFields(FieldReader& reader) {
     reader.read("sprite", pendingName_);
     float fill = fillAmount_;
     if (reader.read("fillAmount", fill)) setFillAmount(fill);
-    std::string method;
-    if (reader.read("fillMethod", method)) {
-        auto it = std::find_if(std::begin(kFillMethods), std::end(kFillMethods),
-                               [&](const auto& m) { return method == m.first; });
-        if (it != std::end(kFillMethods)) fillMethod_ = it->second;
-        else Log::error(reader.context() + ".fillMethod: expected none, horizontal, vertical or radial");
-    }
+    readChoice(reader, "fillMethod",
+               {{"none", FillMethod::None}, {"horizontal", FillMethod::Horizontal},
+                {"vertical", FillMethod::Vertical}, {"radial", FillMethod::Radial}},
+               fillMethod_);
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ public:
     InputMask() { setColor({0, 0, 0, 0}); }
 
     void paint(Painter& painter, const UiNode& node) const override;
-    bool hits(Vec2 point, const UiNode& node) const override { return true; }
+    bool hits(Vec2 point, const UiNode& node) const override { return raycastTarget(); }
     void readFields(FieldReader& reader) override { readWidgetFields(reader); }
     void onEnable() override;
     void onDisable() override;

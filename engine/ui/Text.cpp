@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/assets/FieldReader.h"
+#include "engine/ui/FieldChoice.h"
 
 namespace engine {
 
@@ -22,13 +23,8 @@ void Text::readFields(FieldReader& reader) {
         size_ = 28.0f;
     }
     reader.read("wrap", wrap_);
-    std::string align;
-    if (reader.read("align", align)) {
-        if (align == "left") align_ = TextAlign::Left;
-        else if (align == "center") align_ = TextAlign::Center;
-        else if (align == "right") align_ = TextAlign::Right;
-        else Log::error(reader.context() + ".align: expected left, center or right");
-    }
+    readChoice(reader, "align", {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}},
+               align_);
 }
 
 }  // namespace engine
