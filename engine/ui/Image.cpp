@@ -9,6 +9,7 @@
 #include "engine/ui/FieldChoice.h"
 
 namespace engine {
+
 const std::string& Image::spriteName() const {
     static const std::string kNone;
     return sprite_ ? sprite_->name : kNone;
