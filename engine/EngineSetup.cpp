@@ -1,11 +1,13 @@
 #include "engine/EngineSetup.h"
 
 #include "engine/anim/TweenSystem.h"
+#include "engine/audio/Audio.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpPump.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -23,6 +25,9 @@ StandardSubsystems installStandardSubsystems(Engine& engine, const StandardOptio
     device.platform = options.platform;
     device.launchBrowser = options.launchBrowser;
     s.device = &engine.addSubsystem(std::make_unique<Device>(std::move(device)));
+    if (options.sound == StandardOptions::Sound::Recording) s.audio = &engine.addSubsystem(Audio::recording());
+    if (options.sound == StandardOptions::Sound::Device) s.audio = &engine.addSubsystem(Audio::openDevice());
+    if (options.pumpHttp) engine.addSubsystem(std::make_unique<HttpPump>());
     return s;
 }
 

@@ -9,6 +9,7 @@
 namespace engine {
 
 class AssetCatalogue;
+class Audio;
 class Device;
 class Engine;
 class EventSystem;
@@ -23,6 +24,11 @@ struct StandardOptions {
     Platform platform = Platform::Editor;
     // Start the system browser for web addresses. Unset: yes unless the engine is headless.
     std::optional<bool> launchBrowser;
+    // The sound output: none, the recording backend (headless runs and tests), or the device
+    // (which falls back to recording when there is none).
+    enum class Sound { None, Recording, Device } sound = Sound::Recording;
+    // Poll the process-wide HTTP client once per frame.
+    bool pumpHttp = true;
 };
 
 // The subsystems installStandardSubsystems added, for the caller's convenience.
@@ -32,6 +38,7 @@ struct StandardSubsystems {
     EventSystem* events = nullptr;
     TweenSystem* tweens = nullptr;
     Device* device = nullptr;
+    Audio* audio = nullptr;
 };
 
 // Adds the engine's standard subsystems in the order the frame needs them (the engine runs each

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/Platform.h"
+
 namespace engine {
 
 struct [[nodiscard]] DesktopOptionsResult;
@@ -21,6 +23,7 @@ struct DesktopOptions {
     int frames = 0;  // 0: until quit
     std::string screenshot;
     std::string font;
+    Platform platform = Platform::Editor;
 
     static DesktopOptionsResult parse(const std::vector<std::string>& args);
     static DesktopOptionsResult parse(int argc, const char* const* argv);

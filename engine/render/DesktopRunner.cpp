@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/EngineSetup.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -72,11 +73,6 @@ DesktopRunSummary DesktopRunner::run(const SceneSetup& setup) {
     const bool offscreen = !window && !options_.screenshot.empty();
 
     Engine engine(Engine::Config{nullptr, /*headless*/ !window && !offscreen});
-    auto& input = engine.addSubsystem(std::make_unique<Input>());
-    auto catalogue = std::make_shared<AssetCatalogue>();
-    const std::string assets = std::string(GH_SOURCE_DIR) + "/assets";
-    if (std::filesystem::is_directory(assets)) (void)catalogue->loadDirectory(assets);
-    engine.addSubsystem(std::make_unique<AssetLoader>(catalogue));
 
     // The renderer first: a missing font stops the run before the sound device is opened.
     RenderConfig config;
@@ -88,7 +84,14 @@ DesktopRunSummary DesktopRunner::run(const SceneSetup& setup) {
         summary.exitCode = 1;
         return summary;
     }
-    engine.addSubsystem(window ? Audio::openDevice() : Audio::recording());
+    auto catalogue = std::make_shared<AssetCatalogue>();
+    const std::string assets = std::string(GH_SOURCE_DIR) + "/assets";
+    if (std::filesystem::is_directory(assets)) (void)catalogue->loadDirectory(assets);
+    StandardOptions standard;
+    standard.catalogue = catalogue;
+    standard.platform = options_.platform;
+    standard.sound = window ? StandardOptions::Sound::Device : StandardOptions::Sound::Recording;
+    Input& input = *installStandardSubsystems(engine, standard).input;
     Renderer& renderer = engine.addSubsystem(std::move(created.renderer));
     if (window) {
         if (const char* driver = SDL_GetCurrentVideoDriver()) summary.videoDriver = driver;

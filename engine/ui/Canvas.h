@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/CanvasDrawable.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/UiNode.h"
 
@@ -27,7 +28,7 @@ struct RaycastHit {
 // Inactive objects and everything below them are neither drawn nor hit. Several canvases are
 // drawn by `sortOrder`, then in scene order; a canvas below another canvas is simply part of the
 // outer tree.
-class Canvas : public Component {
+class Canvas : public Component, public CanvasDrawable {
 public:
     static constexpr float kWidth = 720.0f;
     static constexpr float kHeight = 1280.0f;
@@ -37,6 +38,8 @@ public:
 
     // Draws the whole tree through `painter` (scroll views clip their content).
     void paint(Painter& painter) const;
+    // The renderer's UI pass.
+    void paintCanvas(Painter& painter) override { paint(painter); }
     // The top-most widget of this canvas under `point`, in reverse draw order.
     RaycastHit raycast(Vec2 point) const;
 
