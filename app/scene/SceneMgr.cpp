@@ -26,6 +26,7 @@ void SceneMgr::changeScene(const std::string& sceneTag) {
 }
 
 void SceneMgr::beginSwitch(const std::string& sceneTag) {
+    if (entering_) finishEntering();
     toTag = sceneTag;
     switching_ = true;
     if (nowScene) _onChangeAniStart();
@@ -93,21 +94,38 @@ void SceneMgr::onTemplateLoaded(std::shared_ptr<const engine::Template> tmpl) {
 void SceneMgr::_onChangeSceneEnd() {
     if (BaseScene* scene = nowScene.get())
         engine::guarded("scene " + scene->sceneTag + " onEnterStart", [&] { scene->onEnterStart(); });
+    entering_ = true;
     engine::Ref<SceneMgr> self(this);
     fadeCurtain(0.0f, [self] {
         if (self) self->_onChangeAniEnd();
     });
+    endSwitch();
 }
 
 void SceneMgr::_onChangeAniEnd() {
+    entering_ = false;
     if (BaseScene* scene = nowScene.get())
         engine::guarded("scene " + scene->sceneTag + " onEnterEnd", [&] { scene->onEnterEnd(); });
-    endSwitch();
+}
+
+void SceneMgr::finishEntering() {
+    if (auto* tweens = engine::Engine::instance().subsystem<engine::TweenSystem>(); tweens && fade_) tweens->kill(fade_);
+    fade_ = 0;
+    _onChangeAniEnd();
 }
 
 void SceneMgr::endSwitch() {
     switching_ = false;
     if (!queued_) return;
+    // Not from inside the scene's init (which may have called ready): the next frame.
+    engine::Ref<SceneMgr> self(this);
+    engine::Engine::instance().post([self] {
+        if (self) self->runQueued();
+    });
+}
+
+void SceneMgr::runQueued() {
+    if (!queued_ || switching_) return;
     std::string next = std::move(*queued_);
     queued_.reset();
     if (next != toTag) beginSwitch(next);

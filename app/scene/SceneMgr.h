@@ -22,10 +22,13 @@ class Template;
 // The very first request loads at once. The fades run on unscaled time, so they finish while
 // the game's time scale is 0. The curtain takes taps while it is closed or closing.
 //
-// A request for the tag requested last is ignored. A request made while a switch runs is kept
-// (the latest one) and starts when that switch has finished, so never two scenes are alive. A
-// scene template that cannot be loaded (or has no BaseScene) is an error in the log: the switch
-// ends behind the closed curtain, and the next request starts from there.
+// A request for the tag requested last is ignored. A request made while a switch is bringing a
+// scene in (from the request until that scene is ready) is kept, the latest one winning, and
+// starts in the frame after the scene is ready, so never two scenes are alive. A request while
+// the curtain is still opening closes it again from where it stands; the entering scene gets its
+// onEnterEnd first, so every scene sees its hooks in order. A scene template that cannot be
+// loaded (or has no BaseScene) is an error in the log: the switch ends behind the closed
+// curtain, and the next request starts from there.
 class SceneMgr : public engine::Lifetime {
 public:
     static constexpr float kFadeSeconds = 0.35f;
@@ -41,7 +44,7 @@ public:
 
     // The current scene: set from its instantiation until the curtain has closed on its exit.
     BaseScene* currentScene() const { return nowScene.get(); }
-    // From a request until the new scene has fully entered (or its load failed).
+    // From a request until the new scene is ready (or its load failed).
     bool switching() const { return switching_; }
 
 private:
@@ -51,13 +54,18 @@ private:
     void onTemplateLoaded(std::shared_ptr<const engine::Template> tmpl);
     void _onChangeSceneEnd();
     void _onChangeAniEnd();
+    // The switch is over (the scene is ready, or did not load): a kept request follows next frame.
     void endSwitch();
+    void runQueued();
+    // Ends the entering scene's fade-out at once, with its onEnterEnd.
+    void finishEntering();
     // Fades the curtain from its present alpha to `to`, then runs `done`.
     void fadeCurtain(float to, std::function<void()> done);
 
     engine::Ref<BaseScene> nowScene;
     engine::Ref<engine::Image> curtainImg;
     bool switching_ = false;
+    bool entering_ = false;  // ready, and the curtain still opening
     std::optional<std::string> queued_;
     engine::TweenId fade_ = 0;
 };
