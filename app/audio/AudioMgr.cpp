@@ -21,6 +21,15 @@ float musicVolume() {
     return Game::dataMgr && Game::dataMgr->nativeData ? Game::dataMgr->nativeData->musicVolume : 1.0f;
 }
 
+// The source's own clip from its beginning (whatever it played before stops).
+void restart(engine::AudioSource& source, const std::string& clipName, bool isLoop, float volume) {
+    source.stop();
+    source.setClip(clipNamed(clipName));
+    source.setLoop(isLoop);
+    source.setVolume(volume);
+    source.play();
+}
+
 }  // namespace
 
 void AudioMgr::init() {
@@ -44,11 +53,7 @@ void AudioMgr::playEffectOnce(const std::string& clipName) {
 void AudioMgr::playEffect(const std::string& clipName, bool isLoop) {
     engine::AudioSource* source = effect.get();
     if (clipName.empty() || !source) return;
-    source->stop();
-    source->setClip(clipNamed(clipName));
-    source->setLoop(isLoop);
-    source->setVolume(effectVolume());
-    source->play();
+    restart(*source, clipName, isLoop, effectVolume());
 }
 
 void AudioMgr::stopEffect() {
@@ -56,13 +61,7 @@ void AudioMgr::stopEffect() {
 }
 
 void AudioMgr::playMusic(const std::string& clipName, bool isLoop) {
-    engine::AudioSource* source = music.get();
-    if (!source) return;
-    source->stop();
-    source->setClip(clipNamed(clipName));
-    source->setLoop(isLoop);
-    source->setVolume(musicVolume());
-    source->play();
+    if (engine::AudioSource* source = music.get()) restart(*source, clipName, isLoop, musicVolume());
 }
 
 void AudioMgr::pauseMusic() {

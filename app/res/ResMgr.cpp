@@ -66,38 +66,33 @@ bool ResMgr::preloadable(engine::AssetKind kind, const std::string& name) {
     return false;
 }
 
-void ResMgr::loadPrefab(const std::string& name) {
+template <class Asset, class Load>
+void ResMgr::preloadEntry(engine::AssetKind kind, const std::string& name,
+                          std::map<std::string, std::shared_ptr<const Asset>> ResMgr::*dic, Load load) {
     // An entry already cached is counted at once, so that every entry counts exactly once.
-    if (prefabDic.contains(name)) return onLoadFinish();
-    if (!preloadable(engine::AssetKind::Template, name)) return;
+    if ((this->*dic).contains(name)) return onLoadFinish();
+    if (!preloadable(kind, name)) return;
     engine::Ref<ResMgr> self(this);
-    loader()->loadTemplate(name, [self, name](std::shared_ptr<const engine::Template> asset) {
+    load(*loader(), name, [self, name, dic](std::shared_ptr<const Asset> asset) {
         if (!self) return;
-        if (asset) self->prefabDic[name] = std::move(asset);
+        if (asset) ((*self).*dic)[name] = std::move(asset);
         self->onLoadFinish();
     });
+}
+
+void ResMgr::loadPrefab(const std::string& name) {
+    preloadEntry<engine::Template>(engine::AssetKind::Template, name, &ResMgr::prefabDic,
+                                   [](engine::AssetLoader& l, const std::string& n, auto done) { l.loadTemplate(n, done); });
 }
 
 void ResMgr::loadSprite(const std::string& name) {
-    if (spriteDic.contains(name)) return onLoadFinish();
-    if (!preloadable(engine::AssetKind::Sprite, name)) return;
-    engine::Ref<ResMgr> self(this);
-    loader()->loadSprite(name, [self, name](std::shared_ptr<const engine::Sprite> asset) {
-        if (!self) return;
-        if (asset) self->spriteDic[name] = std::move(asset);
-        self->onLoadFinish();
-    });
+    preloadEntry<engine::Sprite>(engine::AssetKind::Sprite, name, &ResMgr::spriteDic,
+                                 [](engine::AssetLoader& l, const std::string& n, auto done) { l.loadSprite(n, done); });
 }
 
 void ResMgr::loadAudioClip(const std::string& name) {
-    if (clipDic.contains(name)) return onLoadFinish();
-    if (!preloadable(engine::AssetKind::Clip, name)) return;
-    engine::Ref<ResMgr> self(this);
-    loader()->loadClip(name, [self, name](std::shared_ptr<const engine::AudioClip> asset) {
-        if (!self) return;
-        if (asset) self->clipDic[name] = std::move(asset);
-        self->onLoadFinish();
-    });
+    preloadEntry<engine::AudioClip>(engine::AssetKind::Clip, name, &ResMgr::clipDic,
+                                    [](engine::AssetLoader& l, const std::string& n, auto done) { l.loadClip(n, done); });
 }
 
 void ResMgr::onLoadFinish() {

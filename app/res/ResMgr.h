@@ -65,4 +65,8 @@ private:
     engine::AssetLoader* loader() const;
     // False, with a warning and the entry counted, when the catalogue has no such asset.
     bool preloadable(engine::AssetKind kind, const std::string& name);
+    // One preload entry of a kind: its cache and how the loader loads it.
+    template <class Asset, class Load>
+    void preloadEntry(engine::AssetKind kind, const std::string& name,
+                      std::map<std::string, std::shared_ptr<const Asset>> ResMgr::*dic, Load load);
 };

@@ -296,3 +296,25 @@ TEST(StartupTest, WithAManagerMissingTheFramesGoOnTheGapIsLoggedOnceAndTheRecord
     EXPECT_NE(errors.front().find("did not finish starting"), std::string::npos);
     EXPECT_EQ(root.savesWritten(), 1);
 }
+
+TEST(StartupTest, TheSettingsOverrideTheRootsConfigurationByMemberName) {
+    auto& settings = engine::settings();
+    settings.set("pubChannel", "HaoYou");
+    settings.set("adsChannel", "Tap");
+    settings.set("antiDictType", "Cheerful");
+    settings.set("simulateLogin", true);
+    {
+        ShellHarness h;
+        Root& root = h.spawnRoot();
+        EXPECT_EQ(root.pubChannel, EPubChannel::HaoYou);
+        EXPECT_EQ(root.adsChannel, EAdsChannel::Tap);
+        EXPECT_EQ(root.antiDictType, EAntiAddictType::TapTap) << "an unknown name keeps the template's value";
+        EXPECT_TRUE(root.simulateLogin);
+        EXPECT_EQ(logged(LogKind::Warning).size(), 1u);
+    }
+    // The template's own values, for the tests that follow in this process.
+    settings.set("pubChannel", "TapTap");
+    settings.set("adsChannel", "CSJ");
+    settings.set("antiDictType", "TapTap");
+    settings.set("simulateLogin", false);
+}
