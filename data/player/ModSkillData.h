@@ -35,7 +35,8 @@ public:
     // After a rewarded video: new boxes, and the next box opens free.
     void refreshSkillBox();
 
-    // 0 when the next box is free, else 1 at today's limit, 2 too few crystals, 0 allowed.
+    // 0 at once when the next box is free; otherwise 1 at today's limit, 2 too few crystals,
+    // 0 allowed.
     int checkBuySkillBox(const SkillBoxData& data) const;
     // Opens a box: its orbs go straight into the owned skills of its element (not into the bag);
     // the list is for display. The boxes are rolled anew. Empty when the check refuses.

@@ -17,6 +17,7 @@
 #include "app/event/EventMgr.h"
 #include "app/timer/TimerComponent.h"
 #include "data/player/DataMgr.h"
+#include "data/tables/TableData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -32,6 +33,7 @@ protected:
         engine::Log::clearEntries();
         engine::Random::seedShared(20260101);
         NativeData::isSave = false;
+        TableData::init();  // also for records made before the player data starts
         timer = engine::Object::create("Root")->addComponent<TimerComponent>();
         Game::timer = timer;
         Game::evnetMgr = &events;
