@@ -34,9 +34,20 @@ std::optional<std::int64_t> wholeNumber(const nlohmann::json& t) {
 NetMgr::NetMgr() {
     const auto& s = engine::settings();
     const std::string gameServer = s.getString("gameServerUrl");
-    serverTimeUrl = gameServer + "/ping/tm";
-    whiteListUrl = s.getString("objectStoreUrl") + "/glimmerhold/config/WhiteList.json";
-    realNameUrl = gameServer + "/thornmarch";
+    const std::string objectStore = s.getString("objectStoreUrl");
+    // Without a configured host there is no address at all (rather than a path alone).
+    if (!gameServer.empty()) {
+        serverTimeUrl = gameServer + "/ping/tm";
+        realNameUrl = gameServer + "/thornmarch";
+    }
+    if (!objectStore.empty()) whiteListUrl = objectStore + "/glimmerhold/config/WhiteList.json";
+}
+
+bool NetMgr::configured(const std::string& url, const char* setting) {
+    if (!url.empty()) return true;
+    if (unconfiguredLogged_.insert(setting).second)
+        engine::Log::warning(std::string("requests to the ") + setting + " are off: the setting is empty");
+    return false;
 }
 
 void NetMgr::startTask(const char* what, Send send, Complete complete) {
@@ -85,6 +96,7 @@ void NetMgr::StartPostRequest(std::string jsonData, std::string apiUrl) {
 }
 
 void NetMgr::requestServerTime() {
+    if (!configured(serverTimeUrl, "gameServerUrl")) return;
     startTask(
         "server time",
         [url = serverTimeUrl](engine::HttpClient::Done done) {
@@ -111,6 +123,7 @@ void NetMgr::requestServerTime() {
 }
 
 void NetMgr::GetWhiteList() {
+    if (!configured(whiteListUrl, "objectStoreUrl")) return;
     startTask(
         "white list",
         [url = whiteListUrl](engine::HttpClient::Done done) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@ class NetMgr {
 public:
     static constexpr float kRequestTimeoutSeconds = 5.0f;
 
+    // Empty when the host setting is empty; such requests are not made.
     std::string serverTimeUrl;  // the game server (setting gameServerUrl) + "/ping/tm"
     std::string whiteListUrl;   // the object store (setting objectStoreUrl) + the white-list file
     std::string realNameUrl;    // the game server + the real-name service's base
@@ -55,4 +57,8 @@ private:
     using Send = std::function<void(engine::HttpClient::Done)>;
     using Complete = std::function<void(const engine::HttpResult&)>;
     void startTask(const char* what, Send send, Complete complete);
+    // False (logged once per setting) when the address's host setting is empty.
+    bool configured(const std::string& url, const char* setting);
+
+    std::set<std::string> unconfiguredLogged_;
 };
