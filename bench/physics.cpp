@@ -196,21 +196,18 @@ void BM_RawBox2d(benchmark::State& state) {
         benchmark::Counter(bullets, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_RawBox2d)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Wrapper)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
-
-// Keeps the step times so the two loops can be printed side by side at the end.
+// Keeps the step times so the two loops can be printed side by side at the end: the median of
+// the repetitions, or the single run when repetitions are switched off.
 class PairingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            std::string name = run.benchmark_name();
-            auto slash = name.find('/');
-            if (slash == std::string::npos) continue;
-            int bullets = std::stoi(name.substr(slash + 1));
-            double ns = run.GetAdjustedRealTime() * 1000.0;  // microsecond unit -> ns per step
-            (name.rfind("BM_Wrapper", 0) == 0 ? wrapper_ : raw_)[bullets] = ns;
+            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if (run.error_occurred || !(median || single) || run.run_name.args.empty()) continue;
+            int bullets = std::stoi(run.run_name.args);
+            double ns = run.GetAdjustedCPUTime() * 1000.0;  // microsecond unit -> ns per step
+            (run.run_name.function_name == "BM_Wrapper" ? wrapper_ : raw_)[bullets] = ns;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -232,6 +229,11 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Interleaved, so a busy machine weighs on both loops alike.
+    for (int bullets : {250, 500, 1000, 2000, 4000}) {
+        benchmark::RegisterBenchmark("BM_RawBox2d", BM_RawBox2d)->Arg(bullets)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_Wrapper", BM_Wrapper)->Arg(bullets)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+    }
     benchmark::Initialize(&argc, argv);
     PairingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
