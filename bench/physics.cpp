@@ -5,6 +5,8 @@
 // records its begin/end pairs, and the per-bullet cost of both is printed side by side.
 
 #include <atomic>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -76,24 +78,26 @@ public:
     long exits = 0;
 };
 
-void reportAllocations(benchmark::State& state, long before) {
-    state.counters["allocs/step"] =
-        benchmark::Counter(static_cast<double>(g_allocations - before), benchmark::Counter::kAvgIterations);
-}
+// The bodies as the game makes them: objects under a root, a body, a counter of trigger events
+// and a circle collider each.
+class WrapperScene {
+public:
+    explicit WrapperScene(int bullets) : world_(PhysicsWorld::require(engine_)) {
+        for (int a = 0; a < PhysicsWorld::kLayerCount; ++a)
+            for (int b = 0; b < PhysicsWorld::kLayerCount; ++b) world_.setLayersMeet(a, b, false);
+        world_.setLayersMeet(1, 2, true);
+        spawn(Object::create("MonsterRoot"), layout(kFighters, 1.0f, 1), Rigidbody2D::BodyType::Dynamic, 0.4f, false, 1);
+        spawn(Object::create("BulletRoot"), layout(bullets, 5.0f, 2), Rigidbody2D::BodyType::Kinematic, 0.2f, true, 2);
+    }
+    void step() {
+        if (++steps_ % kTurnEvery == 0)
+            for (Rigidbody2D* rb : bodies_) rb->setVelocity(rb->velocity() * -1.0f);
+        world_.physicsStep(kStep);
+    }
 
-void BM_Wrapper(benchmark::State& state) {
-    const int bullets = static_cast<int>(state.range(0));
-    Log::setEcho(false);
-    ManualClock clock;
-    Engine engine{Engine::Config{&clock, true}};
-    PhysicsWorld& world = PhysicsWorld::require(engine);
-    for (int a = 0; a < PhysicsWorld::kLayerCount; ++a)
-        for (int b = 0; b < PhysicsWorld::kLayerCount; ++b) world.setLayersMeet(a, b, false);
-    world.setLayersMeet(1, 2, true);
-
-    std::vector<Rigidbody2D*> bodies;
-    auto spawn = [&](Object* root, const std::vector<Spawn>& spawns, Rigidbody2D::BodyType type, float radius,
-                     bool trigger, int layer) {
+private:
+    void spawn(Object* root, const std::vector<Spawn>& spawns, Rigidbody2D::BodyType type, float radius, bool trigger,
+               int layer) {
         for (const Spawn& s : spawns) {
             Object* o = Object::create("unit", root);
             o->transform().localPosition = {s.x, s.y, 0};
@@ -105,26 +109,16 @@ void BM_Wrapper(benchmark::State& state) {
             c->setRadius(radius);
             c->setTrigger(trigger);
             c->setLayer(layer);
-            bodies.push_back(rb);
+            bodies_.push_back(rb);
         }
-    };
-    spawn(Object::create("MonsterRoot"), layout(kFighters, 1.0f, 1), Rigidbody2D::BodyType::Dynamic, 0.4f, false, 1);
-    spawn(Object::create("BulletRoot"), layout(bullets, 5.0f, 2), Rigidbody2D::BodyType::Kinematic, 0.2f, true, 2);
+    }
 
-    int steps = 0;
-    auto stepOnce = [&] {
-        if (++steps % kTurnEvery == 0)
-            for (Rigidbody2D* rb : bodies) rb->setVelocity(rb->velocity() * -1.0f);
-        world.physicsStep(kStep);
-    };
-    for (int i = 0; i < 2 * kTurnEvery; ++i) stepOnce();  // warm up: contacts and buffers at size
-
-    long before = g_allocations;
-    for (auto _ : state) stepOnce();
-    reportAllocations(state, before);
-    state.counters["per_bullet"] =
-        benchmark::Counter(bullets, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+    ManualClock clock_;
+    Engine engine_{Engine::Config{&clock_, true}};
+    PhysicsWorld& world_;
+    std::vector<Rigidbody2D*> bodies_;
+    int steps_ = 0;
+};
 
 class PairRecorder : public b2ContactListener {
 public:
@@ -144,17 +138,27 @@ private:
     }
 };
 
-void BM_RawBox2d(benchmark::State& state) {
-    const int bullets = static_cast<int>(state.range(0));
-    b2World world(b2Vec2(0.0f, 0.0f));
-    world.SetAllowSleeping(false);
-    PairRecorder recorder;
-    recorder.pairs.reserve(4096);
-    world.SetContactListener(&recorder);
+// The same bodies straight in Box2D, which only records its begin/end pairs.
+class RawScene {
+public:
+    explicit RawScene(int bullets) : world_(b2Vec2(0.0f, 0.0f)) {
+        world_.SetAllowSleeping(false);
+        recorder_.pairs.reserve(4096);
+        world_.SetContactListener(&recorder_);
+        spawn(layout(kFighters, 1.0f, 1), b2_dynamicBody, 0.4f, false, kFighterBit, kBulletBit);
+        spawn(layout(bullets, 5.0f, 2), b2_kinematicBody, 0.2f, true, kBulletBit, kFighterBit);
+    }
+    void step() {
+        if (++steps_ % kTurnEvery == 0)
+            for (b2Body* b : bodies_) b->SetLinearVelocity(-b->GetLinearVelocity());
+        recorder_.pairs.clear();
+        world_.Step(kStep, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
+        benchmark::DoNotOptimize(recorder_.pairs.data());
+    }
 
-    std::vector<b2Body*> bodies;
-    auto spawn = [&](const std::vector<Spawn>& spawns, b2BodyType type, float radius, bool trigger,
-                     std::uint16_t category, std::uint16_t mask) {
+private:
+    void spawn(const std::vector<Spawn>& spawns, b2BodyType type, float radius, bool trigger, std::uint16_t category,
+               std::uint16_t mask) {
         for (const Spawn& s : spawns) {
             b2BodyDef bd;
             bd.type = type;
@@ -162,7 +166,7 @@ void BM_RawBox2d(benchmark::State& state) {
             bd.linearVelocity.Set(s.vx, s.vy);
             bd.fixedRotation = true;
             bd.allowSleep = false;
-            b2Body* body = world.CreateBody(&bd);
+            b2Body* body = world_.CreateBody(&bd);
             b2CircleShape circle;
             circle.m_radius = radius;
             b2FixtureDef fd;
@@ -173,69 +177,98 @@ void BM_RawBox2d(benchmark::State& state) {
             fd.filter.categoryBits = category;
             fd.filter.maskBits = mask;
             body->CreateFixture(&fd);
-            bodies.push_back(body);
+            bodies_.push_back(body);
         }
-    };
-    spawn(layout(kFighters, 1.0f, 1), b2_dynamicBody, 0.4f, false, kFighterBit, kBulletBit);
-    spawn(layout(bullets, 5.0f, 2), b2_kinematicBody, 0.2f, true, kBulletBit, kFighterBit);
+    }
 
-    int steps = 0;
-    auto stepOnce = [&] {
-        if (++steps % kTurnEvery == 0)
-            for (b2Body* b : bodies) b->SetLinearVelocity(-b->GetLinearVelocity());
-        recorder.pairs.clear();
-        world.Step(kStep, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
-        benchmark::DoNotOptimize(recorder.pairs.data());
-    };
-    for (int i = 0; i < 2 * kTurnEvery; ++i) stepOnce();
+    b2World world_;
+    PairRecorder recorder_;
+    std::vector<b2Body*> bodies_;
+    int steps_ = 0;
+};
 
-    long before = g_allocations;
-    for (auto _ : state) stepOnce();
-    reportAllocations(state, before);
-    state.counters["per_bullet"] =
-        benchmark::Counter(bullets, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+// Both loops step in turn inside one benchmark, each timed on its own, so a busy machine weighs
+// on both alike.
+void BM_PhysicsStep(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const int bullets = static_cast<int>(state.range(0));
+    Log::setEcho(false);
+    RawScene raw(bullets);
+    WrapperScene ours(bullets);
+    for (int i = 0; i < 2 * kTurnEvery; ++i) {  // warm up: contacts and buffers at size
+        raw.step();
+        ours.step();
+    }
+    Clock::duration rawTime{}, oursTime{};
+    long allocations = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        raw.step();
+        auto t1 = Clock::now();
+        long before = g_allocations;
+        ours.step();
+        allocations += g_allocations - before;
+        auto t2 = Clock::now();
+        rawTime += t1 - t0;
+        oursTime += t2 - t1;
+    }
+    auto perBullet = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::nano>(d).count() / static_cast<double>(state.iterations()) / bullets;
+    };
+    state.counters["box2d_ns/bullet"] = perBullet(rawTime);
+    state.counters["ours_ns/bullet"] = perBullet(oursTime);
+    state.counters["overhead_%"] = 100.0 * (perBullet(oursTime) - perBullet(rawTime)) / perBullet(rawTime);
+    state.counters["allocs/step"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
-// Keeps the step times so the two loops can be printed side by side at the end: the median of
-// the repetitions, or the single run when repetitions are switched off.
-class PairingReporter : public benchmark::ConsoleReporter {
+BENCHMARK(BM_PhysicsStep)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+// Prints the medians of the repetitions side by side at the end.
+class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
             if (run.error_occurred || !(median || single) || run.run_name.args.empty()) continue;
-            int bullets = std::stoi(run.run_name.args);
-            double ns = run.GetAdjustedCPUTime() * 1000.0;  // microsecond unit -> ns per step
-            (run.run_name.function_name == "BM_Wrapper" ? wrapper_ : raw_)[bullets] = ns;
+            auto value = [&](const char* name) {
+                auto it = run.counters.find(name);
+                return it == run.counters.end() ? 0.0 : static_cast<double>(it->second);
+            };
+            rows_[std::stoi(run.run_name.args)] = {value("box2d_ns/bullet"), value("ours_ns/bullet"),
+                                                   value("allocs/step")};
         }
         ConsoleReporter::ReportRuns(runs);
     }
     void printSummary() const {
-        std::printf("\n%8s  %16s  %16s  %9s\n", "bullets", "Box2D ns/bullet", "ours ns/bullet", "overhead");
-        for (const auto& [bullets, raw] : raw_) {
-            auto it = wrapper_.find(bullets);
-            if (it == wrapper_.end()) continue;
-            std::printf("%8d  %16.1f  %16.1f  %8.1f%%\n", bullets, raw / bullets, it->second / bullets,
-                        100.0 * (it->second - raw) / raw);
-        }
-        std::printf("(goal: at most 30%% over Box2D's own step)\n");
+        std::printf("\n%8s  %16s  %16s  %9s  %12s\n", "bullets", "Box2D ns/bullet", "ours ns/bullet", "overhead",
+                    "allocs/step");
+        for (const auto& [bullets, row] : rows_)
+            std::printf("%8d  %16.1f  %16.1f  %8.1f%%  %12.4f\n", bullets, row.raw, row.ours,
+                        100.0 * (row.ours - row.raw) / row.raw, row.allocations);
+        std::printf("(per bullet and step, medians of 3; goal: at most 30%% over Box2D's own step)\n");
     }
 
 private:
-    std::map<int, double> raw_, wrapper_;
+    struct Row {
+        double raw, ours, allocations;
+    };
+    std::map<int, Row> rows_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Interleaved, so a busy machine weighs on both loops alike.
-    for (int bullets : {250, 500, 1000, 2000, 4000}) {
-        benchmark::RegisterBenchmark("BM_RawBox2d", BM_RawBox2d)->Arg(bullets)->Repetitions(3)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark("BM_Wrapper", BM_Wrapper)->Arg(bullets)->Repetitions(3)->Unit(benchmark::kMicrosecond);
-    }
     benchmark::Initialize(&argc, argv);
-    PairingReporter reporter;
+    SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printSummary();
     benchmark::Shutdown();
