@@ -1,7 +1,7 @@
 # Shared compile options and the one-library-per-folder rule.
 
 function(gh_apply_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
   target_compile_definitions(${target} PRIVATE GH_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   if(GH_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)

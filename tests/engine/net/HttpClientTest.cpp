@@ -211,7 +211,8 @@ TEST_F(HttpClientTest, ACompletionThatThrowsIsLoggedAndTheOthersStillRun) {
     bool second = false;
     client.get(server.url("/hello"), [](const HttpResult&) { throw std::runtime_error("boom"); });
     client.get(server.url("/hello"), [&](const HttpResult&) { second = true; });
-    ASSERT_TRUE(pollUntil(client, [&] { return second; }));
+    // The two replies may come in either order: wait for both.
+    ASSERT_TRUE(pollUntil(client, [&] { return second && client.pendingCount() == 0; }));
     EXPECT_EQ(logged(LogKind::Exception, "boom"), 1u);
 }
 

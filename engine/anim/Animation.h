@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Plays named clips on its object (a layer's opening, the tip's toast, a damage number's float).
+// A clip drives the object's local position, scale, rotation and alpha (the object's CanvasGroup
+// when it has one, else every widget on it), and when it reaches its end it sends its end method
+// to the object (sendMessage: `openAni`, `closeAni`, `onAniFinish`, `onTipAniFinish`, ...); a
+// looping clip sends it at the end of every round. Clips run on unscaled time unless they say
+// "clock": "scaled", so UI animations finish while the game's time scale is 0.
+//
+// With `playOnEnable` (the default) the default clip starts from the beginning each time the
+// object becomes active; so showing a layer replays its opening. Deactivating the object stops
+// the clip where it is, with no end event. Needs a TweenSystem in the engine to advance.
+//
+// Template fields: "clips" (a list of clip descriptions, see AnimationClip), "clip" (the default
+// clip's name; else the first clip), "playOnEnable".
+class Animation : public Component, public Animator {
+public:
+    bool playOnEnable = true;
+
+    void addClip(AnimationClip clip);
+    const AnimationClip* clip(std::string_view name) const;
+    const std::vector<AnimationClip>& clips() const { return clips_; }
+    const std::string& defaultClip() const;
+
+    // Starts the clip from its beginning (the default clip without a name). False, with an
+    // error in the log, when there is no such clip.
+    bool play();
+    bool play(std::string_view name);
+    // Stops where it stands; no end event.
+    void stop();
+    // Jumps the playing clip to its end: its end values are applied and its end method is sent.
+    // Returns false when nothing was playing.
+    bool finish();
+
+    bool isPlaying() const { return playing_ >= 0; }
+    bool isPlaying(std::string_view name) const;
+    // The playing clip's name and time; empty and 0 when stopped.
+    std::string_view currentClip() const;
+    float time() const { return time_; }
+
+    void advance(float scaledDelta, float unscaledDelta) override;
+    void onEnable() override;
+    void onDisable() override;
+    void readFields(FieldReader& reader) override;
+    std::string_view typeName() const override { return "Animation"; }
+
+private:
+    void apply(const AnimationClip& clip, float time);
+    void sendEnd(const AnimationClip& clip);
+
+    std::vector<AnimationClip> clips_;
+    std::string defaultClip_;
+    int playing_ = -1;
+    float time_ = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Ease.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Subsystem.h"
+
+namespace engine {
+
+class Animator;
+class CanvasGroup;
+class Object;
+class Text;
+class Widget;
+
+using TweenId = std::uint64_t;
+
+struct TweenOptions {
+    Ease ease = Ease::Linear;
+    // Unset: unscaled for widget tweens (fade, typewriter), scaled for the others.
+    std::optional<TimeMode> clock;
+    // Runs once after the final value is applied, under the failure guard. Never runs for a tween
+    // that is killed or whose owner is destroyed.
+    std::function<void()> onComplete;
+};
+
+// Value tweens and the driver of clip animations, in the animation phase of each frame (after
+// the per-frame hooks). Each tween belongs to an owner object: when the owner is destroyed the
+// tween stops silently, and killAll(owner) stops all of its tweens. A tween started during the
+// animation phase (from a completion) first advances in the next frame. A tween's start value
+// is taken when it is started.
+class TweenSystem : public Subsystem {
+public:
+    // The general form: `apply` gets eased progress 0..1 each frame the tween advances.
+    TweenId tween(Object& owner, float duration, std::function<void(float progress)> apply, TweenOptions options,
+                  TimeMode defaultClock = TimeMode::Scaled);
+    TweenId tweenFloat(Object& owner, float from, float to, float duration, std::function<void(float)> set,
+                       TweenOptions options = {});
+    // Moves the object's local position from where it is now to `to`.
+    TweenId moveLocal(Object& object, Vec3 to, float duration, TweenOptions options = {});
+    // Fades a widget's alpha (or a canvas group's) from its present value to `to`.
+    TweenId fade(Widget& widget, float to, float duration, TweenOptions options = {});
+    TweenId fade(CanvasGroup& group, float to, float duration, TweenOptions options = {});
+    // Types `fullText` into the text over `duration`: characters appear in order, markup tags
+    // are kept whole (see RichText::prefix) and the end shows `fullText` exactly.
+    TweenId typewriter(Text& text, std::string fullText, float duration, TweenOptions options = {});
+
+    // Stops a tween. With `complete` its final value is applied and its completion runs.
+    void kill(TweenId id, bool complete = false);
+    void killAll(const Object& owner, bool complete = false);
+    bool isRunning(TweenId id) const;
+    std::size_t runningCount() const;
+
+    // Clip animators (see Animator); a null-safe no-op for one not registered.
+    void addAnimator(Animator* animator);
+    void removeAnimator(Animator* animator);
+
+    void animate() override;
+    void attached(Engine& engine) override { engine_ = &engine; }
+
+private:
+    struct Tween {
+        TweenId id = 0;
+        Ref<Object> owner;
+        float duration = 0.0f;
+        float elapsed = 0.0f;
+        TimeMode clock = TimeMode::Scaled;
+        Ease ease = Ease::Linear;
+        std::function<void(float)> apply;
+        std::function<void()> onComplete;
+        bool done = false;
+    };
+
+    Tween* findRunning(TweenId id);
+    void finish(Tween& tween);
+
+    Engine* engine_ = nullptr;
+    std::vector<Tween> tweens_;
+    TweenId nextId_ = 1;
+    std::vector<Animator*> animators_;  // null slots are compacted after each frame
+    bool advancingAnimators_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/render/DesktopOptions.h"
+
+#include <charconv>
+
+namespace engine {
+
+DesktopOptionsResult DesktopOptions::parse(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return parse(args);
+}
+
+DesktopOptionsResult DesktopOptions::parse(const std::vector<std::string>& args) {
+    DesktopOptionsResult result;
+    DesktopOptions& o = result.options;
+    bool windowFlag = false;
+    auto value = [&](std::size_t& i, const std::string& flag) -> const std::string* {
+        if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
+            result.error = flag + " needs a value";
+            return nullptr;
+        }
+        return &args[++i];
+    };
+    for (std::size_t i = 0; i < args.size() && result.ok(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--window") {
+            windowFlag = true;
+        } else if (a == "--frames") {
+            if (const std::string* v = value(i, a)) {
+                auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), o.frames);
+                if (ec != std::errc() || end != v->data() + v->size() || o.frames <= 0)
+                    result.error = "--frames needs a whole number above 0, not '" + *v + "'";
+            }
+        } else if (a == "--screenshot") {
+            if (const std::string* v = value(i, a)) o.screenshot = *v;
+        } else if (a == "--font") {
+            if (const std::string* v = value(i, a)) o.font = *v;
+        }
+    }
+    if (!result.ok()) return result;
+    if (o.headless && (windowFlag || !o.screenshot.empty()))
+        result.error = "--headless draws nothing: it cannot be combined with --window or --screenshot";
+    else if (!o.screenshot.empty() && o.frames == 0)
+        result.error = "--screenshot needs --frames N (the frame after which it is taken)";
+    o.window = !o.headless && (o.screenshot.empty() || windowFlag);
+    return result;
+}
+
+}  // namespace engine

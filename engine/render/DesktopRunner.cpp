@@ -1,0 +1,129 @@
+#include "engine/render/DesktopRunner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/EngineSetup.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderBackend.h"
+
+namespace engine {
+
+bool DesktopRunner::pumpEvents(Renderer& renderer, Input& input) {
+    SDL_Window* window = renderer.sdlBackend() ? renderer.sdlBackend()->window() : nullptr;
+    // Mouse positions come in window points; the output may have more pixels (high DPI).
+    auto toCanvas = [&](int x, int y) {
+        int w = 0, h = 0;
+        if (window) SDL_GetWindowSize(window, &w, &h);
+        float sx = w > 0 ? static_cast<float>(renderer.outputWidth()) / w : 1.0f;
+        float sy = h > 0 ? static_cast<float>(renderer.outputHeight()) / h : 1.0f;
+        return renderer.screenToCanvas({x * sx, y * sy});
+    };
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    pointerDown_ = true;
+                    input.pushPointer(PointerPhase::Down, toCanvas(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                // A finger that does not touch the screen is not seen.
+                if (pointerDown_) input.pushPointer(PointerPhase::Move, toCanvas(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && pointerDown_) {
+                    pointerDown_ = false;
+                    input.pushPointer(PointerPhase::Up, toCanvas(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat) input.pushKey(e.key.keysym.sym, true);
+                break;
+            case SDL_KEYUP:
+                input.pushKey(e.key.keysym.sym, false);
+                break;
+            case SDL_TEXTINPUT:
+                input.pushText(e.text.text);
+                break;
+            default:
+                break;
+        }
+    }
+    return open;
+}
+
+DesktopRunSummary DesktopRunner::run(const SceneSetup& setup) {
+    DesktopRunSummary summary;
+    const bool window = options_.window && !options_.headless;
+    const bool offscreen = !window && !options_.screenshot.empty();
+
+    Engine engine(Engine::Config{nullptr, /*headless*/ !window && !offscreen});
+
+    // The renderer first: a missing font stops the run before the sound device is opened.
+    RenderConfig config;
+    config.target = window ? RenderTarget::Window : offscreen ? RenderTarget::Offscreen : RenderTarget::Null;
+    config.font = options_.font;
+    RendererResult created = Renderer::create(config);
+    if (!created.renderer) {
+        Log::error(created.error);
+        summary.exitCode = 1;
+        return summary;
+    }
+    auto catalogue = std::make_shared<AssetCatalogue>();
+    const std::string assets = std::string(GH_SOURCE_DIR) + "/assets";
+    if (std::filesystem::is_directory(assets)) (void)catalogue->loadDirectory(assets);
+    StandardOptions standard;
+    standard.catalogue = catalogue;
+    standard.platform = options_.platform;
+    standard.sound = window ? StandardOptions::Sound::Device : StandardOptions::Sound::Recording;
+    Input& input = *installStandardSubsystems(engine, standard).input;
+    Renderer& renderer = engine.addSubsystem(std::move(created.renderer));
+    if (window) {
+        if (const char* driver = SDL_GetCurrentVideoDriver()) summary.videoDriver = driver;
+    }
+
+    if (setup) setup(engine);
+
+    using Clock = std::chrono::steady_clock;
+    const bool paced = window || options_.frames == 0;
+    auto last = Clock::now();
+    while (!engine.quitRequested() && (options_.frames == 0 || summary.frames < options_.frames)) {
+        if (window && !pumpEvents(renderer, input)) break;
+        const double target = 1.0 / std::max(1, engine.time().targetFrameRate());
+        const auto start = Clock::now();
+        double delta = target;
+        if (paced && summary.frames > 0)
+            delta = std::clamp(std::chrono::duration<double>(start - last).count(), 0.0, double{kMaxFrameDelta});
+        last = start;
+        engine.frame(static_cast<float>(delta));
+        ++summary.frames;
+        if (paced) std::this_thread::sleep_until(start + std::chrono::duration<double>(target));
+    }
+
+    if (!options_.screenshot.empty()) {
+        ScreenshotResult shot = renderer.saveScreenshot(options_.screenshot);
+        if (!shot.ok()) {
+            Log::error(shot.error);
+            summary.exitCode = 1;
+        }
+    }
+    engine.shutdown();
+    return summary;
+}
+
+}  // namespace engine

@@ -1,0 +1,225 @@
+#include "engine/render/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/SpriteRasterizer.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint64_t kTextKeepFrames = 600;
+constexpr std::size_t kTextCacheSoftLimit = 512;
+
+struct Hasher {
+    std::uint64_t h = 1469598103934665603ull;
+    void bytes(const void* data, std::size_t n) {
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void value(const T& v) { bytes(&v, sizeof v); }
+    void text(const std::string& s) { value(s.size()); bytes(s.data(), s.size()); }
+    void color(const Color& c) { value(c.r), value(c.g), value(c.b), value(c.a); }
+};
+
+// Sprites with the same look share one texture. Downloaded pictures are told apart by name,
+// size and a sample of their pixels (hashing every pixel on every draw would cost too much).
+std::uint64_t spriteKey(const Sprite& s) {
+    Hasher h;
+    if (!s.rgba.empty() || s.pixelWidth > 0) {
+        h.value('p');
+        h.text(s.name);
+        h.value(s.pixelWidth), h.value(s.pixelHeight), h.value(s.rgba.size());
+        std::size_t step = std::max<std::size_t>(1, s.rgba.size() / 256);
+        for (std::size_t i = 0; i < s.rgba.size(); i += step) h.value(s.rgba[i]);
+        return h.h;
+    }
+    const SpriteDesc& d = s.desc;
+    h.value('d');
+    h.value(d.placeholder);
+    h.text(d.shape);
+    h.value(d.width), h.value(d.height), h.value(d.outlineWidth), h.value(d.cornerRadius);
+    h.color(d.color);
+    h.color(d.outline);
+    return h.h;
+}
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+SdlBackendResult SdlRenderBackend::create(const RenderConfig& config) {
+    std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
+    if (TTF_Init() != 0) return {nullptr, std::string("render: the text library did not start: ") + TTF_GetError()};
+    b->ttfInit_ = true;
+    FontSearch font = FontFinder::find(config.font);
+    if (!font.ok()) return {nullptr, "render: " + font.error};
+    b->fontFace_ = font.face;
+
+    const int width = std::max(1, config.width), height = std::max(1, config.height);
+    if (config.target == RenderTarget::Window) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            return {nullptr, std::string("render: no video device: ") + SDL_GetError()};
+        b->videoInit_ = true;
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        b->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!b->window_) return {nullptr, std::string("render: the window did not open: ") + SDL_GetError()};
+        b->renderer_ = SDL_CreateRenderer(b->window_, -1, 0);
+        if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    } else {
+        b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!b->surface_) return {nullptr, std::string("render: no offscreen surface: ") + SDL_GetError()};
+        b->renderer_ = SDL_CreateSoftwareRenderer(b->surface_);
+    }
+    if (!b->renderer_) return {nullptr, std::string("render: no renderer: ") + SDL_GetError()};
+    SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
+    return {std::move(b), {}};
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& [key, texture] : sprites_) SDL_DestroyTexture(texture);
+    for (auto& [key, entry] : texts_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (ttfInit_) TTF_Quit();
+}
+
+int SdlRenderBackend::outputWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderBackend::outputHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlRenderBackend::beginFrame(Color clear) {
+    ++frame_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipEmpty_ = false;
+    SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), 255);
+    SDL_RenderClear(renderer_);
+    if (texts_.size() > kTextCacheSoftLimit && frame_ % 60 == 0) evictTexts();
+}
+
+void SdlRenderBackend::setClip(const PixelRect& clip) {
+    clipEmpty_ = clip.empty();
+    SDL_Rect r{clip.x, clip.y, clip.width, clip.height};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+SDL_Texture* SdlRenderBackend::spriteTexture(const Sprite& sprite) {
+    std::uint64_t key = spriteKey(sprite);
+    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+    PixelImage img = SpriteRasterizer::picture(sprite);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+    if (texture) {
+        SDL_UpdateTexture(texture, nullptr, img.rgba.data(), img.width * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        // The placeholder's squares stay sharp; shapes are smoothed when stretched.
+        SDL_SetTextureScaleMode(texture, sprite.desc.placeholder ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    } else {
+        Log::warning("render: no texture for sprite '" + sprite.name + "': " + SDL_GetError());
+    }
+    sprites_[key] = texture;
+    return texture;
+}
+
+void SdlRenderBackend::drawTriangles(const Sprite* sprite, std::span<const Vertex> vertices, Color color) {
+    if (clipEmpty_ || vertices.size() < 3) return;
+    SDL_Texture* texture = sprite ? spriteTexture(*sprite) : nullptr;
+    if (sprite && !texture) return;
+    SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    std::vector<SDL_Vertex> out;
+    out.reserve(vertices.size());
+    for (const Vertex& v : vertices) out.push_back({{v.x, v.y}, c, {v.u, v.v}});
+    SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size() / 3 * 3), nullptr, 0);
+}
+
+TTF_Font* SdlRenderBackend::fontOfSize(int pixelSize) {
+    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFontIndex(fontFace_.path.c_str(), pixelSize, fontFace_.index);
+    if (!font) Log::warning("render: the font could not be opened at size " + std::to_string(pixelSize) + ": " + TTF_GetError());
+    fonts_[pixelSize] = font;
+    return font;
+}
+
+void SdlRenderBackend::drawText(std::string_view utf8, const TextStyle& style, const PixelRect& box) {
+    if (clipEmpty_ || utf8.empty()) return;
+    const int wrapWidth = style.wrap ? std::max(box.width, 1) : 0;
+    std::string key = std::to_string(style.pixelSize) + '|' + std::to_string(wrapWidth) + '|' +
+                      std::to_string(static_cast<int>(style.align)) + '|';
+    key.append(utf8);
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TextEntry entry;
+        if (TTF_Font* font = fontOfSize(style.pixelSize)) {
+            TTF_SetFontWrappedAlign(font, style.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                          : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                            : TTF_WRAPPED_ALIGN_CENTER);
+            std::string text(utf8);
+            // Wrapping at width 0 still breaks at line feeds.
+            SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                                  static_cast<Uint32>(wrapWidth));
+            if (surface) {
+                entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+                entry.width = surface->w;
+                entry.height = surface->h;
+                SDL_FreeSurface(surface);
+                if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+            }
+        }
+        it = texts_.emplace(std::move(key), entry).first;
+    }
+    TextEntry& entry = it->second;
+    entry.lastFrame = frame_;
+    if (!entry.texture) return;
+    int x = box.x;
+    if (style.align == TextAlign::Center) x = box.x + (box.width - entry.width) / 2;
+    else if (style.align == TextAlign::Right) x = box.x + box.width - entry.width;
+    SDL_Rect dst{x, box.y + (box.height - entry.height) / 2, entry.width, entry.height};
+    SDL_SetTextureColorMod(entry.texture, channel(style.color.r), channel(style.color.g), channel(style.color.b));
+    SDL_SetTextureAlphaMod(entry.texture, channel(style.color.a));
+    SDL_RenderCopy(renderer_, entry.texture, nullptr, &dst);
+}
+
+void SdlRenderBackend::evictTexts() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastFrame > kTextKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderBackend::present() { SDL_RenderPresent(renderer_); }
+
+PixelImage SdlRenderBackend::readPixels() {
+    PixelImage img{outputWidth(), outputHeight(), {}};
+    if (img.empty()) return {};
+    img.rgba.resize(static_cast<std::size_t>(img.width) * img.height * 4);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4) != 0) {
+        Log::warning(std::string("render: the frame could not be read back: ") + SDL_GetError());
+        return {};
+    }
+    return img;
+}
+
+}  // namespace engine

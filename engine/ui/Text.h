@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+// A text drawn in the object's rectangle. The string is shown as it is: formatting ("{0}" and
+// the like) is the game's business. It may carry markup tags (see RichText); the render backend
+// decides how far it honours them. A text is not a raycast target unless the template says so:
+// a label lets taps through to the button under it, and a caption never shields its neighbours.
+class Text : public Widget {
+public:
+    Text() { setRaycastTarget(false); }
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text) { text_ = std::move(text); }
+    float fontSize() const { return size_; }
+    void setFontSize(float size) { size_ = size; }
+    TextAlign align() const { return align_; }
+    void setAlign(TextAlign align) { align_ = align; }
+    bool wrap() const { return wrap_; }
+    void setWrap(bool wrap) { wrap_ = wrap; }
+
+    void paint(Painter& painter, const UiNode& node) const override;
+    void readFields(FieldReader& reader) override;
+    std::string_view typeName() const override { return "Text"; }
+
+private:
+    std::string text_;
+    float size_ = 28.0f;
+    TextAlign align_ = TextAlign::Center;
+    bool wrap_ = true;
+};
+
+}  // namespace engine

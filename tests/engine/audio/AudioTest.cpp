@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipSynthesizer.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<const AudioClip> clip(const std::string& name, float length) {
+    auto c = std::make_shared<AudioClip>();
+    c->name = name;
+    c->desc.length = length;
+    return c;
+}
+
+// The two sources of the root object, as the game's audio manager sets them up.
+class AudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::setEcho(false);
+        Log::clearEntries();
+    }
+    void advanceMs(int ms) { clock.advance(ms / 1000.0); }
+
+    ManualClock clock;
+    Engine engine{Engine::Config{&clock, true}};
+    Audio& audio = engine.addSubsystem(Audio::recording());
+    RecordingAudioBackend& rec = *audio.recorder();
+    Object* root = Object::create("Root");
+    AudioSource* effect = root->addComponent<AudioSource>();
+    AudioSource* music = root->addComponent<AudioSource>();
+};
+
+// Scoped change of one environment variable.
+struct EnvVar {
+    std::string name;
+    std::string old;
+    bool had;
+    EnvVar(std::string n, const char* value) : name(std::move(n)) {
+        const char* o = std::getenv(name.c_str());
+        had = o != nullptr;
+        if (had) old = o;
+        setenv(name.c_str(), value, 1);
+    }
+    ~EnvVar() { had ? setenv(name.c_str(), old.c_str(), 1) : unsetenv(name.c_str()); }
+};
+
+}  // namespace
+
+TEST_F(AudioTest, OneShotsOverlapAndAreRecordedWithVolumeTimeAndSource) {
+    auto hit = clip("hit_1", 0.2f), coin = clip("battle_collect", 0.1f);
+    effect->playOneShot(hit, 0.8f);
+    advanceMs(50);
+    effect->playOneShot(coin, 0.8f);
+    effect->playOneShot(hit, 0.5f);  // the same clip again does not cut off the first
+
+    auto sounding = rec.soundingOneShots(effect->sourceId());
+    ASSERT_EQ(sounding.size(), 3u);
+    EXPECT_EQ(sounding[0].clip, "hit_1");
+    EXPECT_EQ(sounding[1].clip, "battle_collect");
+    EXPECT_FLOAT_EQ(sounding[2].volume, 0.5f);
+
+    auto shots = rec.records(AudioOp::OneShot);
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_EQ(shots[0].timeMs + 50, shots[1].timeMs);
+    EXPECT_FLOAT_EQ(shots[0].volume, 0.8f);
+    EXPECT_EQ(shots[0].source, effect->sourceId());
+    EXPECT_NE(effect->sourceId(), music->sourceId());
+
+    advanceMs(120);  // the coin (0.1 s) is over, both hits (0.2 s) still sound
+    EXPECT_EQ(rec.soundingOneShots(effect->sourceId()).size(), 2u);
+    effect->stop();
+    EXPECT_TRUE(rec.soundingOneShots(effect->sourceId()).empty());
+}
+
+TEST_F(AudioTest, MusicVolumeChangesApplyToWhatIsPlaying) {
+    music->setClip(clip("main", 2.0f));
+    music->setLoop(true);
+    music->setVolume(0.6f);
+    music->play();
+    ASSERT_TRUE(music->isPlaying());
+    advanceMs(5000);
+    EXPECT_TRUE(music->isPlaying());  // looped
+
+    music->setVolume(0.25f);  // the settings slider moved
+    EXPECT_FLOAT_EQ(rec.mainVoice(music->sourceId())->volume, 0.25f);
+    EXPECT_EQ(rec.records().back().op, AudioOp::Volume);
+
+    // One-shots still sounding follow their source's volume too.
+    effect->playOneShot(clip("ui_click", 1.0f), 0.5f);
+    effect->setVolume(0.5f);
+    EXPECT_FLOAT_EQ(rec.soundingOneShots(effect->sourceId())[0].volume, 0.25f);
+
+    music->pause();
+    EXPECT_FALSE(music->isPlaying());
+    music->unPause();
+    EXPECT_TRUE(music->isPlaying());
+
+    // Asking again restarts from the beginning.
+    std::int64_t firstStart = rec.mainVoice(music->sourceId())->startMs;
+    music->play();
+    EXPECT_GT(rec.mainVoice(music->sourceId())->startMs, firstStart);
+    EXPECT_EQ(rec.records(AudioOp::Play).size(), 2u);
+
+    music->stop();
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_FALSE(rec.mainVoice(music->sourceId()));
+}
+
+TEST_F(AudioTest, ANullClipPlaysNothingAndLogsNothing) {
+    music->play();  // no clip given
+    effect->playOneShot(nullptr, 1.0f);
+    EXPECT_TRUE(rec.records().empty());
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_TRUE(Log::entries().empty());
+
+    // A non-looped effect on the main voice ends with its clip.
+    effect->setClip(clip("ui_open", 0.3f));
+    effect->play();
+    advanceMs(299);
+    EXPECT_TRUE(effect->isPlaying());
+    advanceMs(2);
+    EXPECT_FALSE(effect->isPlaying());
+}
+
+TEST(AudioAssets, ClipsTheLoaderLoadsAreSynthesised) {
+    ManualClock clock;
+    Engine engine{Engine::Config{&clock, true}};
+    auto catalogue = std::make_shared<AssetCatalogue>();
+    ClipDesc d;
+    d.length = 0.5f;
+    catalogue->addClip("ui_click", d);
+    auto& loader = engine.addSubsystem(std::make_unique<AssetLoader>(catalogue));
+    loader.setMode(LoadMode::Immediate);
+    engine.addSubsystem(Audio::recording());  // hooks the synthesiser into the loader
+    std::shared_ptr<const AudioClip> loaded;
+    loader.loadClip("ui_click", [&](std::shared_ptr<const AudioClip> c) { loaded = std::move(c); });
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->samples.size(), static_cast<std::size_t>(0.5f * ClipSynthesizer::kSampleRate));
+}
+
+TEST(ClipSynthesizer, FollowsTheDescription) {
+    auto crossings = [](const std::vector<std::int16_t>& s, std::size_t from, std::size_t to) {
+        int n = 0;
+        for (std::size_t i = from + 1; i < to; ++i) n += (s[i - 1] < 0) != (s[i] < 0);
+        return n;
+    };
+    ClipDesc tone;
+    tone.frequency = 440;
+    tone.length = 1.0f;
+    tone.attack = 0.1f;
+    tone.decay = 0.1f;
+    tone.sustain = 0.5f;
+    tone.release = 0.2f;
+    tone.volume = 1.0f;
+    auto s = ClipSynthesizer::synthesize(tone);
+    ASSERT_EQ(s.size(), 44100u);
+    EXPECT_NEAR(crossings(s, 0, s.size()), 880, 4);
+    auto peak = [&](double from, double to) {
+        int m = 0;
+        for (auto i = static_cast<std::size_t>(from * 44100); i < static_cast<std::size_t>(to * 44100); ++i)
+            m = std::max(m, std::abs(int(s[i])));
+        return m;
+    };
+    EXPECT_LT(peak(0.0, 0.01), 4000);            // attack starts from silence
+    EXPECT_GT(peak(0.09, 0.11), 30000);          // full at the end of the attack
+    EXPECT_NEAR(peak(0.4, 0.6), 16384, 600);     // sustain at half
+    EXPECT_LT(peak(0.99, 1.0), 1000);            // released to silence
+
+    ClipDesc sweep = tone;
+    sweep.frequencyEnd = 1320;
+    auto up = ClipSynthesizer::synthesize(sweep);
+    EXPECT_GT(crossings(up, 22050, 44100), crossings(up, 0, 22050) * 3 / 2);
+
+    ClipDesc noise = tone;
+    noise.waveform = "noise";
+    EXPECT_EQ(ClipSynthesizer::synthesize(noise), ClipSynthesizer::synthesize(noise));
+
+    // A malformed description still makes a sound, so the mistake is heard.
+    ClipDesc broken;
+    broken.placeholder = true;
+    broken.length = 0;
+    auto buzz = ClipSynthesizer::synthesize(broken);
+    EXPECT_GT(buzz.size(), 4410u);
+    EXPECT_GT(*std::max_element(buzz.begin(), buzz.end()), 10000);
+}
+
+TEST(AudioDevice, WithoutASoundDeviceTheRunGoesOnSilentAfterOneLogLine) {
+    Log::setEcho(false);
+    Log::clearEntries();
+    EnvVar driver("SDL_AUDIODRIVER", "no-such-driver");
+    auto audio = Audio::openDevice();
+    ASSERT_TRUE(audio);
+    EXPECT_FALSE(audio->hasDevice());
+    EXPECT_NE(audio->recorder(), nullptr);
+    auto entries = Log::entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].kind, LogKind::Warning);
+    EXPECT_NE(entries[0].message.find("no sound device"), std::string::npos);
+}
+
+TEST(AudioDevice, PlaysThroughTheMixer) {
+    Log::setEcho(false);
+    EnvVar driver("SDL_AUDIODRIVER", "dummy");
+    ManualClock clock;
+    Engine engine{Engine::Config{&clock, true}};
+    Audio& audio = engine.addSubsystem(Audio::openDevice());
+    ASSERT_TRUE(audio.hasDevice());
+    auto* music = Object::create("Root")->addComponent<AudioSource>();
+    music->setClip(clip("main", 1.0f));  // not synthesised yet: the mixer does it
+    music->setLoop(true);
+    music->play();
+    EXPECT_TRUE(music->isPlaying());
+    music->setVolume(0.3f);
+    music->pause();
+    EXPECT_FALSE(music->isPlaying());
+    music->unPause();
+    EXPECT_TRUE(music->isPlaying());
+    for (int i = 0; i < 40; ++i) music->playOneShot(clip("hit_1", 0.2f), 1.0f);  // more than there are channels
+    music->stop();
+    EXPECT_FALSE(music->isPlaying());
+}

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DemoScene.h"
+#include "engine/render/DesktopRunner.h"
+
+using namespace engine;
+
+namespace {
+
+// What the scene saw of the window's input, and a way to close the window from inside a run.
+struct Seen {
+    std::vector<PointerEvent> pointer;
+    bool keyP = false;
+    std::string text;
+};
+
+struct InputProbe : Component {
+    Seen* seen = nullptr;
+    int closeAtFrame = 0;
+    int frames = 0;
+    void update() override {
+        auto* input = engine().subsystem<Input>();
+        for (const auto& e : input->pointerEvents()) seen->pointer.push_back(e);
+        seen->keyP |= input->keyWentDown('p');
+        seen->text += input->textInput();
+        if (++frames == closeAtFrame) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    }
+};
+
+DesktopOptions optionsOf(std::vector<std::string> args) {
+    auto parsed = DesktopOptions::parse(args);
+    EXPECT_TRUE(parsed.ok()) << parsed.error;
+    return parsed.options;
+}
+
+}  // namespace
+
+TEST(DesktopOptions, CommandLines) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        bool headless = false;
+        bool window = false;
+        int frames = 0;
+    };
+    const Case cases[] = {
+        {{}, true, false, true, 0},
+        {{"--headless", "--frames", "600"}, true, true, false, 600},
+        {{"--screenshot", "a.png", "--frames", "3"}, true, false, false, 3},
+        {{"--screenshot", "a.png", "--frames", "3", "--window"}, true, false, true, 3},
+        {{"--platform", "android", "--frames", "9"}, true, false, true, 9},  // the game's settings pass by
+        {{"--frames"}, false},
+        {{"--frames", "0"}, false},
+        {{"--frames", "12x"}, false},
+        {{"--screenshot", "a.png"}, false},
+        {{"--headless", "--screenshot", "a.png", "--frames", "1"}, false},
+    };
+    for (const Case& c : cases) {
+        auto parsed = DesktopOptions::parse(c.args);
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        EXPECT_EQ(parsed.ok(), c.ok) << parsed.error;
+        if (!c.ok || !parsed.ok()) continue;
+        EXPECT_EQ(parsed.options.headless, c.headless);
+        EXPECT_EQ(parsed.options.window, c.window);
+        EXPECT_EQ(parsed.options.frames, c.frames);
+    }
+}
+
+TEST(DesktopRun, HeadlessRunsTheFramesAndEnds) {
+    Log::setEcho(false);
+    int setups = 0;
+    auto summary = DesktopRunner(optionsOf({"--headless", "--frames", "30"})).run([&](Engine& e) {
+        ++setups;
+        EXPECT_TRUE(e.headless());
+    });
+    EXPECT_EQ(summary.exitCode, 0);
+    EXPECT_EQ(summary.frames, 30);
+    EXPECT_EQ(setups, 1);
+}
+
+TEST(DesktopRun, AMissingFontStopsTheStartNamingTheSetting) {
+    Log::setEcho(false);
+    Log::clearEntries();
+    bool setUp = false;
+    auto summary = DesktopRunner(optionsOf({"--screenshot", "x.png", "--frames", "1", "--font", "/no/such.ttf"}))
+                       .run([&](Engine&) { setUp = true; });
+    EXPECT_EQ(summary.exitCode, 1);
+    EXPECT_EQ(summary.frames, 0);
+    EXPECT_FALSE(setUp);
+    auto entries = Log::entries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back().kind, LogKind::Error);
+    EXPECT_NE(entries.back().message.find("setting 'font'"), std::string::npos) << entries.back().message;
+}
+
+TEST(DesktopRun, WindowFeedsInputInCanvasUnitsAndClosingEndsTheRun) {
+    Log::setEcho(false);
+    Seen seen;
+    auto summary = DesktopRunner(optionsOf({})).run([&](Engine&) {
+        auto* probe = Object::create("probe")->addComponent<InputProbe>();
+        probe->seen = &seen;
+        probe->closeAtFrame = 3;
+        // The window is 450 x 800 points: its top-left corner is the canvas's.
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = 0;
+        e.button.y = 0;
+        SDL_PushEvent(&e);
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = 225;
+        e.motion.y = 400;
+        SDL_PushEvent(&e);
+        e = {};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_p;
+        SDL_PushEvent(&e);
+        e = {};
+        e.type = SDL_TEXTINPUT;
+        std::snprintf(e.text.text, sizeof e.text.text, "%s", "中");
+        SDL_PushEvent(&e);
+    });
+    EXPECT_EQ(summary.exitCode, 0);
+    EXPECT_EQ(summary.frames, 3);  // the close came after the third frame
+    // A real X server may add motion of its own pointer; ours must be there as sent.
+    ASSERT_GE(seen.pointer.size(), 2u);
+    EXPECT_EQ(seen.pointer[0].phase, PointerPhase::Down);
+    EXPECT_NEAR(seen.pointer[0].position.x, -360, 0.01);
+    EXPECT_NEAR(seen.pointer[0].position.y, 640, 0.01);
+    EXPECT_TRUE(std::any_of(seen.pointer.begin() + 1, seen.pointer.end(), [](const PointerEvent& e) {
+        return e.phase == PointerPhase::Move && std::abs(e.position.x) < 0.01f && std::abs(e.position.y) < 0.01f;
+    }));
+    EXPECT_TRUE(seen.keyP);
+    EXPECT_EQ(seen.text, "中");
+}
+
+// Also run under a real X server by the window smoke test (see WindowSmoke.cmake), which sets
+// GH_EXPECT_VIDEO_DRIVER so the test knows it must not fall back to SDL's dummy driver.
+TEST(DesktopRun, WindowDrawsTheDemoSceneIntoTheScreenshot) {
+    Log::setEcho(false);
+    auto path = std::filesystem::temp_directory_path() / ("gh_window_" + std::to_string(getpid()) + ".png");
+    std::filesystem::remove(path);
+    auto summary = DesktopRunner(optionsOf({"--window", "--frames", "5", "--screenshot", path.string()})).run(buildDemoScene);
+    ASSERT_EQ(summary.exitCode, 0);
+    EXPECT_EQ(summary.frames, 5);
+    if (const char* expected = std::getenv("GH_EXPECT_VIDEO_DRIVER")) {
+        EXPECT_EQ(summary.videoDriver, expected);
+    }
+
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(shot, nullptr);
+    // Count pixels that are neither the bars' black nor the background: the sprites and texts.
+    const Color bg = CameraView{}.background;
+    int drawn = 0;
+    for (int y = 0; y < shot->h; ++y)
+        for (int x = 0; x < shot->w; ++x) {
+            const auto* p = static_cast<const std::uint8_t*>(shot->pixels) + y * shot->pitch + x * 4;
+            int dBg = std::abs(p[0] - int(bg.r * 255)) + std::abs(p[1] - int(bg.g * 255)) + std::abs(p[2] - int(bg.b * 255));
+            if (dBg > 60 && p[0] + p[1] + p[2] > 30) ++drawn;
+        }
+    int total = shot->w * shot->h;
+    SDL_FreeSurface(shot);
+    std::filesystem::remove(path);
+    EXPECT_GT(drawn, total / 20);
+    EXPECT_LT(drawn, total / 2);
+}

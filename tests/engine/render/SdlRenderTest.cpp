@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/SpriteRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+struct TextCanvas : Component, CanvasDrawable {
+    std::string text;
+    float size = 120;
+    void paintCanvas(Painter& p) override {
+        TextDraw d;
+        d.size = size;
+        p.drawText({-360, -200, 720, 400}, text, d);
+    }
+};
+
+// Pixels that differ clearly from the camera's background.
+int inkPixels(const PixelImage& img) {
+    const Color bg = CameraView{}.background;
+    int count = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const std::uint8_t* p = img.at(x, y);
+            if (std::abs(p[0] - bg.r * 255) + std::abs(p[1] - bg.g * 255) + std::abs(p[2] - bg.b * 255) > 60) ++count;
+        }
+    return count;
+}
+
+class SdlRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::setEcho(false);
+        Log::clearEntries();
+        RenderConfig config;
+        config.target = RenderTarget::Offscreen;
+        config.width = 360;
+        config.height = 640;
+        RendererResult created = Renderer::create(config);
+        ASSERT_TRUE(created.renderer) << created.error;
+        renderer = &engine.addSubsystem(std::move(created.renderer));
+    }
+    int inkOf(const std::string& text) {
+        canvas->text = text;
+        return inkPixels(renderer->capture());
+    }
+
+    ManualClock clock;
+    Engine engine{Engine::Config{&clock, false}};
+    Renderer* renderer = nullptr;
+    TextCanvas* canvas = Object::create("ui")->addComponent<TextCanvas>();
+};
+
+}  // namespace
+
+TEST_F(SdlRenderTest, ChineseTextIsDrawnWithRealGlyphs) {
+    EXPECT_EQ(inkOf(""), 0);
+    int one = inkOf("一");     // a single stroke
+    int many = inkOf("量");    // a dozen strokes
+    int title = inkOf("微光要塞");
+    EXPECT_GT(one, 50);
+    // Missing glyphs would all draw the same empty box.
+    EXPECT_GT(many, 2 * one);
+    EXPECT_GT(title, 2 * many);
+    // Text scales with the canvas: a quarter of the size gives far fewer pixels.
+    canvas->size = 30;
+    EXPECT_LT(inkOf("微光要塞"), title / 4);
+}
+
+TEST_F(SdlRenderTest, MalformedSpriteDrawsTheMagentaChecker) {
+    canvas->text = "";
+    auto broken = std::make_shared<Sprite>();
+    broken->name = "broken";
+    broken->desc.placeholder = true;
+    auto* s = Object::create("thing")->addComponent<SpriteRenderer>();
+    s->setSprite(broken);
+    s->setSize({2, 2});  // 100 x 100 pixels at this output size
+
+    PixelImage img = renderer->capture();
+    int magenta = 0, black = 0;
+    for (int y = 270; y < 370; ++y)
+        for (int x = 130; x < 230; ++x) {
+            const std::uint8_t* p = img.at(x, y);
+            if (p[0] > 200 && p[1] < 50 && p[2] > 200) ++magenta;
+            if (p[0] < 30 && p[1] < 30 && p[2] < 30) ++black;
+        }
+    EXPECT_GT(magenta, 3000);
+    EXPECT_GT(black, 3000);
+}
+
+TEST_F(SdlRenderTest, ScreenshotIsAPngOfTheOutput) {
+    canvas->text = "截图";
+    auto path = std::filesystem::temp_directory_path() / "gh_render_screenshot.png";
+    std::filesystem::remove(path);
+    ASSERT_TRUE(renderer->saveScreenshot(path.string()).ok());
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    EXPECT_EQ(loaded->w, 360);
+    EXPECT_EQ(loaded->h, 640);
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(path);
+
+    EXPECT_FALSE(renderer->saveScreenshot("/no/such/dir/shot.png").ok());
+}
+
+TEST(SdlRenderStart, AMissingFontIsAnErrorNamingTheSetting) {
+    Log::setEcho(false);
+    RenderConfig config;
+    config.target = RenderTarget::Offscreen;
+    config.font = "/no/such/font.ttc";
+    RendererResult created = Renderer::create(config);
+    EXPECT_FALSE(created.renderer);
+    EXPECT_NE(created.error.find("'font'"), std::string::npos) << created.error;
+    EXPECT_NE(created.error.find("/no/such/font.ttc"), std::string::npos) << created.error;
+
+    // The null target needs no font at all.
+    config.target = RenderTarget::Null;
+    EXPECT_TRUE(Renderer::create(config).renderer);
+}
