@@ -95,49 +95,48 @@ void NetMgr::StartPostRequest(std::string jsonData, std::string apiUrl) {
         });
 }
 
-void NetMgr::requestServerTime() {
-    if (!configured(serverTimeUrl, "gameServerUrl")) return;
+void NetMgr::startGet(const char* what, const std::string& url, Complete onReply) {
     startTask(
-        "server time",
-        [url = serverTimeUrl](engine::HttpClient::Done done) {
+        what,
+        [url](engine::HttpClient::Done done) {
             engine::http().get(url, std::move(done), {.timeoutSeconds = kRequestTimeoutSeconds});
         },
-        [](const engine::HttpResult& r) {
-            if (!r.ok) return;  // the client has logged why; the time stays as it was
-            ServerTimeReply reply = parseServerTime(r.body);
-            if (!reply.t) {
-                engine::Log::error("server time: unusable reply: " + reply.error);
-                return;
-            }
-            if (!Game::dataMgr) return;
-            switch (Game::dataMgr->acceptServerTime(*reply.t)) {
-                case DataMgr::ServerTimeUpdate::applied: break;
-                case DataMgr::ServerTimeUpdate::stale:
-                    engine::Log::warning("server time: a reply older than the time already known was ignored");
-                    break;
-                case DataMgr::ServerTimeUpdate::implausible:
-                    engine::Log::warning("server time: an implausible time was ignored: " + std::to_string(*reply.t));
-                    break;
-            }
+        [onReply = std::move(onReply)](const engine::HttpResult& r) {
+            if (r.ok) onReply(r);  // otherwise the client has logged why, and nothing changes
         });
+}
+
+void NetMgr::requestServerTime() {
+    if (!configured(serverTimeUrl, "gameServerUrl")) return;
+    startGet("server time", serverTimeUrl, [](const engine::HttpResult& r) {
+        ServerTimeReply reply = parseServerTime(r.body);
+        if (!reply.t) {
+            engine::Log::error("server time: unusable reply: " + reply.error);
+            return;
+        }
+        if (!Game::dataMgr) return;
+        switch (Game::dataMgr->acceptServerTime(*reply.t)) {
+            case DataMgr::ServerTimeUpdate::applied: break;
+            case DataMgr::ServerTimeUpdate::stale:
+                engine::Log::warning("server time: a reply older than the time already known was ignored");
+                break;
+            case DataMgr::ServerTimeUpdate::implausible:
+                engine::Log::warning("server time: an implausible time was ignored: " + std::to_string(*reply.t));
+                break;
+        }
+    });
 }
 
 void NetMgr::GetWhiteList() {
     if (!configured(whiteListUrl, "objectStoreUrl")) return;
-    startTask(
-        "white list",
-        [url = whiteListUrl](engine::HttpClient::Done done) {
-            engine::http().get(url, std::move(done), {.timeoutSeconds = kRequestTimeoutSeconds});
-        },
-        [](const engine::HttpResult& r) {
-            if (!r.ok) return;
-            WhiteListReply reply = parseWhiteList(r.body);
-            if (!reply.ok) {
-                engine::Log::error("white list: unusable file: " + reply.error);
-                return;
-            }
-            if (Game::dataMgr) Game::dataMgr->whiteListForDebug = std::move(reply.tapTap);
-        });
+    startGet("white list", whiteListUrl, [](const engine::HttpResult& r) {
+        WhiteListReply reply = parseWhiteList(r.body);
+        if (!reply.ok) {
+            engine::Log::error("white list: unusable file: " + reply.error);
+            return;
+        }
+        if (Game::dataMgr) Game::dataMgr->whiteListForDebug = std::move(reply.tapTap);
+    });
 }
 
 NetMgr::ServerTimeReply NetMgr::parseServerTime(std::string_view body) {

@@ -57,6 +57,8 @@ private:
     using Send = std::function<void(engine::HttpClient::Done)>;
     using Complete = std::function<void(const engine::HttpResult&)>;
     void startTask(const char* what, Send send, Complete complete);
+    // A GET with the 5-second time-out whose completion sees only replies that arrived whole.
+    void startGet(const char* what, const std::string& url, Complete onReply);
     // False (logged once per setting) when the address's host setting is empty.
     bool configured(const std::string& url, const char* setting);
 
