@@ -8,7 +8,9 @@
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpPump.h"
+#include "engine/sdk/VideoOverlay.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/VideoOverlayView.h"
 
 namespace engine {
 
@@ -28,6 +30,7 @@ StandardSubsystems installStandardSubsystems(Engine& engine, const StandardOptio
     if (options.sound == StandardOptions::Sound::Recording) s.audio = &engine.addSubsystem(Audio::recording());
     if (options.sound == StandardOptions::Sound::Device) s.audio = &engine.addSubsystem(Audio::openDevice());
     if (options.pumpHttp) engine.addSubsystem(std::make_unique<HttpPump>());
+    engine.addSubsystem(std::make_unique<VideoOverlayView>(videoOverlay()));
     return s;
 }
 

@@ -1,7 +1,97 @@
 #include "platform/LogMgr.h"
 
-void LogMgr::Init() { lastTime = 0; }
+#include <array>
+#include <cmath>
+
+#include "app/Game.h"
+#include "app/tags/TPlat.h"
+#include "data/player/DataMgr.h"
+#include "data/tables/TConstant.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/settings/JsonParse.h"
+#include "engine/settings/Settings.h"
+#include "platform/NetMgr.h"
+
+namespace {
+
+constexpr std::array<const char*, 5> kChannels = {"TapTap", "JiuYou", "Wechat", "HaoYou", "APPLE"};
+
+}  // namespace
+
+void LogMgr::Init() {
+    apiUrl = engine::settings().getString("statsUrl");
+    lastTime = 0.0f;
+}
+
+// Until the platform manager exists the platform follows the `platform` setting, which is
+// what that manager chooses by on a desktop: editor unless android or ios is asked for.
+std::string LogMgr::platTag() {
+    const std::string asked = engine::settings().getString("platform", TPlat::editor);
+    for (const auto& tag : TPlat::all())
+        if (tag == asked) return tag;
+    return TPlat::editor;
+}
+
+// The publishing channel of the root configuration (the pubChannel setting), TapTap when unset.
+std::string LogMgr::channelName() {
+    const std::string asked = engine::settings().getString("pubChannel", kChannels[0]);
+    for (const char* name : kChannels)
+        if (asked == name) return name;
+    return kChannels[0];
+}
+
+// The publisher account record comes with the platform's login; until then there is no account.
+std::string LogMgr::accountOpenId() { return {}; }
+std::string LogMgr::accountShortId() { return {}; }
+
+void LogMgr::addBaseData(LogData& data) {
+    data.__game = TConstant::gameName;
+    data.__version = TConstant::version;
+    data.__platform = platTag();
+    data.__channel = channelName();
+    data._shortid = accountShortId();
+    const NativeData* d = Game::dataMgr ? Game::dataMgr->nativeData.get() : nullptr;
+    if (d) {
+        data.__uuid = data.__channel == kChannels[0] ? accountOpenId() : d->nativeId;
+        data.__prTime = d->registerTime;
+        data.__guid = d->nativeId;
+        data._isNew = d->isNew;
+        data._adsCount = d->totalAdsCount;
+        data._playerLevel = d->playerLevel;
+        data._maxStage = d->maxStage;
+        data._towerFloor = d->towerFloor;
+        data._goldNum = d->goldNum;
+        data._crystalNum = d->crystalNum;
+        data._isMoveAttack = d->moveAttack;
+    } else if (data.__channel == kChannels[0]) {
+        data.__uuid = accountOpenId();
+    }
+    // Scaled milliseconds since the previous record, in single precision, rounded up.
+    engine::Engine* running = engine::Engine::current();
+    const float now = running ? running->time().time() * 1000.0f : 0.0f;
+    data._eventDt = static_cast<int>(std::ceil(now - lastTime));
+    lastTime = now;
+}
 
 void LogMgr::sendLog(std::shared_ptr<LogData> data) {
-    if (data) sent_.push_back(std::move(data));
+    if (!data) return;
+    addBaseData(*data);
+    auto json = data->toJson();
+    if (platTag() == TPlat::editor) {
+        // The account ids stay out of the log.
+        auto shown = json;
+        if (!data->__uuid.empty() && data->__uuid != data->__guid) shown["__uuid"] = "***";
+        if (!data->_shortid.empty()) shown["_shortid"] = "***";
+        engine::Log::info("sendLog=======" + engine::dumpJson(shown));
+    }
+    sent_.push_back(data);
+    if (sent_.size() > kKeptRecords) sent_.pop_front();
+
+    if (apiUrl.empty() || !Game::netMgr) {
+        if (!noEndpointLogged_) engine::Log::warning("telemetry: no statistics endpoint or network manager; records are not sent");
+        noEndpointLogged_ = true;
+        return;
+    }
+    Game::netMgr->StartPostRequest(engine::dumpJson(json), apiUrl);
 }

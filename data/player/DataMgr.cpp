@@ -1,13 +1,206 @@
 #include "data/player/DataMgr.h"
 
-#include "data/tables/TableData.h"
+#include <algorithm>
 
-void DataMgr::Init() {
-    TableData::init();
-    modShopData = std::make_unique<ModShopData>();
-    nativeData = std::make_unique<NativeData>();
+#include "app/Game.h"
+#include "app/timer/TimerComponent.h"
+#include "data/player/RuleHelpers.h"
+#include "data/tables/TConstant.h"
+#include "data/tables/TableData.h"
+#include "data/tables/progress/EItemType.h"
+#include "data/tables/progress/EResType.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/settings/Settings.h"
+#include "engine/store/SqliteSaveStore.h"
+#include "platform/NetMgr.h"
+
+namespace {
+
+constexpr float kServerTimePollSeconds = 3.0f;
+
+template <class T>
+const T& pick(const std::vector<T>& list) {
+    return list[static_cast<std::size_t>(engine::Random::shared().range(0, static_cast<int>(list.size())))];
 }
 
-void DataMgr::checkPowerBack() {}
+}  // namespace
 
-void DataMgr::enterBattle(eGameType) { ++nativeData->advCount; }
+DataMgr::DataMgr() = default;
+DataMgr::~DataMgr() = default;
+
+void DataMgr::useSaveStore(std::unique_ptr<engine::SaveStore> store) { store_ = std::move(store); }
+
+void DataMgr::Init() {
+    if (Game::dataMgr != this) {
+        engine::Log::error("DataMgr::Init: Game::dataMgr must be set to this manager first; setting it");
+        Game::dataMgr = this;
+    }
+    TableData::init();
+    whiteListForDebug = std::vector<std::string>{};
+    signList.clear();
+    equipPoolList.clear();
+
+    modShopData = ModShopData::create();
+    modRoleData = ModRoleData::create();
+    modAdvData = ModAdvData::create();
+    modSkillData = ModSkillData::create();
+    // The challenge module, the hero's fighter statistics and the publisher account record join
+    // here, in this order, with the battle's records and the platform's login.
+    initSaveData();
+    initEquipPool();
+
+    if (Game::netMgr) {
+        Game::netMgr->GetWhiteList();
+        Game::netMgr->requestServerTime();
+    } else {
+        engine::Log::warning("player data: no network manager, so no server time");
+    }
+    if (Game::timer) {
+        serverTimePoll_ = Game::timer->EverySeconds(
+            kServerTimePollSeconds,
+            [] {
+                if (Game::netMgr) Game::netMgr->requestServerTime();
+            },
+            false, -1);
+        serverTimePoll_->Launch();
+    } else {
+        engine::Log::warning("player data: no timer host, so the server time is not polled");
+    }
+}
+
+void DataMgr::initSaveData() {
+    if (!store_) {
+        auto opened = engine::SqliteSaveStore::openFromSettings(engine::settings());
+        if (opened.store)
+            store_ = std::move(opened.store);
+        else
+            engine::Log::error("player data: the save store could not be opened: " + opened.error);
+    }
+    nativeData = NativeData::create(store_.get());
+    modRoleData->initSaveData();
+    modShopData->initSaveData();
+    modAdvData->initSaveData();
+    modSkillData->initSaveData();
+    for (const TSign& day : TableData::TSignArr) signList.push_back(SignDayData::create(day.id));
+}
+
+void DataMgr::initEquipPool() {
+    equipPoolList.clear();
+    for (const TEquip& equip : TableData::TEquipArr)
+        if (equip.unLockStage <= nativeData->maxStage) equipPoolList.push_back(equip.id);
+}
+
+void DataMgr::checkPowerBack() {
+    if (!nativeData) return;
+    NativeData& d = *nativeData;
+    if (d.powerNum >= TConstant::maxPower) {
+        powerTime = TConstant::powerBackTime;
+        return;
+    }
+    const std::int64_t now = serverTime / 1000;
+    const std::int64_t elapsed = now - d.powerBackTime;
+    powerTime = elapsed;
+    if (elapsed < TConstant::powerBackTime) return;
+    d.setPowerBackTime(now);
+    // Regeneration stops at 90 anyway, so more points than that never need counting.
+    const auto points = static_cast<int>(std::min<std::int64_t>(elapsed / TConstant::powerBackTime, TConstant::maxPower));
+    d.changePlayerPower(points, false);
+    RuleHelpers::sendEvent(EEvent::powerBack);
+}
+
+DataMgr::ServerTimeUpdate DataMgr::acceptServerTime(std::int64_t ms) {
+    if (ms < kEarliestServerTime || ms >= kLatestServerTime) return ServerTimeUpdate::implausible;
+    // An older reply arriving late would move the date back and run a second daily reset.
+    if (ms < serverTime) return ServerTimeUpdate::stale;
+    serverTime = ms;
+    if (nativeData) nativeData->checkDateTime();
+    return ServerTimeUpdate::applied;
+}
+
+RewardDataPtr DataMgr::signTheDay() {
+    if (serverTime <= 0) {
+        engine::Log::warning("sign-in: refused before the first server time");
+        return nullptr;
+    }
+    const int day = nativeData->signDay;
+    if (day < 0 || day >= static_cast<int>(signList.size())) return nullptr;
+    auto list = createRewardList(signList[static_cast<std::size_t>(day)]->itemList);
+    nativeData->signTheDay();
+    return RewardData::create(RuleHelpers::text(35), std::move(list));
+}
+
+RewardDataPtr DataMgr::resourceReward(int resId, int num) {
+    RuleHelpers::sendEvent(EEvent::playerResChange);
+    return RewardData::create(RuleHelpers::text(35), {ItemData::createRes(resId, num)});
+}
+
+RewardDataPtr DataMgr::advAddPower() {
+    nativeData->changePlayerPower(TConstant::adsPowerNum, true);
+    nativeData->addDayAdsPowerCount();
+    return resourceReward(static_cast<int>(EResType::power), TConstant::adsPowerNum);
+}
+
+RewardDataPtr DataMgr::advAddGold() {
+    const TPlayerLevel* row = TableData::getTPlayerLevelData(nativeData->playerLevel);
+    const int gold = row ? row->addGold : 0;
+    nativeData->changePlayerGold(gold);
+    nativeData->addDayAdsGoldrCount();
+    return resourceReward(static_cast<int>(EResType::gold), gold);
+}
+
+RewardDataPtr DataMgr::advAddCrystal() {
+    nativeData->changePlayerCrystal(TConstant::adsCrystalNum);
+    nativeData->addDayAdsCrystalCount();
+    return resourceReward(static_cast<int>(EResType::crystal), TConstant::adsCrystalNum);
+}
+
+std::vector<ItemDataPtr> DataMgr::createRewardList(const std::vector<ItemDataPtr>& itemList) {
+    std::vector<ItemDataPtr> result;
+    for (const auto& item : itemList) {
+        if (!item) continue;
+        switch (static_cast<EItemType>(item->type)) {
+            case EItemType::res:
+            case EItemType::equip:
+            case EItemType::material:
+                result.push_back(item);  // the same record, not a copy
+                break;
+            case EItemType::tool: {
+                const TTool* tool = item->toolData;
+                if (tool && tool->type == 1 && tool->typeInfo.size() >= 2) {
+                    std::vector<int> candidates;
+                    for (int id : equipPoolList)
+                        if (const TEquip* e = TableData::getTEquipData(id); e && e->part == tool->typeInfo[1])
+                            candidates.push_back(id);
+                    if (candidates.empty()) {
+                        engine::Log::warning("reward: no unlocked equipment for tool " + std::to_string(tool->id));
+                        break;
+                    }
+                    for (int n = 0; n < item->num; ++n)
+                        result.push_back(ItemData::createEquip(pick(candidates), tool->typeInfo[0]));
+                } else if (tool && tool->type == 2) {
+                    if (tool->typeInfo.empty()) {
+                        engine::Log::warning("reward: tool " + std::to_string(tool->id) + " names no material");
+                        break;
+                    }
+                    result.push_back(ItemData::createMaterial(pick(tool->typeInfo), item->num));
+                }
+                break;
+            }
+            case EItemType::server:
+                break;  // service items are granted only by gift codes
+        }
+    }
+    getReward(result);
+    return result;
+}
+
+void DataMgr::getReward(const std::vector<ItemDataPtr>& rewardList) {
+    for (const auto& item : rewardList)
+        if (item) modRoleData->getItem(*item);
+}
+
+void DataMgr::enterBattle(eGameType) {
+    nativeData->advCount = RuleHelpers::add(nativeData->advCount, 1);
+    NativeData::isSave = true;
+}

@@ -1,22 +1,96 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "data/player/ItemData.h"
+#include "data/player/ModAdvData.h"
+#include "data/player/ModRoleData.h"
 #include "data/player/ModShopData.h"
+#include "data/player/ModSkillData.h"
 #include "data/player/NativeData.h"
+#include "data/player/RewardData.h"
+#include "data/player/SignDayData.h"
 #include "data/player/eGameType.h"
 
-// The player-data manager: the design tables, the save record and the rule modules.
+namespace engine {
+class SaveStore;
+}
+class EverySeconds;
+
+// The owner of the player's data and of the progression rules (Game::dataMgr): the design
+// tables, the save record, the rule modules, the server time and the time rules built on it
+// (power, the daily reset, the sign-in). Lives for the whole process; main thread only.
+//
+// Init runs before the telemetry, resource, audio, scene, unit, platform, interface and
+// publisher managers exist, so it uses only the event bus, Game::timer and Game::netMgr (and
+// goes on without them, logging what it could not start).
 class DataMgr {
 public:
+    // Server times outside this window are not believed (Unix milliseconds, 2020 to 2200).
+    static constexpr std::int64_t kEarliestServerTime = 1'577'836'800'000;
+    static constexpr std::int64_t kLatestServerTime = 7'258'118'400'000;
+
+    enum class ServerTimeUpdate { applied, stale, implausible };
+
     std::unique_ptr<NativeData> nativeData;
     std::unique_ptr<ModShopData> modShopData;
+    std::unique_ptr<ModRoleData> modRoleData;
+    std::unique_ptr<ModAdvData> modAdvData;
+    std::unique_ptr<ModSkillData> modSkillData;
+    // Seconds into the running power interval, or TConstant::powerBackTime while power is full.
+    std::int64_t powerTime = 0;
+    std::vector<int> equipPoolList;  // TEquip ids unlocked by maxStage, in table order
+    // Unix milliseconds; 0 until the first reply. Written only by acceptServerTime.
+    std::int64_t serverTime = 0;
+    std::vector<std::shared_ptr<SignDayData>> signList;  // one per TSign row, in table order
+    std::optional<std::vector<std::string>> whiteListForDebug;  // nothing reads it
+    // Developer switches (not saved).
+    bool isHeroInvincible = false;
+    bool isMonsterInvincible = false;
+    bool superSpeed = false;
 
-    // Builds the tables, loads or creates the save record and fills the modules. May use only
-    // the event bus, the timers and the network manager.
+    DataMgr();
+    ~DataMgr();
+
+    // The store the record lives in; without one, Init opens the SQLite store of the saveDir
+    // setting. Call before Init (tests pass a memory store or one in a temporary directory).
+    void useSaveStore(std::unique_ptr<engine::SaveStore> store);
+
     void Init();
-    // Called every frame: power regeneration.
+    void initSaveData();
+    void initEquipPool();
+
+    // Every frame: power regeneration from the server time. The seconds beyond the last full
+    // interval are dropped; nothing happens before the first server time.
     void checkPowerBack();
-    // Starts a battle run of the given kind.
+    // A server-time reply. Time only moves forward: an older or implausible time is refused.
+    // An applied one runs the daily reset and the sign-in check.
+    ServerTimeUpdate acceptServerTime(std::int64_t ms);
+
+    // Today's sign-in reward, granted. Null (nothing changes) before the first server time,
+    // since the day the sign-in is recorded under would be unknown.
+    RewardDataPtr signTheDay();
+    // The rewards of the resource top-up videos; each grants, then counts, then announces.
+    // The returned list is for display and is already granted.
+    RewardDataPtr advAddPower();
+    RewardDataPtr advAddGold();
+    RewardDataPtr advAddCrystal();
+
+    // Expands tools into concrete items, grants everything and returns what was granted.
+    std::vector<ItemDataPtr> createRewardList(const std::vector<ItemDataPtr>& itemList);
+    // Grants every item of a list that holds no tools, in order.
+    void getReward(const std::vector<ItemDataPtr>& rewardList);
+
+    // Starts a battle run of the given kind: counts the battle.
     void enterBattle(eGameType type);
+
+private:
+    RewardDataPtr resourceReward(int resId, int num);
+
+    std::unique_ptr<engine::SaveStore> store_;
+    std::shared_ptr<EverySeconds> serverTimePoll_;
 };

@@ -1,6 +1,603 @@
 #include "data/player/NativeData.h"
 
-void NativeData::saveData() { isSave = false; }
+#include <algorithm>
+#include <limits>
+
+#include "app/Game.h"
+#include "app/tags/TLog.h"
+#include "app/util/DataTool.h"
+#include "app/util/StrTool.h"
+#include "app/util/WeightedRandom.h"
+#include "data/player/DataMgr.h"
+#include "data/player/HeroData.h"
+#include "data/player/NativeDataCodec.h"
+#include "data/player/RuleHelpers.h"
+#include "data/player/SkillData.h"
+#include "data/tables/TConstant.h"
+#include "data/tables/TableData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/store/SaveStore.h"
+#include "platform/LogData.h"
+
+namespace {
+
+constexpr int kMaxQuality = 7;
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const auto& p : parts) out += (out.empty() ? "" : ", ") + p;
+    return out;
+}
+
+// Copies the raw text of an unreadable record under a key of its own, never over an earlier
+// copy. False when the copy could not be made.
+bool keepUnreadable(engine::SaveStore& store, const std::string& text) {
+    const std::string base = NativeData::kUnreadablePrefix + std::to_string(DataTool::getSecond());
+    for (int n = 0; n < 100; ++n) {
+        const std::string key = n == 0 ? base : base + "." + std::to_string(n);
+        auto existing = store.load(key);
+        if (!existing.ok()) return false;
+        if (existing.text) continue;
+        if (!store.save(key, text).ok()) return false;
+        engine::Log::warning("save record: the unreadable record was kept under \"" + key + "\"");
+        return true;
+    }
+    return false;
+}
+
+template <class T>
+T clamped(T v, T lo, T hi) {
+    return std::clamp(v, lo, hi);
+}
+
+}  // namespace
+
+std::tm NativeData::earliestDate() {
+    std::tm t{};
+    t.tm_year = 1 - 1900;
+    t.tm_mday = 1;
+    return t;
+}
+
+// --- loading and saving ----------------------------------------------------------------------
+
+std::unique_ptr<NativeData> NativeData::create(engine::SaveStore* store) {
+    auto record = std::make_unique<NativeData>();
+    if (!store) {
+        engine::Log::error("save record: there is no save store; this run plays on a record that is not saved");
+        record->init();
+        return record;
+    }
+    auto loaded = store->load(kSaveKey);
+    if (!loaded.ok()) {
+        engine::Log::error("save record: the store could not be read (" + loaded.error +
+                           "); this run plays on a new record that is not saved, and the stored one stays as it is");
+        record->init();
+        return record;
+    }
+    if (loaded.text) {
+        auto read = NativeDataCodec::read(*loaded.text, *record);
+        if (read.readable) {
+            if (!read.skipped.empty())
+                engine::Log::warning("save record: values of the wrong kind in " + joined(read.skipped) +
+                                     " were left at their defaults");
+            record->store_ = store;
+            isSave = false;
+            record->initUpdate();
+            return record;
+        }
+        engine::Log::error("save record: the stored record is unreadable: " + read.error);
+        if (!keepUnreadable(*store, *loaded.text)) {
+            engine::Log::error("save record: the unreadable record could not be copied aside; this run plays on a "
+                               "new record that is not saved");
+            record->init();
+            return record;
+        }
+    }
+    record->store_ = store;
+    record->init();
+    return record;
+}
+
+void NativeData::init() {
+    isNew = true;
+    nativeId = StrTool::createRandomStr(24);
+    nativeVersion = TConstant::version;
+    showNotice = false;
+
+    heroDic.clear();
+    registerTime = DataTool::getSecond();
+    wearEquipList.clear();
+    partLevelList.clear();
+    equipBagList.clear();
+    materialBagDic.clear();
+    ownSkillDic.clear();
+    skillBoxList.clear();
+
+    powerBackTime = DataTool::getSecond();
+    shopCrystalTime = DataTool::getSecond();
+
+    signDay = 0;
+    lastSignDate = DataTool::timeStampToDate(DataTool::getMillisecond());
+    isSign = true;
+
+    for (int i = 0; i < TConstant::equipNum; ++i) {
+        partLevelList.push_back(0);
+        wearEquipList.push_back(nullptr);
+    }
+    for (const TSkill& skill : TableData::TSkillArr)
+        if (skill.type == 1 && skill.unLockStage <= unlockSkillStage)
+            ownSkillDic.set(skill.id, SaveSkillData::create(skill.id, 1, 0, false));
+    for (const THero& hero : TableData::THeroArr) heroDic.set(hero.id, 1);
+    shopCrystalGetList.assign(TableData::TShopCrystalArr.size(), false);
+    createShopEquipList();
+    setDateTime();
+    saveData();
+}
+
+void NativeData::initUpdate() {
+    isNew = false;
+    if (maxStage > TConstant::maxStageCount) maxStage = TConstant::maxStageCount;
+    while (shopCrystalGetList.size() < TableData::TShopCrystalArr.size()) shopCrystalGetList.push_back(false);
+    // Also adds the heroes the table gained since the record was written (by id).
+    repairLoaded();
+    if (shopEquipList.empty()) createShopEquipList();
+    checkNotice();
+}
+
+// Everything here only brings a loaded record back into shape; like the fix-ups above it does
+// not mark the record dirty, so a record that needed nothing is not rewritten.
+void NativeData::repairLoaded() {
+    std::vector<std::string> notes;
+    auto note = [&](std::string what) { notes.push_back(std::move(what)); };
+
+    const int maxHeroLevel = static_cast<int>(TableData::THeroLevelArr.size());
+    const int maxPartLevel = static_cast<int>(TableData::TEquipLevelArr.size()) - 1;
+    const int floors = static_cast<int>(TableData::TTowerArr.size());
+    const int signDays = static_cast<int>(TableData::TSignArr.size());
+
+    auto fix = [&](int& v, int lo, int hi, const char* what) {
+        int c = clamped(v, lo, hi);
+        if (c != v) note(std::string(what) + " " + std::to_string(v) + " -> " + std::to_string(c));
+        v = c;
+    };
+    fix(playerLevel, 1, TConstant::maxPlayerLevel, "playerLevel");
+    if (playerLevel >= TConstant::maxPlayerLevel) playerExp = 0;
+    fix(playerExp, 0, std::numeric_limits<int>::max(), "playerExp");
+    fix(powerNum, 0, std::numeric_limits<int>::max(), "powerNum");
+    fix(maxStage, 1, TConstant::maxStageCount, "maxStage");
+    fix(rewardStage, 1, maxStage, "rewardStage");
+    fix(unlockSkillStage, 1, TConstant::maxStageCount, "unlockSkillStage");
+    fix(maxWave, 1, std::numeric_limits<int>::max(), "maxWave");
+    fix(towerFloor, 1, std::max(floors, 1), "towerFloor");
+    fix(signDay, 0, signDays, "signDay");
+    if (isSign && signDay >= signDays) signDay = 0;
+    effectVolume = clamped(effectVolume, 0.0f, 1.0f);
+    musicVolume = clamped(musicVolume, 0.0f, 1.0f);
+
+    // Heroes by id: unknown ones go, missing ones join at level 1, in table order.
+    OrderedMap<int, int> heroes;
+    for (auto [id, level] : heroDic) {
+        if (!TableData::getTHeroData(id)) {
+            note("unknown hero " + std::to_string(id));
+            continue;
+        }
+        heroes.set(id, clamped(level, 1, maxHeroLevel));
+    }
+    for (const THero& hero : TableData::THeroArr)
+        if (!heroes.contains(hero.id)) heroes.set(hero.id, 1);
+    heroDic = std::move(heroes);
+    if (!heroDic.contains(nowHero) && !heroDic.empty()) {
+        note("selected hero " + std::to_string(nowHero));
+        nowHero = heroDic.begin()->first;
+    }
+
+    // Equipment: unknown pieces go, qualities are clamped; a worn piece in the wrong slot (or
+    // beyond the six) moves to the end of the bag rather than being lost.
+    auto usable = [&](const std::shared_ptr<SaveEquipData>& e) {
+        if (!e) return false;
+        if (!TableData::getTEquipData(e->id)) {
+            note("unknown equipment " + std::to_string(e->id));
+            return false;
+        }
+        e->quality = clamped(e->quality, 1, kMaxQuality);
+        return true;
+    };
+    std::vector<std::shared_ptr<SaveEquipData>> bag;
+    for (const auto& e : equipBagList)
+        if (usable(e)) bag.push_back(e);
+    std::vector<std::shared_ptr<SaveEquipData>> worn(TConstant::equipNum);
+    for (std::size_t i = 0; i < wearEquipList.size(); ++i) {
+        const auto& e = wearEquipList[i];
+        if (!usable(e)) continue;
+        const int part = TableData::getTEquipData(e->id)->part;
+        if (i < worn.size() && part == static_cast<int>(i) + 1) {
+            worn[i] = e;
+        } else {
+            note("worn piece " + std::to_string(e->id) + " in slot " + std::to_string(i + 1) + " moved to the bag");
+            bag.push_back(e);
+        }
+    }
+    wearEquipList = std::move(worn);
+    equipBagList = std::move(bag);
+    partLevelList.resize(TConstant::equipNum, 0);
+    for (int& level : partLevelList) fix(level, 0, maxPartLevel, "part level");
+
+    OrderedMap<int, int> materials;
+    for (auto [id, count] : materialBagDic) {
+        if (!TableData::getTMaterialData(id) || count <= 0) {
+            note("material " + std::to_string(id));
+            continue;
+        }
+        materials.set(id, count);
+    }
+    materialBagDic = std::move(materials);
+
+    // Skills: orb skills only, keyed by their own id; the skills the unlocked chapters give
+    // are always owned.
+    OrderedMap<int, std::shared_ptr<SaveSkillData>> skills;
+    for (const auto& [id, s] : ownSkillDic) {
+        const TSkill* row = TableData::getTSkillData(id);
+        if (!s || s->id != id || !row || row->type != 1) {
+            note("skill " + std::to_string(id));
+            continue;
+        }
+        s->level = clamped(s->level, 1, TConstant::skillMaxLevel);
+        s->exp = std::max(s->exp, 0);
+        skills.set(id, s);
+    }
+    for (const TSkill& skill : TableData::TSkillArr)
+        if (skill.type == 1 && skill.unLockStage <= unlockSkillStage && !skills.contains(skill.id))
+            skills.set(skill.id, SaveSkillData::create(skill.id, 1, 0, false));
+    ownSkillDic = std::move(skills);
+
+    const bool boxesUsable = skillBoxList.size() == 3 && std::all_of(skillBoxList.begin(), skillBoxList.end(), [](auto& b) {
+        return b && TableData::getTBoxData(b->id) && TableData::getTElementData(b->element);
+    });
+    if (!boxesUsable && !skillBoxList.empty()) {
+        note("skill boxes (rolled anew)");
+        skillBoxList.clear();
+    }
+
+    if (dateList.size() != 3) {
+        note("dateList");
+        dateList = {0, 0, 0};
+    }
+    shopCrystalGetList.resize(TableData::TShopCrystalArr.size(), false);
+
+    const bool slotsUsable = shopEquipList.size() == static_cast<std::size_t>(TConstant::shopEquipCount) &&
+                             std::all_of(shopEquipList.begin(), shopEquipList.end(), [](auto& s) {
+                                 return s && TableData::getTEquipData(s->id) && s->quality >= 1 &&
+                                        s->quality <= kMaxQuality;
+                             });
+    if (!slotsUsable) {
+        if (!shopEquipList.empty()) note("lottery slots (rolled anew)");
+        shopEquipList.clear();
+    } else {
+        // Exactly one slot holds the highlight: the first marked one, else the first slot.
+        auto first = std::find_if(shopEquipList.begin(), shopEquipList.end(), [](auto& s) { return s->isSelect; });
+        if (first == shopEquipList.end()) first = shopEquipList.begin();
+        for (auto& s : shopEquipList) s->isSelect = false;
+        (*first)->isSelect = true;
+        shopEquipPower = clamped(shopEquipPower, 20, 29);
+    }
+
+    if (!notes.empty()) engine::Log::warning("save record repaired: " + joined(notes));
+}
+
+void NativeData::setDateTime() {
+    std::tm d = DataTool::timeStampToDate(DataTool::getMillisecond());
+    dateList = {d.tm_year + 1900, d.tm_mon + 1, d.tm_mday};
+    isSave = true;
+}
+
+void NativeData::checkNotice() {
+    if (nativeVersion == TConstant::version) return;
+    showNotice = true;
+    nativeVersion = TConstant::version;
+    isSave = true;
+}
+
+void NativeData::saveData() {
+    if (!store_) return;  // a record that must not be written (see create); it stays dirty
+    auto result = store_->save(kSaveKey, NativeDataCodec::write(*this));
+    if (result.ok()) {
+        isSave = false;
+        saveFailureLogged_ = false;
+        return;
+    }
+    if (!saveFailureLogged_) {
+        engine::Log::error("save record: the write failed (" + result.error + "); it is tried again every frame");
+        saveFailureLogged_ = true;
+    }
+}
+
+std::int64_t NativeData::serverSeconds() const { return Game::dataMgr ? Game::dataMgr->serverTime / 1000 : 0; }
+
+// --- changes ---------------------------------------------------------------------------------
+
+void NativeData::changePlayerGold(int num) {
+    goldNum = RuleHelpers::add(goldNum, num);
+    isSave = true;
+}
+
+void NativeData::changePlayerCrystal(int num) {
+    crystalNum = RuleHelpers::add(crystalNum, num);
+    isSave = true;
+}
+
+void NativeData::changePlayerPower(int num, bool isOver) {
+    const int after = RuleHelpers::add(powerNum, num);
+    if (powerNum >= TConstant::maxPower && after < TConstant::maxPower) setPowerBackTime(serverSeconds());
+    powerNum = isOver ? after : clamped(after, 0, TConstant::maxPower);
+    isSave = true;
+}
+
+void NativeData::setPowerBackTime(std::int64_t theTime) {
+    if (theTime <= powerBackTime) return;
+    powerBackTime = theTime;
+    isSave = true;
+}
+
+void NativeData::changePlayerExp(int num) {
+    if (playerLevel >= TConstant::maxPlayerLevel) return;
+    playerExp = RuleHelpers::add(playerExp, num);
+    while (const TPlayerLevel* row = TableData::getTPlayerLevelData(playerLevel)) {
+        if (playerExp < row->exp) break;
+        playerExp -= row->exp;
+        ++playerLevel;
+        if (playerLevel >= TConstant::maxPlayerLevel) playerExp = 0;
+        RuleHelpers::sendLog(LogPlayerLevelUpData::create(TLog::playerLevelUp));
+        if (playerLevel >= TConstant::maxPlayerLevel) break;
+    }
+    isSave = true;
+}
+
+void NativeData::SetPlayerIgnoreAds(bool ignoreAds) {
+    adsIgnore = ignoreAds;
+    isSave = true;
+}
+
+void NativeData::changeHero(int id) {
+    nowHero = id;
+    isSave = true;
+}
+
+void NativeData::updateHero(const OrderedMap<int, std::shared_ptr<HeroData>>& liveHeroes) {
+    heroDic.clear();
+    for (const auto& [id, hero] : liveHeroes)
+        if (hero) heroDic.set(id, hero->level);
+    isSave = true;
+}
+
+void NativeData::changeWearEquip(const OrderedMap<int, ItemDataPtr>& equipDic) {
+    wearEquipList.clear();
+    for (const auto& [part, item] : equipDic)
+        wearEquipList.push_back(item ? SaveEquipData::create(item->id, item->quality) : nullptr);
+    isSave = true;
+}
+
+void NativeData::updateBagEquip(const std::vector<ItemDataPtr>& equipList) {
+    equipBagList.clear();
+    for (const auto& item : equipList)
+        if (item) equipBagList.push_back(SaveEquipData::create(item->id, item->quality));
+    isSave = true;
+}
+
+void NativeData::updateBagMaterial(const OrderedMap<int, ItemDataPtr>& matDic) {
+    materialBagDic.clear();
+    for (const auto& [id, item] : matDic)
+        if (item && item->num > 0) materialBagDic.set(id, item->num);
+    isSave = true;
+}
+
+void NativeData::addEquipPartLevel(int part) {
+    if (part < 1 || part > static_cast<int>(partLevelList.size())) return;
+    partLevelList[part - 1] = RuleHelpers::add(partLevelList[part - 1], 1);
+    isSave = true;
+}
+
+void NativeData::addMaxStage() {
+    maxStage = RuleHelpers::add(maxStage, 1);
+    isSave = true;
+}
+
+void NativeData::setMaxWave(int num) {
+    maxWave = num;
+    isSave = true;
+}
+
+void NativeData::addRewardStage() {
+    rewardStage = RuleHelpers::add(rewardStage, 1);
+    isSave = true;
+}
+
+void NativeData::addTowerFloor() {
+    towerFloor = RuleHelpers::add(towerFloor, 1);
+    isSave = true;
+}
+
+void NativeData::addDayQuickAdvCount() {
+    dayQuickAdvCount = RuleHelpers::add(dayQuickAdvCount, 1);
+    isSave = true;
+}
+
+void NativeData::addUnlockSkillStage() {
+    unlockSkillStage = RuleHelpers::add(unlockSkillStage, 1);
+    isSave = true;
+}
+
+void NativeData::updateOwnSkillList(const OrderedMap<int, std::shared_ptr<SkillData>>& skillDic) {
+    ownSkillDic.clear();
+    for (const auto& [id, skill] : skillDic) {
+        if (!skill || !skill->saveData) continue;
+        const SaveSkillData& s = *skill->saveData;
+        ownSkillDic.set(id, SaveSkillData::create(s.id, s.level, s.exp, s.isLike));
+    }
+    isSave = true;
+}
+
+void NativeData::setSkillIsLike(SaveSkillData& data, bool isLike) {
+    data.isLike = isLike;
+    if (auto* own = ownSkillDic.find(data.id); own && *own) (*own)->isLike = isLike;
+    isSave = true;
+}
+
+void NativeData::addBuyTimes() {
+    daySkillBoxBuyCount = RuleHelpers::add(daySkillBoxBuyCount, 1);
+    isSave = true;
+}
+
+void NativeData::updateSkillBoxList(const std::vector<std::shared_ptr<SaveBoxData>>& boxList) {
+    skillBoxList.clear();
+    for (const auto& box : boxList)
+        if (box) skillBoxList.push_back(SaveBoxData::create(box->id, box->element));
+    isSave = true;
+}
+
+void NativeData::addDayAdsPowerCount() {
+    dayAdsPowerCount = RuleHelpers::add(dayAdsPowerCount, 1);
+    isSave = true;
+}
+
+void NativeData::addDayAdsGoldrCount() {
+    dayAdsGoldCount = RuleHelpers::add(dayAdsGoldCount, 1);
+    isSave = true;
+}
+
+void NativeData::addDayAdsCrystalCount() {
+    dayAdsCrystalCount = RuleHelpers::add(dayAdsCrystalCount, 1);
+    isSave = true;
+}
+
+void NativeData::addDayAdsEquipCount() {
+    dayAdvEquipCount = RuleHelpers::add(dayAdvEquipCount, 1);
+    isSave = true;
+}
+
+void NativeData::getDayFreeEquip() {
+    isDayFreeEquip = false;
+    isSave = true;
+}
+
+void NativeData::addAdvCount() {
+    totalAdsCount = RuleHelpers::add(totalAdsCount, 1);
+    if (dayAdsCount < TConstant::shopDayAdvMaxCount) {
+        ++dayAdsCount;
+        adsCount = RuleHelpers::add(adsCount, 1);
+        RuleHelpers::sendEvent(EEvent::dayAdsChange);
+    }
+    isSave = true;
+}
+
+void NativeData::createShopEquipList() {
+    std::vector<int> candidates;
+    for (const TEquip& equip : TableData::TEquipArr)
+        if (equip.unLockStage <= maxStage) candidates.push_back(equip.id);
+    shopEquipList.clear();
+    if (candidates.empty()) {
+        engine::Log::error("equipment lottery: no piece is unlocked, so there is nothing to roll");
+        isSave = true;
+        return;
+    }
+    auto& rand = engine::Random::shared();
+    WeightedRandom<int> qualities(rand.nextU32());
+    for (int q = 2; q <= 4; ++q)
+        if (const TQuality* row = TableData::getTQualityData(q)) qualities.AddEntry(q, row->equipWeight);
+    for (int i = 0; i < TConstant::shopEquipCount; ++i) {
+        const int id = candidates[static_cast<std::size_t>(rand.range(0, static_cast<int>(candidates.size())))];
+        const int quality = i == 0 ? 4 : qualities.GetRandom();
+        shopEquipList.push_back(SaveShopEquipData::create(id, quality, false));
+    }
+    DataTool::Shuffle(shopEquipList);
+    shopEquipList.front()->isSelect = true;
+    shopEquipPower = rand.range(20, 30);
+    isSave = true;
+}
+
+void NativeData::getShopEquip(SaveShopEquipData& data) {
+    for (auto& slot : shopEquipList)
+        if (slot) slot->isSelect = false;
+    data.isGet = true;
+    data.isSelect = true;
+    shopEquipPower = engine::Random::shared().range(20, 30);
+    isSave = true;
+}
+
+void NativeData::getShopCrystal(int index) {
+    if (index < 0 || index >= static_cast<int>(shopCrystalGetList.size())) return;
+    shopCrystalGetList[static_cast<std::size_t>(index)] = true;
+    isSave = true;
+}
+
+std::int64_t NativeData::checkShopRefreshTime() {
+    const std::int64_t now = serverSeconds();
+    const std::int64_t start = shopCrystalTime;
+    const std::int64_t length = static_cast<std::int64_t>(TConstant::shopCrystalResetTime) * 60;
+    if (now - start >= length) {
+        shopCrystalTime = now;
+        adsCount = 0;
+        dayAdsCount = 0;
+        std::fill(shopCrystalGetList.begin(), shopCrystalGetList.end(), false);
+        isSave = true;
+    }
+    const std::int64_t left = start + length - now;
+    return left < 0 ? 0 : left;
+}
+
+void NativeData::checkDateTime() {
+    const std::int64_t serverMs = Game::dataMgr ? Game::dataMgr->serverTime : 0;
+    const std::tm d = DataTool::timeStampToDate(serverMs);
+    const int year = d.tm_year + 1900, month = d.tm_mon + 1, day = d.tm_mday;
+    if (dateList.size() < 3) dateList.resize(3, 0);
+
+    // Each of year, month and day is compared on its own: with time that only moves forward
+    // this is the same as comparing whole dates.
+    if (dateList[0] < year || dateList[1] < month || dateList[2] < day) {
+        daySkillBoxBuyCount = 0;
+        skillBoxRefreshCount = 0;
+        dayAdsCount = 0;
+        dayAdsPowerCount = 0;
+        dayAdsGoldCount = 0;
+        dayAdsCrystalCount = 0;
+        dayAdvEquipCount = 0;
+        dayQuickAdvCount = 0;
+        isDayFreeEquip = true;
+        dateList = {year, month, day};
+        isSave = true;
+        RuleHelpers::sendEvent(EEvent::newDay);
+    }
+    if (lastSignDate.tm_year + 1900 < year || lastSignDate.tm_mon + 1 < month || lastSignDate.tm_mday < day) {
+        isSign = true;
+        if (signDay >= static_cast<int>(TableData::TSignArr.size())) signDay = 0;
+        isSave = true;
+        RuleHelpers::sendEvent(EEvent::canSign);
+    }
+}
+
+void NativeData::signTheDay() {
+    signDay = RuleHelpers::add(signDay, 1);
+    lastSignDate = DataTool::timeStampToDate(Game::dataMgr ? Game::dataMgr->serverTime : 0);
+    isSign = false;
+    isSave = true;
+    RuleHelpers::sendEvent(EEvent::signDay);
+}
+
+void NativeData::setShowCtrl(bool isShow) {
+    showCtrl = isShow;
+    isSave = true;
+}
+
+void NativeData::setShowNotice(bool isShow) {
+    showNotice = isShow;
+    isSave = true;
+}
+
+void NativeData::setMoveAttack(bool isMove) {
+    moveAttack = isMove;
+    isSave = true;
+}
 
 void NativeData::setEffectValume(float valume) {
     effectVolume = valume;
@@ -9,5 +606,10 @@ void NativeData::setEffectValume(float valume) {
 
 void NativeData::setMusicVolume(float valume) {
     musicVolume = valume;
+    isSave = true;
+}
+
+void NativeData::SetIosLocalUserID(std::string id) {
+    localUserID = std::move(id);
     isSave = true;
 }

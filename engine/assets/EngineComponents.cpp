@@ -1,5 +1,6 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/anim/AnimComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 
@@ -10,6 +11,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registerRenderComponents(registry);
     registerUiComponents(registry);
     registerAnimComponents(registry);
+    registerPhysicsComponents(registry);
 }
 
 }  // namespace engine

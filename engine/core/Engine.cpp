@@ -108,14 +108,8 @@ void Engine::runPhysics() {
         ++steps;
         time_.inFixedStep_ = true;
         // A component that has not had its first-frame hook yet gets it before its first step.
+        runStartHooks();
         std::size_t n = active_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = active_[i];
-            if (!c || c->started_) continue;
-            c->started_ = true;
-            guarded(c->typeName(), [c] { c->start(); });
-        }
-        n = active_.size();
         for (std::size_t i = 0; i < n; ++i) {
             Component* c = active_[i];
             if (!c || !c->started_) continue;
@@ -128,7 +122,7 @@ void Engine::runPhysics() {
     if (steps == kMaxFixedSteps && fixedAccumulator_ > step) fixedAccumulator_ = 0.0;
 }
 
-void Engine::runComponentHooks() {
+void Engine::runStartHooks() {
     std::size_t n = active_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = active_[i];
@@ -136,7 +130,11 @@ void Engine::runComponentHooks() {
         c->started_ = true;
         guarded(c->typeName(), [c] { c->start(); });
     }
-    n = active_.size();
+}
+
+void Engine::runComponentHooks() {
+    runStartHooks();
+    std::size_t n = active_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = active_[i];
         if (!c || !c->started_) continue;
@@ -163,14 +161,12 @@ void Engine::runRoutines() {
         if (finished) r->done = true;
         else if (!r->done) r->step = std::move(step);
     }
-    std::size_t before = routines_.size();
     std::vector<Component*> ended;
     for (auto& r : routines_)
         if (r.done)
             if (Component* host = r.host.get()) ended.push_back(host);
     for (Component* h : ended) --h->routineCount_;
     std::erase_if(routines_, [](const Routine& r) { return r.done; });
-    (void)before;
 }
 
 RoutineId Engine::startRoutine(Component& host, std::function<bool()> step) {

@@ -122,6 +122,7 @@ private:
     void scheduleDestroy(std::unique_ptr<Object> object);
     void runPosted();
     void runPhysics();
+    void runStartHooks();
     void runComponentHooks();
     void runRoutines();
     void runEndOfFrame();

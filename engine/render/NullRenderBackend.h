@@ -34,7 +34,7 @@ public:
     void drawTriangles(const Sprite* sprite, std::span<const Vertex> vertices, Color color) override;
     void drawText(std::string_view utf8, const TextStyle& style, const PixelRect& box) override;
     void present() override { ++presented_; }
-    Image readPixels() override { return {}; }
+    PixelImage readPixels() override { return {}; }
 
     // Since the last beginFrame, in drawing order.
     const std::vector<Draw>& draws() const { return draws_; }

@@ -24,7 +24,7 @@ struct PixelRect {
 };
 
 // Straight (not premultiplied) RGBA pixels, row by row from the top.
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
@@ -69,7 +69,7 @@ public:
     virtual void drawText(std::string_view utf8, const TextStyle& style, const PixelRect& box) = 0;
     virtual void present() = 0;
     // What the frame drawn so far looks like (before present). Empty when nothing is drawn.
-    virtual Image readPixels() = 0;
+    virtual PixelImage readPixels() = 0;
 };
 
 }  // namespace engine

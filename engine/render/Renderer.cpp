@@ -105,13 +105,13 @@ void Renderer::drawFrame() {
     backend_->present();
 }
 
-Image Renderer::capture() {
+PixelImage Renderer::capture() {
     drawScene();
     return backend_->readPixels();
 }
 
 ScreenshotResult Renderer::saveScreenshot(const std::string& path) {
-    Image img = capture();
+    PixelImage img = capture();
     if (img.empty()) return {"render: nothing is drawn without a window or offscreen target, so there is no screenshot"};
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32, img.width * 4,
                                                               SDL_PIXELFORMAT_RGBA32);

@@ -54,7 +54,7 @@ public:
     // Draws the scene and writes it as a PNG file.
     ScreenshotResult saveScreenshot(const std::string& path);
     // Draws the scene and returns its pixels (empty for the null backend).
-    Image capture();
+    PixelImage capture();
 
     RenderBackend& backend() { return *backend_; }
     // The backend as its kind; null when it is the other kind.

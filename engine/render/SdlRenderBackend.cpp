@@ -125,7 +125,7 @@ void SdlRenderBackend::setClip(const PixelRect& clip) {
 SDL_Texture* SdlRenderBackend::spriteTexture(const Sprite& sprite) {
     std::uint64_t key = spriteKey(sprite);
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
-    Image img = SpriteRasterizer::picture(sprite);
+    PixelImage img = SpriteRasterizer::picture(sprite);
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
     if (texture) {
         SDL_UpdateTexture(texture, nullptr, img.rgba.data(), img.width * 4);
@@ -210,8 +210,8 @@ void SdlRenderBackend::evictTexts() {
 
 void SdlRenderBackend::present() { SDL_RenderPresent(renderer_); }
 
-Image SdlRenderBackend::readPixels() {
-    Image img{outputWidth(), outputHeight(), {}};
+PixelImage SdlRenderBackend::readPixels() {
+    PixelImage img{outputWidth(), outputHeight(), {}};
     if (img.empty()) return {};
     img.rgba.resize(static_cast<std::size_t>(img.width) * img.height * 4);
     SDL_RenderSetClipRect(renderer_, nullptr);

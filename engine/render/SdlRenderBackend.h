@@ -42,7 +42,7 @@ public:
     void drawTriangles(const Sprite* sprite, std::span<const Vertex> vertices, Color color) override;
     void drawText(std::string_view utf8, const TextStyle& style, const PixelRect& box) override;
     void present() override;
-    Image readPixels() override;
+    PixelImage readPixels() override;
 
     SDL_Window* window() const { return window_; }
     const FontFace& font() const { return fontFace_; }

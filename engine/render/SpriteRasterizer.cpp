@@ -39,8 +39,8 @@ std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(std::c
 
 }  // namespace
 
-Image SpriteRasterizer::placeholder(int width, int height) {
-    Image img{std::clamp(width, 16, kMaxSide), std::clamp(height, 16, kMaxSide), {}};
+PixelImage SpriteRasterizer::placeholder(int width, int height) {
+    PixelImage img{std::clamp(width, 16, kMaxSide), std::clamp(height, 16, kMaxSide), {}};
     img.rgba.resize(static_cast<std::size_t>(img.width) * img.height * 4);
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x) {
@@ -54,7 +54,7 @@ Image SpriteRasterizer::placeholder(int width, int height) {
     return img;
 }
 
-Image SpriteRasterizer::picture(const Sprite& sprite) {
+PixelImage SpriteRasterizer::picture(const Sprite& sprite) {
     if (!sprite.rgba.empty() || sprite.pixelWidth > 0) {
         std::size_t expected = static_cast<std::size_t>(std::max(sprite.pixelWidth, 0)) * std::max(sprite.pixelHeight, 0) * 4;
         if (expected == 0 || sprite.rgba.size() != expected) {
@@ -63,18 +63,18 @@ Image SpriteRasterizer::picture(const Sprite& sprite) {
                        std::to_string(sprite.pixelHeight) + "; drawn as a placeholder");
             return placeholder(static_cast<int>(sprite.width()), static_cast<int>(sprite.height()));
         }
-        return Image{sprite.pixelWidth, sprite.pixelHeight, sprite.rgba};
+        return PixelImage{sprite.pixelWidth, sprite.pixelHeight, sprite.rgba};
     }
     return shape(sprite.desc);
 }
 
-Image SpriteRasterizer::shape(const SpriteDesc& desc) {
+PixelImage SpriteRasterizer::shape(const SpriteDesc& desc) {
     if (desc.placeholder || !(desc.width > 0) || !(desc.height > 0))
         return placeholder(static_cast<int>(desc.width), static_cast<int>(desc.height));
 
     // Large sprites are drawn smaller and stretched: their detail is a flat colour anyway.
     float fit = std::min(1.0f, kMaxSide / std::max(desc.width, desc.height));
-    Image img{std::max(1, static_cast<int>(std::lround(desc.width * fit))),
+    PixelImage img{std::max(1, static_cast<int>(std::lround(desc.width * fit))),
               std::max(1, static_cast<int>(std::lround(desc.height * fit))), {}};
     img.rgba.assign(static_cast<std::size_t>(img.width) * img.height * 4, 0);
     const float hx = img.width * 0.5f, hy = img.height * 0.5f;

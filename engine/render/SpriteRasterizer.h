@@ -16,10 +16,10 @@ public:
     // The picture a sprite draws with. A malformed description, or pixels that do not match the
     // sprite's size, give the placeholder (the caller logs nothing: the loader already did for
     // descriptions; a pixel mismatch is logged here).
-    static Image picture(const Sprite& sprite);
-    static Image shape(const SpriteDesc& desc);
+    static PixelImage picture(const Sprite& sprite);
+    static PixelImage shape(const SpriteDesc& desc);
     // Magenta and black squares: hard to miss on any screen.
-    static Image placeholder(int width, int height);
+    static PixelImage placeholder(int width, int height);
 };
 
 }  // namespace engine

@@ -27,7 +27,7 @@ struct TextCanvas : Component, CanvasDrawable {
 };
 
 // Pixels that differ clearly from the camera's background.
-int inkPixels(const Image& img) {
+int inkPixels(const PixelImage& img) {
     const Color bg = CameraView{}.background;
     int count = 0;
     for (int y = 0; y < img.height; ++y)
@@ -87,7 +87,7 @@ TEST_F(SdlRenderTest, MalformedSpriteDrawsTheMagentaChecker) {
     s->setSprite(broken);
     s->setSize({2, 2});  // 100 x 100 pixels at this output size
 
-    Image img = renderer->capture();
+    PixelImage img = renderer->capture();
     int magenta = 0, black = 0;
     for (int y = 270; y < 370; ++y)
         for (int x = 130; x < 230; ++x) {

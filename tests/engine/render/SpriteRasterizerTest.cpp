@@ -38,7 +38,7 @@ TEST(SpriteRasterizer, ShapesCoverWhatTheirNameSays) {
         {"star", 32, 32, true},      {"star", 32, 2, true},      {"star", 8, 60, false},
     };
     for (const Probe& p : probes) {
-        Image img = SpriteRasterizer::shape(desc(p.shape));
+        PixelImage img = SpriteRasterizer::shape(desc(p.shape));
         ASSERT_EQ(img.width, 64);
         const std::uint8_t* px = img.at(p.x, p.y);
         EXPECT_EQ(px[3] > 200, p.covered) << p.shape << " at " << p.x << "," << p.y << " alpha " << int(px[3]);
@@ -52,7 +52,7 @@ TEST(SpriteRasterizer, OutlineRunsAlongTheEdge) {
     SpriteDesc d = desc("rect");
     d.outline = {1, 0, 0, 1};
     d.outlineWidth = 4;
-    Image img = SpriteRasterizer::shape(d);
+    PixelImage img = SpriteRasterizer::shape(d);
     EXPECT_EQ(img.at(1, 32)[0], 255);   // in the band: red
     EXPECT_EQ(img.at(1, 32)[1], 0);
     EXPECT_EQ(img.at(32, 32)[0], 0);    // inside: the fill
@@ -70,7 +70,7 @@ TEST(SpriteRasterizer, UnusableSpritesBecomeTheChecker) {
     badPixels.pixelHeight = 4;
     badPixels.rgba.assign(10, 255);  // not 4 x 4 x 4 bytes
 
-    for (const Image& img : {SpriteRasterizer::shape(broken), SpriteRasterizer::picture(badPixels)}) {
+    for (const PixelImage& img : {SpriteRasterizer::shape(broken), SpriteRasterizer::picture(badPixels)}) {
         ASSERT_GE(img.width, 16);
         EXPECT_TRUE(isMagenta(img.at(0, 0)));
         EXPECT_TRUE(isBlack(img.at(SpriteRasterizer::kCheckerCell, 0)));

@@ -11,8 +11,10 @@ if(XVFB_RUN)
                    --screenshot ${CMAKE_CURRENT_BINARY_DIR}/window_smoke.png)
   add_test(NAME engine.window_xvfb_screenshot
            COMMAND ${_xvfb} $<TARGET_FILE:engine_tests> --gtest_filter=DesktopRun.Window*)
+  # The X11 and GL client libraries keep a few allocations to the end of the process; leak
+  # checking under the sanitizers is for our code, which the headless tests cover.
   set_tests_properties(glimmerhold.window_xvfb engine.window_xvfb_screenshot PROPERTIES
-    ENVIRONMENT "SDL_VIDEODRIVER=x11;GH_EXPECT_VIDEO_DRIVER=x11"
+    ENVIRONMENT "SDL_VIDEODRIVER=x11;GH_EXPECT_VIDEO_DRIVER=x11;ASAN_OPTIONS=detect_leaks=0"
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     RESOURCE_LOCK xvfb
     TIMEOUT 120)

@@ -1,0 +1,277 @@
+#include "data/player/ModRoleData.h"
+
+#include <algorithm>
+
+#include "app/Game.h"
+#include "app/tags/TLog.h"
+#include "data/player/DataMgr.h"
+#include "data/player/RuleHelpers.h"
+#include "data/tables/TableData.h"
+#include "data/tables/progress/EItemType.h"
+#include "data/tables/progress/EResType.h"
+#include "engine/core/Log.h"
+#include "platform/LogData.h"
+
+namespace {
+
+constexpr int kHeroBadge = 301;  // the material hero levels are paid with
+constexpr int kMaxQuality = 7;
+
+NativeData& record() { return *Game::dataMgr->nativeData; }
+
+int partLevel(int part) {
+    const auto& levels = record().partLevelList;
+    return part >= 1 && part <= static_cast<int>(levels.size()) ? levels[static_cast<std::size_t>(part - 1)] : 0;
+}
+
+const TPlayerLevel* playerLevelRow() { return TableData::getTPlayerLevelData(record().playerLevel); }
+
+}  // namespace
+
+std::unique_ptr<ModRoleData> ModRoleData::create() { return std::make_unique<ModRoleData>(); }
+
+void ModRoleData::initSaveData() {
+    const NativeData& d = record();
+    heroDic.clear();
+    for (auto [id, level] : d.heroDic) heroDic.set(id, HeroData::create(id, level));
+    equipDic.clear();
+    for (std::size_t i = 0; i < d.wearEquipList.size(); ++i) {
+        const auto& saved = d.wearEquipList[i];
+        equipDic.set(static_cast<int>(i) + 1, saved ? ItemData::createEquip(saved->id, saved->quality) : nullptr);
+    }
+    equipBagList.clear();
+    for (const auto& saved : d.equipBagList) {
+        auto item = ItemData::createEquip(saved->id, saved->quality);
+        item->isBag = true;
+        equipBagList.push_back(item);
+    }
+    materialBagDic.clear();
+    for (auto [id, count] : d.materialBagDic) materialBagDic.set(id, ItemData::createMaterial(id, count));
+}
+
+// --- heroes ----------------------------------------------------------------------------------
+
+int ModRoleData::checkHeroLevelUp(const HeroData& data) const {
+    const TPlayerLevel* cap = playerLevelRow();
+    if (!cap || !data.levelData || data.level >= cap->heroMaxLevel) return 1;
+    if (getBagMaterialNum(kHeroBadge) < data.levelData->badge) return 2;
+    if (record().goldNum < data.levelData->price) return 3;
+    return 0;
+}
+
+int ModRoleData::heroLevelUp(HeroData& data) {
+    if (int code = checkHeroLevelUp(data)) return code;
+    record().changePlayerGold(-data.levelData->price);
+    changeBagMaterial(kHeroBadge, -data.levelData->badge);
+    ++data.level;
+    data.init();
+    record().updateHero(heroDic);
+    setHeroAttr();
+    RuleHelpers::sendLog(LogRoleHeroLevelUpData::create(TLog::roleHeroLevelUp, data.id,
+                                                        data.tableData ? data.tableData->name : "", data.level));
+    return 0;
+}
+
+void ModRoleData::changeHero(const HeroData& data) {
+    record().changeHero(data.id);
+    // The selected hero's fighter statistics follow (they come with the battle's records).
+    setHeroAttr();
+}
+
+// The hero record of the battle (DataMgr's roleData) is rebuilt here from the heroes, the worn
+// pieces and the part levels once the fighter statistics exist; until then there is nothing to
+// rebuild.
+void ModRoleData::setHeroAttr() {}
+
+// --- wearing ---------------------------------------------------------------------------------
+
+bool ModRoleData::isWorn(const ItemDataPtr& data) const {
+    if (!data || !data->equipData) return false;
+    const ItemDataPtr* slot = equipDic.find(data->equipData->part);
+    return slot && *slot == data;
+}
+
+void ModRoleData::putOnEquip(const ItemDataPtr& data) {
+    auto it = std::find(equipBagList.begin(), equipBagList.end(), data);
+    if (!data || !data->equipData || it == equipBagList.end()) return;
+    data->isBag = false;
+    equipBagList.erase(it);
+    const int part = data->equipData->part;
+    if (ItemDataPtr* worn = equipDic.find(part); worn && *worn) takeOffEquip(ItemDataPtr(*worn));
+    equipDic.set(part, data);
+    record().changeWearEquip(equipDic);
+    record().updateBagEquip(equipBagList);
+    setHeroAttr();
+}
+
+void ModRoleData::takeOffEquip(const ItemDataPtr& data) {
+    if (!isWorn(data)) return;
+    equipDic.set(data->equipData->part, nullptr);
+    getItem(*data);
+    setHeroAttr();
+    record().changeWearEquip(equipDic);
+}
+
+// --- part levels -----------------------------------------------------------------------------
+
+int ModRoleData::checkEquipLevelUp(const ItemData& data) const {
+    if (!data.equipData) return 3;
+    const int p = partLevel(data.equipData->part);
+    const TPlayerLevel* cap = playerLevelRow();
+    const TEquipLevel* row = TableData::getTEquipLevelData(p);
+    if (!cap || !row || p >= cap->equipMaxLevel) return 3;
+    if (record().goldNum < row->gold) return 1;
+    const TEquipPart* partRow = TableData::getTEquipPartData(data.equipData->part);
+    if (!partRow || getBagMaterialNum(partRow->scrollId) < row->scoll) return 2;
+    return 0;
+}
+
+int ModRoleData::equipLevelUp(const ItemData& data) {
+    if (int code = checkEquipLevelUp(data)) return code;
+    const int part = data.equipData->part;
+    const int p = partLevel(part);
+    const TEquipLevel* row = TableData::getTEquipLevelData(p);
+    record().changePlayerGold(-row->gold);
+    changeBagMaterial(TableData::getTEquipPartData(part)->scrollId, -row->scoll);
+    record().addEquipPartLevel(part);
+    RuleHelpers::sendLog(LogRolePartLeveUpData::create(TLog::roleEquipPartLevelUp, part, p));
+    setHeroAttr();
+    return 0;
+}
+
+int ModRoleData::getEquipMainAttr(const ItemData& data) const {
+    if (!data.equipData) return 0;
+    const TEquipType* type = TableData::getTEquipTypeData(data.equipData->type);
+    const std::size_t q = static_cast<std::size_t>(data.quality - 1);
+    if (!type || data.quality < 1 || q >= type->mainArr.size() || q >= type->mainUpArr.size()) return 0;
+    return type->mainArr[q] + partLevel(data.equipData->part) * type->mainUpArr[q];
+}
+
+// --- merging ---------------------------------------------------------------------------------
+
+std::vector<ItemDataPtr> ModRoleData::getMergeEquipList(const ItemDataPtr& data) const {
+    std::vector<ItemDataPtr> partners;
+    if (!data) return partners;
+    for (const auto& item : equipBagList) {
+        if (partners.size() == 2) break;
+        if (item != data && item->type == data->type && item->id == data->id && item->quality == data->quality)
+            partners.push_back(item);
+    }
+    return partners;
+}
+
+int ModRoleData::checkMergeEquip(const ItemDataPtr& data) const {
+    if (!data || data->quality >= kMaxQuality) return 1;
+    if (getMergeEquipList(data).size() < 2) return 2;
+    return 0;
+}
+
+int ModRoleData::mergeEquip(const ItemDataPtr& data) {
+    if (int code = checkMergeEquip(data)) return code;
+    const auto partners = getMergeEquipList(data);
+    ++data->quality;
+    std::erase_if(equipBagList, [&](const ItemDataPtr& item) {
+        return std::find(partners.begin(), partners.end(), item) != partners.end();
+    });
+    if (isWorn(data)) setHeroAttr();
+    record().changeWearEquip(equipDic);
+    record().updateBagEquip(equipBagList);
+    RuleHelpers::sendLog(LogRoleEquipMergeData::create(TLog::roleEquipMerge, data->id,
+                                                       data->equipData ? data->equipData->name : "", data->quality));
+    return 0;
+}
+
+int ModRoleData::QuickMerge() {
+    int count = 0;
+    for (const auto& [part, piece] : equipDic) {
+        if (piece && checkMergeEquip(piece) == 0) {
+            mergeEquip(ItemDataPtr(piece));
+            ++count;
+        }
+    }
+    // The index moves on by one after every visit, also when partners before it left the bag.
+    for (std::size_t i = 0; i < equipBagList.size(); ++i) {
+        ItemDataPtr item = equipBagList[i];
+        if (checkMergeEquip(item) == 0) {
+            mergeEquip(item);
+            ++count;
+        }
+    }
+    const std::string tip = RuleHelpers::text(count > 0 ? 76 : 77);
+    if (showTip)
+        showTip(tip);
+    else
+        engine::Log::info("tip: " + tip);
+    record().updateBagEquip(equipBagList);
+    RuleHelpers::sendEvent(EEvent::changeEquip);
+    return count;
+}
+
+// --- bags ------------------------------------------------------------------------------------
+
+void ModRoleData::sortBag(EBagType type) {
+    if (type == EBagType::equip) {
+        std::vector<ItemDataPtr> sorted = equipBagList;
+        std::stable_sort(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return a->id < b->id; });
+        std::stable_sort(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return a->quality > b->quality; });
+        equipBagList = std::move(sorted);
+        record().updateBagEquip(equipBagList);
+    } else {
+        auto& entries = materialBagDic.entries();
+        std::stable_sort(entries.begin(), entries.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        record().updateBagMaterial(materialBagDic);
+    }
+}
+
+void ModRoleData::getItem(const ItemData& data) {
+    switch (static_cast<EItemType>(data.type)) {
+        case EItemType::material:
+            if (!data.matData) {
+                engine::Log::warning("reward: unknown material " + std::to_string(data.id) + " was not granted");
+                return;
+            }
+            changeBagMaterial(data.id, data.num);
+            return;
+        case EItemType::equip: {
+            if (!data.equipData) {
+                engine::Log::warning("reward: unknown equipment " + std::to_string(data.id) + " was not granted");
+                return;
+            }
+            auto piece = ItemData::createEquip(data.id, data.quality);
+            piece->isBag = true;
+            equipBagList.push_back(piece);
+            record().updateBagEquip(equipBagList);
+            return;
+        }
+        case EItemType::res:
+            switch (static_cast<EResType>(data.id)) {
+                case EResType::gold: record().changePlayerGold(data.num); return;
+                case EResType::crystal: record().changePlayerCrystal(data.num); return;
+                case EResType::power: record().changePlayerPower(data.num, true); return;
+                case EResType::exp: record().changePlayerExp(data.num); return;
+            }
+            return;
+        case EItemType::tool:
+        case EItemType::server:
+            return;
+    }
+}
+
+void ModRoleData::changeBagMaterial(int id, int num) {
+    ItemDataPtr* entry = materialBagDic.find(id);
+    if (num > 0) {
+        if (entry && *entry)
+            (*entry)->num = RuleHelpers::add((*entry)->num, num);
+        else
+            materialBagDic.set(id, ItemData::createMaterial(id, num));
+    } else if (entry && *entry) {
+        (*entry)->num = RuleHelpers::add((*entry)->num, num);
+        if ((*entry)->num <= 0) materialBagDic.erase(id);
+    }
+    record().updateBagMaterial(materialBagDic);
+}
+
+int ModRoleData::getBagMaterialNum(int id) const {
+    const ItemDataPtr* entry = materialBagDic.find(id);
+    return entry && *entry ? (*entry)->num : 0;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/player/EBagType.h"
+#include "data/player/HeroData.h"
+#include "data/player/ItemData.h"
+#include "data/player/OrderedMap.h"
+
+// The rules of heroes, worn equipment, the equipment bag and the material bag. It keeps live
+// objects built from the save record (Game::dataMgr->nativeData) and writes every change back
+// through the record, so live and saved collections hold the same pieces in the same order
+// after every action. Items are compared by identity.
+//
+// Checks return 0 (allowed) or the first failing condition in their fixed order. Each action
+// runs its check again at the moment it pays and does nothing when the check fails, returning
+// that code, so a stale screen can never spend what the player no longer has.
+class ModRoleData {
+public:
+    OrderedMap<int, HeroDataPtr> heroDic;          // every hero, in the record's order
+    OrderedMap<int, ItemDataPtr> equipDic;         // part 1..6 -> worn piece, null for an empty slot
+    std::vector<ItemDataPtr> equipBagList;         // every item with isBag set
+    OrderedMap<int, ItemDataPtr> materialBagDic;   // material id -> item whose num is the count
+
+    // Shows a tip to the player (the one-key merge reports through it). Set by the shell to the
+    // interface manager's tip; while unset, tips are only logged.
+    static inline std::function<void(const std::string&)> showTip;
+
+    static std::unique_ptr<ModRoleData> create();
+    void initSaveData();
+
+    // 1 at the player level's hero cap, 2 too few hero badges, 3 too little gold.
+    int checkHeroLevelUp(const HeroData& data) const;
+    int heroLevelUp(HeroData& data);
+    void changeHero(const HeroData& data);
+
+    // Wears a bag piece (a piece already worn in its part goes back to the bag as a copy).
+    // Nothing happens for a piece that is not in the bag.
+    void putOnEquip(const ItemDataPtr& data);
+    // Takes a worn piece off; a copy goes to the end of the bag. Nothing for a piece not worn.
+    void takeOffEquip(const ItemDataPtr& data);
+
+    // For the part of the piece: 3 at the player level's part cap, 1 too little gold, 2 too few
+    // rune stones.
+    int checkEquipLevelUp(const ItemData& data) const;
+    int equipLevelUp(const ItemData& data);
+
+    // Up to two bag pieces identical to data (never data itself, never a worn piece).
+    std::vector<ItemDataPtr> getMergeEquipList(const ItemDataPtr& data) const;
+    // 1 at the top quality, 2 fewer than two identical pieces in the bag.
+    int checkMergeEquip(const ItemDataPtr& data) const;
+    // data rises one quality where it lies (worn or in the bag); its two partners leave the bag.
+    int mergeEquip(const ItemDataPtr& data);
+    // One pass: each worn piece once, then the bag front to back. Returns the merges made.
+    int QuickMerge();
+
+    void sortBag(EBagType type);
+
+    // Grants one item: materials and equipment into the bags, resources into the record;
+    // tools and service items grant nothing here.
+    void getItem(const ItemData& data);
+    // Adds (num > 0) or removes material; an entry that falls to 0 or below goes.
+    void changeBagMaterial(int id, int num);
+    int getBagMaterialNum(int id) const;
+
+    // The piece's main value at its part's level.
+    int getEquipMainAttr(const ItemData& data) const;
+
+private:
+    void setHeroAttr();
+    bool isWorn(const ItemDataPtr& data) const;
+};

@@ -1,0 +1,29 @@
+#include "data/player/RuleHelpers.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "app/Game.h"
+#include "app/event/EventMgr.h"
+#include "data/tables/TableData.h"
+#include "platform/LogMgr.h"
+
+std::string RuleHelpers::text(int id) {
+    const TText* row = TableData::getTTextData(id);
+    return row ? row->text : std::string();
+}
+
+void RuleHelpers::sendEvent(EEvent evt, const BaseDataPtr& data) {
+    if (Game::evnetMgr) Game::evnetMgr->sendEvent(evt, data);
+}
+
+void RuleHelpers::sendLog(std::shared_ptr<LogData> data) {
+    if (Game::logMgr) Game::logMgr->sendLog(std::move(data));
+}
+
+int RuleHelpers::add(int a, int b) {
+    std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(sum);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/event/BaseData.h"
+#include "app/event/EEvent.h"
+
+class LogData;
+
+// What the player-data rules share: texts, events, telemetry and counting without overflow.
+// Events and telemetry go to Game's managers when they exist and are skipped otherwise: the
+// rules also run during the player data's start-up, before the telemetry manager is made, and
+// in tests that leave the managers out.
+struct RuleHelpers {
+    RuleHelpers() = delete;
+
+    // The text of the text table, or "" when there is no such row.
+    static std::string text(int id);
+    static void sendEvent(EEvent evt, const BaseDataPtr& data = nullptr);
+    static void sendLog(std::shared_ptr<LogData> data);
+
+    // a + b, held at the int range instead of wrapping: currencies, counters and experience
+    // never turn negative by overflow.
+    static int add(int a, int b);
+};

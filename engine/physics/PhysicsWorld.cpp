@@ -1,0 +1,687 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include <box2d/box2d.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+// Transform::localMatrix without the sine and cosine for the common unrotated case: the parent
+// chain of every body is walked once per step.
+Affine2 localAffine(const Transform& t) {
+    if (t.localRotation != 0.0f) return t.localMatrix();
+    Affine2 m;
+    m.a = t.localScale.x;
+    m.d = t.localScale.y;
+    m.tx = t.localPosition.x;
+    m.ty = t.localPosition.y;
+    m.tz = t.localPosition.z;
+    return m;
+}
+
+bool sameAffine(const Affine2& x, const Affine2& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+
+Affine2 scaling(Vec2 s) {
+    Affine2 m;
+    m.a = s.x;
+    m.d = s.y;
+    return m;
+}
+
+struct ParentFrame {
+    Affine2 matrix;
+    float rotation = 0.0f;
+    Vec2 scale{1.0f, 1.0f};
+};
+
+ParentFrame parentFrameOf(const Object& object) {
+    ParentFrame f;
+    for (const Object* p = object.parent(); p; p = p->parent()) {
+        const Transform& t = p->transform();
+        f.matrix = localAffine(t) * f.matrix;
+        f.rotation += t.localRotation;
+        f.scale.x *= t.localScale.x;
+        f.scale.y *= t.localScale.y;
+    }
+    return f;
+}
+
+bool unchanged(const PhysicsBody& pb, const ParentFrame& pf, const Transform& t) {
+    return t.localPosition.x == pb.localPosition.x && t.localPosition.y == pb.localPosition.y &&
+           t.localRotation == pb.localRotation && t.localScale.x == pb.localScale.x &&
+           t.localScale.y == pb.localScale.y && pf.rotation == pb.parentRotation && pf.scale == pb.parentScale &&
+           sameAffine(pf.matrix, pb.parentWorld);
+}
+
+// Frame of a riding collider in its body's frame: the local transforms between the two objects,
+// under the body object's own scale. False when the body's object is no longer above it.
+bool riderFrame(const Collider& c, const PhysicsBody& host, Affine2& out) {
+    Affine2 chain;
+    const Object* o = c.objectPtr();
+    for (; o && o != host.object; o = o->parent()) chain = localAffine(o->transform()) * chain;
+    if (!o) return false;
+    out = scaling(host.worldScale) * chain;
+    return true;
+}
+
+b2BodyType box2dType(Rigidbody2D::BodyType type) {
+    switch (type) {
+        case Rigidbody2D::BodyType::Dynamic: return b2_dynamicBody;
+        case Rigidbody2D::BodyType::Kinematic: return b2_kinematicBody;
+        case Rigidbody2D::BodyType::Static: return b2_staticBody;
+    }
+    return b2_staticBody;
+}
+
+Collider& colliderOf(b2Fixture* fixture) {
+    return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+}
+
+Collider* asCollider(Component* c) { return dynamic_cast<Collider*>(c); }
+
+}  // namespace
+
+// Box2D's callbacks come in the middle of its step: they only note what began and ended.
+class PhysicsWorld::Recorder final : public b2ContactListener {
+public:
+    explicit Recorder(PhysicsWorld& world) : world_(world) {}
+    void BeginContact(b2Contact* contact) override { note(contact, true); }
+    void EndContact(b2Contact* contact) override { note(contact, false); }
+
+private:
+    void note(b2Contact* contact, bool begin) {
+        // Ends reported while a fixture or body is removed belong to the collider that stops;
+        // it delivers them itself.
+        if (!world_.recording_) return;
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        if (!fa->IsSensor() && !fb->IsSensor()) return;
+        world_.record(colliderOf(fa), colliderOf(fb), begin);
+    }
+
+    PhysicsWorld& world_;
+};
+
+PhysicsWorld::PhysicsWorld()
+    : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))), recorder_(std::make_unique<Recorder>(*this)) {
+    world_->SetContactListener(recorder_.get());
+    // A body placed by code does not wake what it lands on, and a resting fighter must still see a
+    // bullet placed onto it: nothing sleeps.
+    world_->SetAllowSleeping(false);
+    layerNames_[0] = "Default";
+    masks_.fill(0xFFFF);
+}
+
+PhysicsWorld::~PhysicsWorld() { shutdown(); }
+
+PhysicsWorld& PhysicsWorld::require(Engine& engine) {
+    if (auto* world = engine.subsystem<PhysicsWorld>()) return *world;
+    return engine.addSubsystem(std::make_unique<PhysicsWorld>());
+}
+
+// --- Layers --------------------------------------------------------------------------------
+
+PhysicsWorld::LayerNameResult PhysicsWorld::nameLayer(int index, std::string name) {
+    if (index < 0 || index >= kLayerCount) return LayerNameResult::IndexOutOfRange;
+    if (name.empty()) return LayerNameResult::EmptyName;
+    int existing = layerIndex(name);
+    if (existing >= 0 && existing != index) return LayerNameResult::NameInUse;
+    layerNames_[static_cast<std::size_t>(index)] = std::move(name);
+    return LayerNameResult::Ok;
+}
+
+int PhysicsWorld::layerIndex(std::string_view name) const {
+    if (name.empty()) return -1;
+    for (int i = 0; i < kLayerCount; ++i)
+        if (layerNames_[static_cast<std::size_t>(i)] == name) return i;
+    return -1;
+}
+
+const std::string& PhysicsWorld::layerName(int index) const {
+    static const std::string none;
+    if (index < 0 || index >= kLayerCount) return none;
+    return layerNames_[static_cast<std::size_t>(index)];
+}
+
+void PhysicsWorld::setLayersMeet(int a, int b, bool meet) {
+    if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) {
+        Log::error("PhysicsWorld::setLayersMeet: no layer " + std::to_string(a < 0 || a >= kLayerCount ? a : b));
+        return;
+    }
+    auto set = [meet](std::uint16_t& mask, int bit) {
+        auto flag = static_cast<std::uint16_t>(1u << bit);
+        mask = meet ? static_cast<std::uint16_t>(mask | flag) : static_cast<std::uint16_t>(mask & ~flag);
+    };
+    set(masks_[static_cast<std::size_t>(a)], b);
+    set(masks_[static_cast<std::size_t>(b)], a);
+    for (PhysicsBody* pb : bodies_)
+        for (Collider* c : pb->colliders)
+            if (c->layer_ == a || c->layer_ == b) {
+                b2Filter filter = c->fixture_->GetFilterData();
+                filter.maskBits = filterMask(c->layer_);
+                c->fixture_->SetFilterData(filter);
+                markForResync(*pb);  // so the next step looks for the pairs it now allows
+            }
+}
+
+bool PhysicsWorld::layersMeet(int a, int b) const {
+    if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return false;
+    return (masks_[static_cast<std::size_t>(a)] >> b) & 1u;
+}
+
+int PhysicsWorld::resolveLayer(Collider& c) {
+    if (!c.layerName_.empty()) {
+        int index = layerIndex(c.layerName_);
+        if (index < 0) {
+            Log::error("collider on '" + c.object().path() + "': no physics layer named '" + c.layerName_ +
+                       "'; it stays on layer 0");
+            index = 0;
+        }
+        c.layer_ = index;
+        c.layerName_.clear();
+    }
+    return c.layer_;
+}
+
+// --- The step ------------------------------------------------------------------------------
+
+void PhysicsWorld::physicsStep(float fixedDelta) {
+    if (shutDown_) return;
+    if (stepping_) {
+        Log::error("PhysicsWorld: a physics step was started from inside a physics step; ignored");
+        return;
+    }
+    stepping_ = true;
+    for (PhysicsBody* pb : bodies_) syncBody(*pb);
+    checkRiders();
+    applyChanges();
+    resyncShapes();
+
+    recording_ = true;
+    world_->Step(fixedDelta, kVelocityIterations, kPositionIterations);
+    recording_ = false;
+
+    writeBack();
+    deliverEvents();
+    stepping_ = false;
+}
+
+namespace {
+
+// Takes the transform's placement into the record. False (logged) when it is not a finite pose;
+// the record still takes the local values so the same fault is reported once.
+bool capturePlacement(PhysicsBody& pb, const ParentFrame& pf) {
+    const Transform& t = pb.object->transform();
+    pb.localPosition = t.localPosition;
+    pb.localRotation = t.localRotation;
+    pb.localScale = t.localScale;
+    if (!sameAffine(pf.matrix, pb.parentWorld)) pb.parentInverse = pf.matrix.inverse();
+    pb.parentWorld = pf.matrix;
+    pb.parentRotation = pf.rotation;
+    pb.parentScale = pf.scale;
+    Vec3 world = pf.matrix.apply(t.localPosition);
+    float angle = (pf.rotation + t.localRotation) * kDegToRad;
+    Vec2 scale{pf.scale.x * t.localScale.x, pf.scale.y * t.localScale.y};
+    if (!std::isfinite(world.x) || !std::isfinite(world.y) || !std::isfinite(angle) || !std::isfinite(scale.x) ||
+        !std::isfinite(scale.y)) {
+        Log::error("physics body of '" + pb.object->path() + "': its placement is not finite; the body stays where it was");
+        return false;
+    }
+    pb.position = world.xy();
+    pb.angle = angle;
+    pb.worldScale = scale;
+    return true;
+}
+
+}  // namespace
+
+void PhysicsWorld::syncBody(PhysicsBody& pb) {
+    ParentFrame pf = parentFrameOf(*pb.object);
+    if (unchanged(pb, pf, pb.object->transform())) return;
+    Vec2 oldScale = pb.worldScale;
+    if (!capturePlacement(pb, pf)) return;
+    if (pb.worldScale != oldScale) {
+        bool massChanged = false;
+        for (Collider* c : pb.colliders) {
+            if (c->riding_) continue;  // riders are rechecked with their own frames
+            c->frame_ = scaling(pb.worldScale);
+            c->shapeInto(*c->fixture_->GetShape(), c->frame_);
+            massChanged |= !c->isTrigger_;
+        }
+        if (massChanged && pb.body->GetType() == b2_dynamicBody) pb.body->ResetMassData();
+    }
+    // Also refreshes the broad phase for shapes rescaled above.
+    pb.body->SetTransform(b2Vec2(pb.position.x, pb.position.y), pb.angle);
+}
+
+void PhysicsWorld::checkRiders() {
+    // First pass without game code: reshape riders whose frame moved, note those whose body's
+    // object is no longer above them.
+    for (Collider* c : riders_) {
+        Affine2 frame;
+        if (!riderFrame(*c, *c->host_, frame)) lost_.push_back(c);
+        else if (!sameAffine(frame, c->frame_)) queueChange(*c, kShape);
+    }
+    if (lost_.empty()) return;
+    // Re-parented away from their body while active: they end their contacts and find a body
+    // again before this step.
+    std::vector<Collider*> lost = std::move(lost_);
+    lost_.clear();
+    for (Collider* c : lost) {
+        colliderStopped(*c);
+        if (c->isActiveAndEnabled()) queueChange(*c, kAttach);
+    }
+}
+
+void PhysicsWorld::applyChanges() {
+    // Nothing here runs game code, so the queue cannot change while it is walked.
+    for (Collider* c : queue_) {
+        if (!c) continue;
+        std::uint8_t change = c->pending_;
+        c->pending_ = 0;
+        c->queueSlot_ = -1;
+        if (!c->isActiveAndEnabled()) continue;
+        if (!c->fixture_) {
+            attach(*c);
+            continue;
+        }
+        if (change & kShape) reshape(*c);
+        if (change & kFilter) {
+            int layer = resolveLayer(*c);
+            b2Filter filter;
+            filter.categoryBits = static_cast<std::uint16_t>(1u << layer);
+            filter.maskBits = filterMask(layer);
+            c->fixture_->SetFilterData(filter);
+            markForResync(*c->host_);
+        }
+    }
+    queue_.clear();
+}
+
+void PhysicsWorld::resyncShapes() {
+    // Moving a body in place refreshes its broad-phase boxes and makes this step look for new
+    // pairs (Box2D re-filtering alone would find them only after the step).
+    for (PhysicsBody* pb : resync_) {
+        pb->queuedForResync = false;
+        if (pb->body) pb->body->SetTransform(pb->body->GetPosition(), pb->body->GetAngle());
+    }
+    resync_.clear();
+}
+
+void PhysicsWorld::writeBack() {
+    for (PhysicsBody* pb : bodies_) {
+        if (!pb->rigidbody || pb->rigidbody->type_ == Rigidbody2D::BodyType::Static) continue;
+        const b2Vec2& p = pb->body->GetPosition();
+        float angle = pb->body->GetAngle();
+        if (p.x == pb->position.x && p.y == pb->position.y && angle == pb->angle) continue;
+        Transform& t = pb->object->transform();
+        // The parents have not moved since the step began: no game code ran in between.
+        Vec3 local = pb->parentInverse.apply(Vec3{p.x, p.y, 0.0f});
+        t.localPosition.x = local.x;
+        t.localPosition.y = local.y;
+        if (angle != pb->angle) t.localRotation = angle * kRadToDeg - pb->parentRotation;
+        pb->localPosition = t.localPosition;
+        pb->localRotation = t.localRotation;
+        pb->position = {p.x, p.y};
+        pb->angle = angle;
+    }
+}
+
+// --- Attaching -----------------------------------------------------------------------------
+
+void PhysicsWorld::queueChange(Collider& c, std::uint8_t change) {
+    if (shutDown_) return;
+    c.pending_ |= change;
+    if (c.queueSlot_ >= 0) return;
+    c.queueSlot_ = static_cast<int>(queue_.size());
+    queue_.push_back(&c);
+}
+
+void PhysicsWorld::attach(Collider& c) {
+    int layer = resolveLayer(c);
+    Rigidbody2D* rigidbody = nullptr;
+    for (Object* o = c.objectPtr(); o && !rigidbody; o = o->parent())
+        for (const auto& component : o->components())
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(component.get()); rb && rb->body_.body) {
+                rigidbody = rb;
+                break;
+            }
+
+    PhysicsBody* host = nullptr;
+    c.riding_ = false;
+    if (rigidbody) {
+        host = &rigidbody->body_;
+        c.riding_ = rigidbody->objectPtr() != c.objectPtr();
+    } else {
+        if (!c.ownBody_) c.ownBody_ = std::make_unique<PhysicsBody>();
+        host = c.ownBody_.get();
+        host->object = c.objectPtr();
+        host->rigidbody = nullptr;
+        createBox2dBody(*host, b2_staticBody, true);
+        registerBody(*host);
+    }
+    if (!c.riding_ || !riderFrame(c, *host, c.frame_)) c.frame_ = scaling(host->worldScale);
+
+    b2CircleShape circle;
+    b2PolygonShape box;
+    b2Shape& shape = c.shapeKind() == Collider::ShapeKind::Circle ? static_cast<b2Shape&>(circle) : box;
+    c.shapeInto(shape, c.frame_);
+    b2FixtureDef def;
+    def.shape = &shape;
+    def.isSensor = c.isTrigger_;
+    // Triggers add no mass; solid fighters push each other without friction.
+    def.density = c.isTrigger_ ? 0.0f : 1.0f;
+    def.friction = 0.0f;
+    def.filter.categoryBits = static_cast<std::uint16_t>(1u << layer);
+    def.filter.maskBits = filterMask(layer);
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
+    c.fixture_ = host->body->CreateFixture(&def);
+    c.host_ = host;
+    host->colliders.push_back(&c);
+    if (c.riding_) {
+        c.riderSlot_ = static_cast<int>(riders_.size());
+        riders_.push_back(&c);
+    }
+}
+
+void PhysicsWorld::reshape(Collider& c) {
+    if (c.riding_) riderFrame(c, *c.host_, c.frame_);
+    c.shapeInto(*c.fixture_->GetShape(), c.frame_);
+    if (!c.isTrigger_ && c.host_->body->GetType() == b2_dynamicBody) c.host_->body->ResetMassData();
+    markForResync(*c.host_);
+}
+
+void PhysicsWorld::markForResync(PhysicsBody& pb) {
+    if (pb.queuedForResync) return;
+    pb.queuedForResync = true;
+    resync_.push_back(&pb);
+}
+
+void PhysicsWorld::detachFixture(Collider& c) {
+    if (!c.host_) return;
+    PhysicsBody& host = *c.host_;
+    if (c.fixture_ && host.body) host.body->DestroyFixture(c.fixture_);
+    c.fixture_ = nullptr;
+    c.host_ = nullptr;
+    if (auto it = std::find(host.colliders.begin(), host.colliders.end(), &c); it != host.colliders.end())
+        host.colliders.erase(it);
+    dropRider(c);
+    if (&host == c.ownBody_.get()) {
+        destroyBox2dBody(host);
+        unregisterBody(host);
+    }
+}
+
+void PhysicsWorld::dropRider(Collider& c) {
+    if (c.riding_ && c.riderSlot_ >= 0) {
+        auto slot = static_cast<std::size_t>(c.riderSlot_);
+        riders_[slot] = riders_.back();
+        riders_[slot]->riderSlot_ = c.riderSlot_;
+        riders_.pop_back();
+    }
+    c.riding_ = false;
+    c.riderSlot_ = -1;
+}
+
+void PhysicsWorld::colliderStopped(Collider& c) {
+    if (c.queueSlot_ >= 0) {
+        queue_[static_cast<std::size_t>(c.queueSlot_)] = nullptr;
+        c.queueSlot_ = -1;
+    }
+    c.pending_ = 0;
+    detachFixture(c);
+    endContacts(c);
+}
+
+void PhysicsWorld::colliderDestroyed(Collider& c) {
+    // Normally stopped already (objects switch off before they are freed); if not, let go
+    // without calling anybody: the object is being torn down.
+    if (c.queueSlot_ >= 0) queue_[static_cast<std::size_t>(c.queueSlot_)] = nullptr;
+    c.queueSlot_ = -1;
+    detachFixture(c);
+    for (const auto& t : c.touching_) dropTouch(*t.other, c);
+    c.touching_.clear();
+}
+
+void PhysicsWorld::endContacts(Collider& c) {
+    // Game code runs between the exits and may stop or start more colliders: re-read each time.
+    while (!c.touching_.empty()) {
+        Collider::Touch t = c.touching_.front();
+        c.touching_.erase(c.touching_.begin());
+        bool otherTold = dropTouch(*t.other, c);
+        if (t.told) tell(c, *t.other, false);
+        if (otherTold) tell(*t.other, c, false);
+    }
+}
+
+// --- Bodies --------------------------------------------------------------------------------
+
+void PhysicsWorld::createBox2dBody(PhysicsBody& pb, int type, bool fixedRotation) {
+    pb.parentWorld = Affine2{};
+    pb.parentInverse = Affine2{};
+    if (!capturePlacement(pb, parentFrameOf(*pb.object))) {
+        pb.position = {};
+        pb.angle = 0.0f;
+    }
+    b2BodyDef def;
+    def.type = static_cast<b2BodyType>(type);
+    def.position.Set(pb.position.x, pb.position.y);
+    def.angle = pb.angle;
+    def.fixedRotation = fixedRotation;
+    def.allowSleep = false;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&pb);
+    pb.body = world_->CreateBody(&def);
+}
+
+void PhysicsWorld::destroyBox2dBody(PhysicsBody& pb) {
+    if (!pb.body) return;
+    world_->DestroyBody(pb.body);
+    pb.body = nullptr;
+}
+
+void PhysicsWorld::registerBody(PhysicsBody& pb) {
+    pb.slot = static_cast<int>(bodies_.size());
+    bodies_.push_back(&pb);
+}
+
+void PhysicsWorld::unregisterBody(PhysicsBody& pb) {
+    if (pb.slot < 0) return;
+    auto slot = static_cast<std::size_t>(pb.slot);
+    bodies_[slot] = bodies_.back();
+    bodies_[slot]->slot = pb.slot;
+    bodies_.pop_back();
+    pb.slot = -1;
+    if (pb.queuedForResync) {
+        std::erase(resync_, &pb);
+        pb.queuedForResync = false;
+    }
+}
+
+void PhysicsWorld::startBody(Rigidbody2D& rb) {
+    if (shutDown_) return;
+    PhysicsBody& pb = rb.body_;
+    if (pb.body) return;
+    pb.object = rb.objectPtr();
+    pb.rigidbody = &rb;
+    createBox2dBody(pb, box2dType(rb.type_), rb.fixedRotation_);
+    pb.body->SetLinearVelocity(b2Vec2(rb.velocity_.x, rb.velocity_.y));
+    pb.body->SetAngularVelocity(rb.angularVelocity_ * kDegToRad);
+    registerBody(pb);
+    // Colliders of this object that started before it (on a body of their own or a parent's)
+    // move onto it. Colliders of its children move when they next start.
+    const auto& components = rb.object().components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Collider* c = asCollider(components[i].get());
+        if (!c || !c->host_ || c->host_ == &pb) continue;
+        colliderStopped(*c);
+        if (c->isActiveAndEnabled()) queueChange(*c, kAttach);
+    }
+}
+
+std::vector<Collider*> PhysicsWorld::releaseBody(Rigidbody2D& rb) {
+    PhysicsBody& pb = rb.body_;
+    // Box2D removes the fixtures with the body.
+    std::vector<Collider*> colliders = std::move(pb.colliders);
+    pb.colliders.clear();
+    for (Collider* c : colliders) {
+        c->fixture_ = nullptr;
+        c->host_ = nullptr;
+        dropRider(*c);
+    }
+    destroyBox2dBody(pb);
+    unregisterBody(pb);
+    rb.velocity_ = {};
+    rb.angularVelocity_ = 0.0f;
+    return colliders;
+}
+
+void PhysicsWorld::stopBody(Rigidbody2D& rb) {
+    PhysicsBody& pb = rb.body_;
+    if (!pb.body) return;
+    std::vector<Collider*> colliders = releaseBody(rb);
+    for (Collider* c : colliders) {
+        endContacts(*c);
+        // Still running (only the body was switched off): a body of its own, or a parent's.
+        if (c->isActiveAndEnabled() && !c->host_) queueChange(*c, kAttach);
+    }
+    // Keep the list's storage for the next start.
+    if (pb.colliders.empty()) {
+        colliders.clear();
+        pb.colliders = std::move(colliders);
+    }
+}
+
+void PhysicsWorld::bodyDestroyed(Rigidbody2D& rb) {
+    // Normally stopped already; if not, let go without calling anybody (see colliderDestroyed).
+    if (rb.body_.body) releaseBody(rb);
+}
+
+// --- Events --------------------------------------------------------------------------------
+
+void PhysicsWorld::record(Collider& a, Collider& b, bool begin) {
+    Collider* lo = &a;
+    Collider* hi = &b;
+    if (hi->serial_ < lo->serial_) std::swap(lo, hi);
+    events_.push_back({lo, hi, lo->serial_, hi->serial_, lo->object().generation(), lo->host_->object->generation(),
+                       hi->object().generation(), hi->host_->object->generation(), begin});
+}
+
+void PhysicsWorld::deliverEvents() {
+    std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
+        return std::tie(x.serialA, x.serialB, x.begin) < std::tie(y.serialA, y.serialB, y.begin);
+    });
+    auto sameUse = [](const Collider& c, std::uint32_t generation, std::uint32_t bodyGeneration) {
+        return c.object().generation() == generation &&
+               (!c.host_ || c.host_->object->generation() == bodyGeneration);
+    };
+    // No event is added while delivering: the list is only filled inside Box2D's step.
+    for (const Event& e : events_) {
+        if (e.begin) {
+            // Stopped meanwhile: it has ended its contacts and starts afresh next step. Or taken
+            // again from its pool: the contact belonged to its earlier use.
+            if (!e.a->fixture_ || !e.b->fixture_) continue;
+            if (!sameUse(*e.a, e.generationA, e.bodyGenerationA) || !sameUse(*e.b, e.generationB, e.bodyGenerationB))
+                continue;
+            deliverEnter(*e.a, *e.b);
+        } else {
+            // Only a pair still in the table ends here; a collider that stopped (pooled) has
+            // delivered its exits already.
+            deliverExit(*e.a, *e.b);
+        }
+    }
+    events_.clear();
+}
+
+void PhysicsWorld::deliverEnter(Collider& a, Collider& b) {
+    if (a.isTouching(b)) return;
+    a.touching_.push_back({&b, false});
+    b.touching_.push_back({&a, false});
+    // Each side is told only while the pair still stands: a handler on the first side may end it.
+    auto toldNow = [](Collider& self, const Collider& other) {
+        for (auto& t : self.touching_)
+            if (t.other == &other) {
+                t.told = true;
+                return true;
+            }
+        return false;
+    };
+    if (toldNow(a, b)) tell(a, b, true);
+    if (toldNow(b, a)) tell(b, a, true);
+}
+
+void PhysicsWorld::deliverExit(Collider& a, Collider& b) {
+    bool toldA = dropTouch(a, b);
+    bool toldB = dropTouch(b, a);
+    if (toldA) tell(a, b, false);
+    if (toldB) tell(b, a, false);
+}
+
+bool PhysicsWorld::dropTouch(Collider& self, const Collider& other) {
+    auto& list = self.touching_;
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->other == &other) {
+            bool told = it->told;
+            list.erase(it);
+            return told;
+        }
+    return false;
+}
+
+void PhysicsWorld::tell(Collider& self, Collider& other, bool enter) {
+    // Index loop: a handler may add components to the object.
+    const auto& components = self.object().components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (!c->alive() || !c->enabled()) continue;
+        if (enter) guarded(c->typeName(), [&] { c->onTriggerEnter(&other); });
+        else guarded(c->typeName(), [&] { c->onTriggerExit(&other); });
+    }
+}
+
+// --- Shutdown ------------------------------------------------------------------------------
+
+void PhysicsWorld::shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    // Whatever is still attached lets go without events (the scene is gone by now).
+    for (PhysicsBody* pb : bodies_) {
+        for (Collider* c : pb->colliders) {
+            c->fixture_ = nullptr;
+            c->host_ = nullptr;
+            c->riderSlot_ = -1;
+            c->touching_.clear();
+            c->world_ = nullptr;
+        }
+        pb->colliders.clear();
+        if (pb->rigidbody) pb->rigidbody->world_ = nullptr;
+        pb->body = nullptr;
+        pb->slot = -1;
+    }
+    for (Collider* c : queue_)
+        if (c) {
+            c->queueSlot_ = -1;
+            c->world_ = nullptr;
+        }
+    bodies_.clear();
+    riders_.clear();
+    queue_.clear();
+    resync_.clear();
+    events_.clear();
+    world_->SetContactListener(nullptr);
+    world_ = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
+}
+
+}  // namespace engine

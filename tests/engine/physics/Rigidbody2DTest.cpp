@@ -1,0 +1,157 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PhysicsTestSupport.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Template.h"
+
+using namespace engine;
+using namespace physics_test;
+
+TEST_F(PhysicsTest, AVelocityDrivenBodyWritesItsPoseBackUnderItsParent) {
+    Object* parent = Object::create("Root");
+    parent->transform().localPosition = {10, 0, 0};
+    parent->transform().localScale = {2, 2, 1};
+    Object* unit = body("Unit", {0, 0}, Rigidbody2D::BodyType::Dynamic, parent);
+    unit->transform().localPosition.z = 3;
+    auto* rb = unit->getComponent<Rigidbody2D>();
+    rb->setVelocity({2, 0});
+    step(10);  // 0.2 s
+    EXPECT_NEAR(unit->transform().position().x, 10.4f, 1e-4f);
+    EXPECT_NEAR(unit->transform().localPosition.x, 0.2f, 1e-4f);
+    EXPECT_FLOAT_EQ(unit->transform().localPosition.z, 3);
+    EXPECT_FLOAT_EQ(unit->transform().localRotation, 0) << "fixed rotation by default";
+
+    // A body turned by Box2D writes its rotation back too.
+    rb->setFixedRotation(false);
+    rb->setVelocity({0, 0});
+    rb->setAngularVelocity(90);
+    step(50);
+    EXPECT_NEAR(unit->transform().rotation(), 90, 0.01f);
+
+    // Each start is at rest, unless a velocity was set while it was off.
+    unit->setActive(false);
+    unit->setActive(true);
+    EXPECT_EQ(rb->velocity(), (Vec2{0, 0}));
+    unit->setActive(false);
+    rb->setVelocity({0, -1});
+    unit->setActive(true);
+    EXPECT_EQ(rb->velocity(), (Vec2{0, -1}));
+}
+
+TEST_F(PhysicsTest, BodiesMovedByCodeOrByTheirParentAreMovedBeforeTheStep) {
+    fighter("F", {0, 2});
+    Object* ring = Object::create("Ring");
+    Object* blade = bullet("Blade", {0, 0});
+    blade->setParent(ring, false);
+    blade->transform().localPosition = {2, 0, 0};
+    step();
+    EXPECT_EQ(takeLog(), Events{});
+
+    ring->transform().localRotation = 90;  // carries the blade to (0, 2)
+    step();
+    EXPECT_EQ(takeLog(), (Events{"F+Blade", "Blade+F"}));
+    EXPECT_NEAR(blade->getComponent<Rigidbody2D>()->position().y, 2, 1e-5f);
+
+    // A velocity-driven bullet still follows a placement made by code (a follow, a snap).
+    auto* rb = blade->getComponent<Rigidbody2D>();
+    rb->setVelocity({1, 0});
+    blade->transform().setPosition({-5, -5, 0});
+    step();
+    EXPECT_EQ(takeLog(), (Events{"F-Blade", "Blade-F"}));
+    EXPECT_NEAR(rb->position().x, -5 + 0.02f, 1e-5f);
+    EXPECT_NEAR(blade->transform().position().x, -5 + 0.02f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, AChildColliderRidesOnItsParentsBodyAndFlipsWithIt) {
+    Object* hero = body("Hero", {0, 0}, Rigidbody2D::BodyType::Dynamic);
+    Object* collect = Object::create("Collect", hero);
+    collect->transform().localPosition = {1, 0, 0};
+    collect->addComponent<Probe>(log);
+    auto* zone = circle(collect, 0.3f, true);
+    bullet("Ahead", {1, 0}, 0.1f)->getComponent<Rigidbody2D>()->setBodyType(Rigidbody2D::BodyType::Dynamic);
+    bullet("Behind", {-1, 0}, 0.1f)->getComponent<Rigidbody2D>()->setBodyType(Rigidbody2D::BodyType::Dynamic);
+    step();
+    EXPECT_EQ(zone->attachedRigidbody(), hero->getComponent<Rigidbody2D>());
+    EXPECT_EQ(takeLog(), (Events{"Collect+Ahead", "Ahead+Collect"}));
+
+    hero->transform().localScale = {-1, 1, 1};  // facing left
+    step();
+    EXPECT_EQ(takeLog(), (Events{"Collect-Ahead", "Ahead-Collect", "Collect+Behind", "Behind+Collect"}));
+
+    // Moved by the body's velocity, the zone goes with it.
+    hero->getComponent<Rigidbody2D>()->setVelocity({-5, 0});
+    step(10);
+    EXPECT_EQ(takeLog(), (Events{"Collect-Behind", "Behind-Collect"}));
+    EXPECT_NEAR(collect->transform().position().x, -2.0f, 1e-4f);
+
+    // Taken off the hero while active, the zone stops riding on its body from the next step.
+    collect->setParent(nullptr, true);
+    hero->getComponent<Rigidbody2D>()->setVelocity({5, 0});
+    step(10);
+    EXPECT_EQ(zone->attachedRigidbody(), nullptr);
+    EXPECT_NEAR(collect->transform().position().x, -2.0f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, ALoneColliderGetsAStaticBodyPlacedFromItsTransform) {
+    fighter("F", {3, 0});
+    Object* zone = Object::create("Zone");
+    zone->addComponent<Probe>(log);
+    circle(zone, 0.5f, true);
+    step();
+    EXPECT_EQ(zone->getComponent<Collider>()->attachedRigidbody(), nullptr);
+    EXPECT_EQ(takeLog(), Events{});
+    zone->transform().localPosition = {3, 0, 0};
+    step();
+    EXPECT_EQ(takeLog(), (Events{"F+Zone", "Zone+F"}));
+
+    // A body added later takes the collider over: its contacts start again on the new body.
+    auto* rb = zone->addComponent<Rigidbody2D>();
+    rb->setBodyType(Rigidbody2D::BodyType::Kinematic);
+    EXPECT_EQ(takeLog(), (Events{"Zone-F", "F-Zone"}));
+    step();
+    EXPECT_EQ(takeLog(), (Events{"F+Zone", "Zone+F"}));
+    EXPECT_EQ(zone->getComponent<Collider>()->attachedRigidbody(), rb);
+}
+
+TEST_F(PhysicsTest, TemplatesSetUpBodiesAndColliders) {
+    ComponentRegistry registry;
+    registerEngineComponents(registry);
+    Template::setRegistry(&registry);
+    ASSERT_EQ(world.nameLayer(2, "bullet"), PhysicsWorld::LayerNameResult::Ok);
+    Template shot("Bullet_T", nlohmann::json::parse(R"({
+        "components": [
+          {"type": "Rigidbody2D", "bodyType": "kinematic", "fixedRotation": false},
+          {"type": "CircleCollider2D", "radius": 0.25, "offset": [0.5, 0], "isTrigger": true, "layer": "bullet"},
+          {"type": "BoxCollider2D", "size": [4, 0.5], "layer": 3}
+        ]})"));
+    Object* o = shot.instantiate();
+    step();
+    auto* rb = o->getComponent<Rigidbody2D>();
+    auto* circle = o->getComponent<CircleCollider2D>();
+    auto* box = o->getComponent<BoxCollider2D>();
+    ASSERT_TRUE(rb && circle && box);
+    EXPECT_EQ(rb->bodyType(), Rigidbody2D::BodyType::Kinematic);
+    EXPECT_FALSE(rb->fixedRotation());
+    EXPECT_FLOAT_EQ(circle->radius(), 0.25f);
+    EXPECT_EQ(circle->offset(), (Vec2{0.5f, 0}));
+    EXPECT_TRUE(circle->isTrigger());
+    EXPECT_EQ(circle->layer(), 2);
+    EXPECT_EQ(box->size(), (Vec2{4, 0.5f}));
+    EXPECT_FALSE(box->isTrigger());
+    EXPECT_EQ(box->layer(), 3);
+    EXPECT_EQ(Log::count(LogKind::Error), 0u);
+
+    Template broken("Broken", nlohmann::json::parse(R"({
+        "components": [{"type": "Rigidbody2D", "bodyType": "floaty"},
+                       {"type": "CircleCollider2D", "radius": -1, "layer": 99},
+                       {"type": "BoxCollider2D", "size": [1, -2], "layer": [1]}]})"));
+    Object* b = broken.instantiate();
+    EXPECT_EQ(Log::count(LogKind::Error), 5u);
+    EXPECT_EQ(b->getComponent<Rigidbody2D>()->bodyType(), Rigidbody2D::BodyType::Dynamic);
+    EXPECT_FLOAT_EQ(b->getComponent<CircleCollider2D>()->radius(), 0.5f);
+    EXPECT_EQ(b->getComponent<BoxCollider2D>()->size(), (Vec2{1, 1}));
+    Template::setRegistry(nullptr);
+}

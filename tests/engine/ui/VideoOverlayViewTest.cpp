@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/sdk/VideoOverlay.h"
+#include "engine/testing/Driver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/VideoOverlayView.h"
+
+// While a stand-in video plays, the overlay covers the game and takes its taps.
+TEST(VideoOverlayViewTest, CoversTheGameWhileAVideoPlays) {
+    engine::Log::setEcho(false);
+    engine::testing::Driver driver({.catalogue = std::make_shared<engine::AssetCatalogue>()});
+    engine::Object* ui = engine::Object::create("UI");
+    ui->addComponent<engine::Canvas>();
+    engine::Object* ok = engine::Object::create("Ok", ui);
+    ok->addComponent<engine::UiRect>()->size = {200, 100};
+    ok->addComponent<engine::Image>();
+    int clicks = 0;
+    ok->addComponent<engine::Button>()->onClick().add([&] { ++clicks; });
+    driver.step();
+
+    engine::VideoOverlay overlay;
+    auto& view = driver.engine().addSubsystem(std::make_unique<engine::VideoOverlayView>(overlay));
+    auto id = overlay.begin(3.0);
+    driver.step();
+    EXPECT_TRUE(view.visible());
+    EXPECT_FALSE(driver.click("UI/Ok").ok);
+    EXPECT_EQ(clicks, 0);
+
+    overlay.end(id);
+    driver.step();
+    EXPECT_FALSE(view.visible());
+    EXPECT_TRUE(driver.click("UI/Ok").ok);
+    EXPECT_EQ(clicks, 1);
+}

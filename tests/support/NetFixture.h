@@ -1,0 +1,100 @@
+#pragma once
+
+// Test support: the player-data fixture with a real HTTP server on 127.0.0.1 standing in for the
+// game server, the object store and the statistics server, and the network manager pointed at
+// it through the settings.
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/settings/Settings.h"
+#include "platform/NetMgr.h"
+#include "support/LoopbackServer.h"
+#include "support/PlayerDataFixture.h"
+
+namespace testsupport {
+
+class NetFixture : public PlayerDataFixture {
+protected:
+    void SetUp() override {
+        PlayerDataFixture::SetUp();
+        server.server().Get("/ping/tm", [this](const httplib::Request&, httplib::Response& res) {
+            ++timeRequests;
+            std::lock_guard lock(mutex);
+            res.status = timeStatus;
+            res.set_content(timeBody, "application/json");
+        });
+        server.server().Get("/glimmerhold/config/WhiteList.json", [this](const httplib::Request&, httplib::Response& res) {
+            std::lock_guard lock(mutex);
+            res.set_content(whiteListBody, "application/json");
+        });
+        server.server().Post("/", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex);
+            posts.push_back(req.body);
+            postTypes.push_back(req.get_header_value("Content-Type"));
+            res.set_content("ok", "text/plain");
+        });
+        // One request per connection, so stopping never waits for an idle kept-alive one.
+        server.server().set_keep_alive_max_count(1);
+        server.start();
+        auto& s = engine::settings();
+        s.set("gameServerUrl", server.url(""));
+        s.set("objectStoreUrl", server.url(""));
+        s.set("statsUrl", server.url("/"));
+        net = std::make_unique<NetMgr>();
+        Game::netMgr = net.get();
+    }
+
+    void TearDown() override {
+        Game::netMgr = nullptr;
+        server.stop();
+        for (const char* key : {"gameServerUrl", "objectStoreUrl", "statsUrl"}) engine::settings().set(key, "");
+        PlayerDataFixture::TearDown();
+    }
+
+    void reply(int status, std::string body) {
+        std::lock_guard lock(mutex);
+        timeStatus = status;
+        timeBody = std::move(body);
+    }
+
+    // Frames of dt scaled by the current time scale, each followed by the HTTP client's poll.
+    void frames(int n, float dt) {
+        for (int i = 0; i < n; ++i) {
+            clock.advance(dt);
+            engine.frame(dt);
+            engine::http().poll();
+        }
+    }
+
+    // Lets every request in flight finish and its completion step run, with time standing
+    // still so that no poll starts a new one.
+    void settle() {
+        const float scale = engine.time().timeScale();
+        engine.time().setTimeScale(0.0f);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (engine::http().pendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+            frames(1, 0.01f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        frames(2, 0.01f);
+        engine.time().setTimeScale(scale);
+    }
+
+    LoopbackServer server;
+    std::unique_ptr<NetMgr> net;
+    std::atomic<int> timeRequests{0};
+    std::mutex mutex;  // guards the replies and what was received
+    int timeStatus = 200;
+    std::string timeBody = R"({"t":1767225600000})";
+    std::string whiteListBody = R"({"TapTap":[]})";
+    std::vector<std::string> posts;
+    std::vector<std::string> postTypes;
+};
+
+}  // namespace testsupport
