@@ -1,5 +1,6 @@
 #include "platform/TapTapHelper.h"
 
+#include "data/tables/TConstant.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/PublisherAdSdk.h"
 #include "engine/sdk/PublisherSdk.h"
@@ -24,8 +25,10 @@ void TapTapHelper::Init() {
         config.clientToken = *token;
         config.serverUrl = s.getString("sdkServerUrl");
         config.region = "CN";
-        // The game reports no version, so the board gets no version dimension.
         config.noticeBoard.dimensions = {{"platform", "TapTap"}, {"location", "CN"}};
+        std::string version = TConstant::version;
+        std::erase(version, '.');
+        if (!version.empty()) config.noticeBoard.dimensions.emplace_back("version", version);
         config.noticeBoard.templateName = "navigate";
         config.noticeBoard.serverUrl = s.getString("noticeServerUrl");
         sdk_.bootstrap(config);

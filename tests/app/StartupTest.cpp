@@ -161,7 +161,8 @@ TEST(StartupTest, TheFirstErrorOrExceptionOfARunIsReportedOnceAndOnlyOnceTheSend
             reports.push_back(error->errorInfo);
         }
     EXPECT_EQ(reports, (std::vector<std::string>{" LogError:boomstackTrace: at Shop.onBuy"}));
-    EXPECT_EQ(logged(LogKind::Log).back(), " LogError:boomstackTrace: at Shop.onBuy");
+    auto lines = logged(LogKind::Log);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), " LogError:boomstackTrace: at Shop.onBuy"), 1);
 }
 
 TEST(StartupTest, AdReportsFromAnotherThreadGiveOneCompletionOnTheNextFrameOfADevice) {
@@ -286,6 +287,7 @@ TEST(StartupTest, WithAManagerMissingTheFramesGoOnTheGapIsLoggedOnceAndTheRecord
     ShellHarness h;
     Root& root = h.spawnRoot();
     h.driver.step();
+    const int before = root.savesWritten();
     delete Game::uiMgr;  // as if Game::init had stopped before it
     Game::uiMgr = nullptr;
     engine::Log::clearEntries();
@@ -294,7 +296,7 @@ TEST(StartupTest, WithAManagerMissingTheFramesGoOnTheGapIsLoggedOnceAndTheRecord
     auto errors = logged(LogKind::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors.front().find("did not finish starting"), std::string::npos);
-    EXPECT_EQ(root.savesWritten(), 1);
+    EXPECT_EQ(root.savesWritten(), before + 1);
 }
 
 TEST(StartupTest, TheSettingsOverrideTheRootsConfigurationByMemberName) {

@@ -5,6 +5,7 @@
 #include "app/event/EventMgr.h"
 #include "app/tags/TPlat.h"
 #include "engine/core/Engine.h"
+#include "engine/settings/Settings.h"
 #include "platform/AndroidPlat.h"
 #include "platform/EditorPlat.h"
 #include "platform/IosPlat.h"
@@ -129,4 +130,22 @@ TEST(PlatMgrTest, TheEditorLoginFinishesInsideTheCallUnlessTheLoginIsSimulated) 
     shell.root->simulateLogin = true;
     plat.plat->login();
     EXPECT_EQ(finished, 1);
+}
+
+TEST(TapTapHelperTest, BootstrapsWithTheNoticeBoardsDimensionsAndNeverLogsTheToken) {
+    setenv("GH_TAP_CLIENT_TOKEN", "secret-token-0123456789", 1);
+    engine::settings().set("tapClientId", "standinclient00001");
+    MiniShell shell;
+    SDKMgr& sdk = shell.make(Game::sdkMgr);
+    auto config = sdk.publisherSdk().lastBootstrap();
+    EXPECT_TRUE(sdk.publisherSdk().bootstrapped());
+    EXPECT_EQ(config.clientId, "standinclient00001");
+    EXPECT_EQ(config.region, "CN");
+    EXPECT_EQ(config.noticeBoard.templateName, "navigate");
+    using Dimension = std::pair<std::string, std::string>;
+    EXPECT_EQ(config.noticeBoard.dimensions,
+              (std::vector<Dimension>{{"platform", "TapTap"}, {"location", "CN"}, {"version", "141"}}));
+    for (const auto& entry : engine::Log::entries())
+        EXPECT_EQ(entry.message.find("secret-token"), std::string::npos) << entry.message;
+    unsetenv("GH_TAP_CLIENT_TOKEN");
 }

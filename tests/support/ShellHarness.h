@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "app/Game.h"
@@ -17,6 +20,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/settings/Settings.h"
 #include "engine/testing/Driver.h"
 
 // A scene that is ready at once and writes its hooks to a shared journal ("Name hook").
@@ -55,7 +59,8 @@ inline nlohmann::json standInSceneTemplate(bool readyAtOnce = true) {
 }
 
 // The whole game started headless from the project's root template, with stand-ins for the
-// main and battle scenes (which come with later modules). Game is shut down before the engine.
+// main and battle scenes (which come with later modules). The save record lives in a fresh
+// directory of its own. Game is shut down before the engine.
 class ShellHarness {
 public:
     explicit ShellHarness(engine::testing::DriverOptions options = {}) : driver(prepare(options)) {
@@ -65,6 +70,8 @@ public:
     ~ShellHarness() {
         Game::shutdown();
         NativeData::isSave = false;
+        std::error_code ignored;
+        std::filesystem::remove_all(saveDir_, ignored);
     }
 
     // The root object, made as the program makes it (its first-frame hook starts the game).
@@ -87,6 +94,15 @@ public:
     engine::testing::Driver driver;
 
 private:
+    std::filesystem::path saveDir_ = freshSaveDir();
+    static std::filesystem::path freshSaveDir() {
+        static std::atomic<int> count{0};
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("glimmerhold-shell-" + std::to_string(getpid()) + "-" + std::to_string(count++));
+        std::filesystem::remove_all(dir);
+        engine::settings().set("saveDir", dir.string());
+        return dir;
+    }
     static engine::testing::DriverOptions prepare(engine::testing::DriverOptions options) {
         engine::Log::setEcho(false);
         engine::Log::clearEntries();
