@@ -13,6 +13,7 @@
 #include "app/unit/BaseUnit.h"
 #include "app/unit/UnitMgr.h"
 #include "data/player/DataMgr.h"
+#include "data/player/ModRoleData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "platform/LogMgr.h"
@@ -52,12 +53,17 @@ void Game::init(Root* theRoot) {
     make(gameMgr, "GameMgr", [](GameMgr& m) { m.init(); });
     make(platMgr, "PlatMgr", [](PlatMgr& m) { m.init(); });
     make(uiMgr, "UIMgr", [](UIMgr& m) { m.init(); });
+    // The role rules report the one-key merge as a tip.
+    ModRoleData::showTip = [](const std::string& tip) {
+        if (uiMgr) uiMgr->showTip(tip);
+    };
     make(sdkMgr, "SDKMgr", [](SDKMgr& m) { m.Init(); });
     gameMgr->start();
 }
 
 void Game::shutdown() {
     release(sdkMgr);
+    ModRoleData::showTip = nullptr;
     release(uiMgr);
     release(platMgr);
     release(gameMgr);
