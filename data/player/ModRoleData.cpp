@@ -74,14 +74,15 @@ int ModRoleData::heroLevelUp(HeroData& data) {
 
 void ModRoleData::changeHero(const HeroData& data) {
     record().changeHero(data.id);
-    // The selected hero's fighter statistics follow (they come with the battle's records).
-    setHeroAttr();
+    if (auto& fighter = Game::dataMgr->roleData) fighter->changeHero();
 }
 
-// The hero record of the battle (DataMgr's roleData) is rebuilt here from the heroes, the worn
-// pieces and the part levels once the fighter statistics exist; until then there is nothing to
-// rebuild.
-void ModRoleData::setHeroAttr() {}
+// The hero's fighter statistics follow every change of heroes, worn pieces and part levels, so
+// the role page shows the final attack and hp between battles. Before start-up has made them
+// there is nothing to rebuild.
+void ModRoleData::setHeroAttr() {
+    if (auto& fighter = Game::dataMgr->roleData) fighter->setHeroAttr();
+}
 
 // --- wearing ---------------------------------------------------------------------------------
 

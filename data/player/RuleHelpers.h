@@ -23,4 +23,7 @@ struct RuleHelpers {
     // a + b, held at the int range instead of wrapping: currencies, counters and experience
     // never turn negative by overflow.
     static int add(int a, int b);
+    // A float rounded down or up to a whole number, held at the int range (NaN gives 0).
+    static int floorToInt(float value);
+    static int ceilToInt(float value);
 };
