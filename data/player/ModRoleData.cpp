@@ -92,7 +92,7 @@ bool ModRoleData::isWorn(const ItemDataPtr& data) const {
     return slot && *slot == data;
 }
 
-void ModRoleData::putOnEquip(const ItemDataPtr& data) {
+void ModRoleData::putOnEquip(ItemDataPtr data) {
     auto it = std::find(equipBagList.begin(), equipBagList.end(), data);
     if (!data || !data->equipData || it == equipBagList.end()) return;
     data->isBag = false;
@@ -105,7 +105,7 @@ void ModRoleData::putOnEquip(const ItemDataPtr& data) {
     setHeroAttr();
 }
 
-void ModRoleData::takeOffEquip(const ItemDataPtr& data) {
+void ModRoleData::takeOffEquip(ItemDataPtr data) {
     if (!isWorn(data)) return;
     equipDic.set(data->equipData->part, nullptr);
     getItem(*data);
@@ -167,7 +167,7 @@ int ModRoleData::checkMergeEquip(const ItemDataPtr& data) const {
     return 0;
 }
 
-int ModRoleData::mergeEquip(const ItemDataPtr& data) {
+int ModRoleData::mergeEquip(ItemDataPtr data) {
     if (int code = checkMergeEquip(data)) return code;
     const auto partners = getMergeEquipList(data);
     ++data->quality;
