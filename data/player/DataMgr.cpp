@@ -24,11 +24,6 @@ namespace {
 
 constexpr float kServerTimePollSeconds = 3.0f;
 
-template <class T>
-const T& pick(const std::vector<T>& list) {
-    return list[static_cast<std::size_t>(engine::Random::shared().range(0, static_cast<int>(list.size())))];
-}
-
 }  // namespace
 
 DataMgr::DataMgr() = default;
@@ -185,13 +180,13 @@ std::vector<ItemDataPtr> DataMgr::createRewardList(const std::vector<ItemDataPtr
                         break;
                     }
                     for (int n = 0; n < item->num; ++n)
-                        result.push_back(ItemData::createEquip(pick(candidates), tool->typeInfo[0]));
+                        result.push_back(ItemData::createEquip(RuleHelpers::pickUniform(candidates), tool->typeInfo[0]));
                 } else if (tool && tool->type == 2) {
                     if (tool->typeInfo.empty()) {
                         engine::Log::warning("reward: tool " + std::to_string(tool->id) + " names no material");
                         break;
                     }
-                    result.push_back(ItemData::createMaterial(pick(tool->typeInfo), item->num));
+                    result.push_back(ItemData::createMaterial(RuleHelpers::pickUniform(tool->typeInfo), item->num));
                 }
                 break;
             }

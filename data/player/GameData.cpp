@@ -31,11 +31,6 @@ constexpr double kPlainWeight = 100.0;
 
 engine::Random& rng() { return engine::Random::shared(); }
 
-template <class T>
-const T& pickUniform(const std::vector<T>& list) {
-    return list[static_cast<std::size_t>(rng().range(0, static_cast<int>(list.size())))];
-}
-
 const TStage* adventureStage() { return TableData::getTStageData(Game::dataMgr->modAdvData->nowStage); }
 
 }  // namespace
@@ -211,7 +206,7 @@ std::vector<DropBallDataPtr> GameData::dropBall(const BattleData& monster) {
     std::vector<DropBallDataPtr> balls;
     if (!monster.monsterTypeData || monster.monsterTypeData->id != static_cast<int>(EMonsterType::elite)) return balls;
     if (rng().value() < TConstant::ballDropRatio && !TableData::TDropBallArr.empty())
-        balls.push_back(DropBallData::create(pickUniform(TableData::TDropBallArr).id));
+        balls.push_back(DropBallData::create(RuleHelpers::pickUniform(TableData::TDropBallArr).id));
     return balls;
 }
 
@@ -244,7 +239,7 @@ int GameData::getRandomMaterial(int materialType) {
     std::vector<int> ids;
     for (const TMaterial& row : TableData::TMaterialArr)
         if (row.type == materialType) ids.push_back(row.id);
-    return ids.empty() ? 0 : pickUniform(ids);
+    return ids.empty() ? 0 : RuleHelpers::pickUniform(ids);
 }
 
 ItemDataPtr GameData::rollEquipDrop(const TWave& wave, float goodEquipRate) {
@@ -254,7 +249,7 @@ ItemDataPtr GameData::rollEquipDrop(const TWave& wave, float goodEquipRate) {
         engine::Log::warning("drop: the equipment pool is empty");
         return nullptr;
     }
-    const int id = pickUniform(pool);
+    const int id = RuleHelpers::pickUniform(pool);
     return ItemData::createEquip(id, rng().value() < goodEquipRate ? 2 : 1);
 }
 
