@@ -1,7 +1,28 @@
+#include "app/Game.h"
+#include "app/GameComponents.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/DemoScene.h"
 #include "engine/render/DesktopRunner.h"
 #include "engine/settings/Settings.h"
+
+namespace {
+
+// Builds the game's one engine scene: the root object, whose Root component starts everything.
+void startGame(engine::Engine& engine) {
+    registerGameComponents(engine::ComponentRegistry::global());
+    auto* loader = engine.subsystem<engine::AssetLoader>();
+    auto root = loader ? loader->catalogue().resolveTemplate("Root") : nullptr;
+    if (!root) {
+        engine::Log::error("glimmerhold: the root template 'Root' is missing from the assets");
+        engine.requestQuit();
+        return;
+    }
+    root->instantiate();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     auto& settings = engine::settings();
@@ -17,5 +38,7 @@ int main(int argc, char** argv) {
     if (auto p = engine::parsePlatform(platform)) options.platform = *p;
     else engine::Log::error("glimmerhold: unknown platform '" + platform + "' in the settings; playing as editor");
     engine::DesktopRunner runner(options);
-    return runner.run(engine::buildDemoScene).exitCode;
+    int exitCode = runner.run(startGame).exitCode;
+    Game::shutdown();
+    return exitCode;
 }

@@ -27,6 +27,15 @@ class GameScene;
 // not own their scenes and read null once the scene is gone.
 class Game {
 public:
+    // Called once, by the root's first-frame hook: stores the root and its timer component, then
+    // creates and initialises every manager in the start-up order (EventMgr, NetMgr, DataMgr,
+    // LogMgr, ResMgr, AudioMgr, SceneMgr, UnitMgr, GameMgr, PlatMgr, UIMgr, SDKMgr), each init
+    // seeing only the managers made before it, and last asks GameMgr to open the logo scene.
+    // A failing init stops the start-up there: the managers after it are not made.
+    static void init(Root* root);
+    // Frees the managers in reverse order and clears every field (tests, and the end of a run).
+    static void shutdown();
+
     static inline engine::Ref<Root> root;
     static inline NetMgr* netMgr = nullptr;
     static inline DataMgr* dataMgr = nullptr;

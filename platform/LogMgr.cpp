@@ -12,6 +12,7 @@
 #include "engine/settings/JsonParse.h"
 #include "engine/settings/Settings.h"
 #include "platform/NetMgr.h"
+#include "platform/PlatMgr.h"
 
 namespace {
 
@@ -24,17 +25,18 @@ void LogMgr::Init() {
     lastTime = 0.0f;
 }
 
-// Until the platform manager exists the platform follows the `platform` setting, which is
-// what that manager chooses by on a desktop: editor unless android or ios is asked for.
+// The running platform and channel as the platform manager chose them at start-up; before it
+// exists (an error during start-up), what the settings ask for, as that manager would choose.
 std::string LogMgr::platTag() {
+    if (Game::platMgr && !Game::platMgr->platTag.empty()) return Game::platMgr->platTag;
     const std::string asked = engine::settings().getString("platform", TPlat::editor);
     for (const auto& tag : TPlat::all())
         if (tag == asked) return tag;
     return TPlat::editor;
 }
 
-// The publishing channel of the root configuration (the pubChannel setting), TapTap when unset.
 std::string LogMgr::channelName() {
+    if (Game::platMgr && !Game::platMgr->channel.empty()) return Game::platMgr->channel;
     const std::string asked = engine::settings().getString("pubChannel", kChannels[0]);
     for (const char* name : kChannels)
         if (asked == name) return name;

@@ -13,6 +13,9 @@ fi
 # The keys the game and the stand-in real-name service share: fresh for every run unless given.
 export GH_REAL_NAME_SIGN_KEY=${GH_REAL_NAME_SIGN_KEY:-$(shuf -i 10000000-99999999 -n 1)}
 export GH_REAL_NAME_HEADER_KEY=${GH_REAL_NAME_HEADER_KEY:-$(shuf -i 10000000-99999999 -n 1)}
+# The desktop plays against the SDK stand-ins, which take any credentials: fresh ones per run.
+export GH_TAP_CLIENT_TOKEN=${GH_TAP_CLIENT_TOKEN:-$(shuf -i 10000000-99999999 -n 1)}
+export GH_TAP_AD_MEDIA_KEY=${GH_TAP_AD_MEDIA_KEY:-$(shuf -i 10000000-99999999 -n 1)}
 
 out="$build_dir/devserver.out"
 : > "$out"
@@ -36,5 +39,5 @@ fi
 echo "run-game: stand-in servers at $url"
 
 status=0
-"$exe" --gameServerUrl "$url" --objectStoreUrl "$url" --statsUrl "$url" --giftServiceUrl "$url" "$@" || status=$?
+"$exe" --tapClientId devclient000000001 --gameServerUrl "$url" --objectStoreUrl "$url" --statsUrl "$url" --giftServiceUrl "$url" "$@" || status=$?
 exit "$status"

@@ -1,14 +1,17 @@
 # Runs against a real X server when xvfb-run is there: the game's window with SDL's X11 driver
 # (there is no sound device there, so audio falls back to silence). The other tests use SDL's
 # dummy drivers.
-add_test(NAME glimmerhold.headless COMMAND glimmerhold --headless --frames 120)
+# The game keeps its save record out of the user's data directory here.
+add_test(NAME glimmerhold.headless COMMAND glimmerhold --headless --frames 120
+         --saveDir ${CMAKE_CURRENT_BINARY_DIR}/smoke-save)
 
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
   set(_xvfb ${XVFB_RUN} -a -s "-screen 0 1024x900x24")
   add_test(NAME glimmerhold.window_xvfb
            COMMAND ${_xvfb} $<TARGET_FILE:glimmerhold> --window --frames 30
-                   --screenshot ${CMAKE_CURRENT_BINARY_DIR}/window_smoke.png)
+                   --screenshot ${CMAKE_CURRENT_BINARY_DIR}/window_smoke.png
+                   --saveDir ${CMAKE_CURRENT_BINARY_DIR}/smoke-save)
   add_test(NAME engine.window_xvfb_screenshot
            COMMAND ${_xvfb} $<TARGET_FILE:engine_tests> --gtest_filter=DesktopRun.Window*)
   # The X11 and GL client libraries keep a few allocations to the end of the process; leak

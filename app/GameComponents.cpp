@@ -1,0 +1,26 @@
+#include "app/GameComponents.h"
+
+#include "app/Root.h"
+#include "app/scene/LoadScene.h"
+#include "app/scene/LogoScene.h"
+#include "app/timer/TimerComponent.h"
+#include "app/ui/BaseLayer.h"
+#include "app/ui/Dialog.h"
+#include "app/ui/Tip.h"
+#include "app/unit/BaseMod.h"
+#include "app/unit/BaseUnit.h"
+#include "app/unit/PageMod.h"
+#include "engine/assets/ComponentRegistry.h"
+
+void registerGameComponents(engine::ComponentRegistry& registry) {
+    registry.add<Root>("Root");
+    registry.add<TimerComponent>("TimerComponent");
+    registry.add<LogoScene>("LogoScene");
+    registry.add<LoadScene>("LoadScene");
+    registry.add<BaseLayer>("BaseLayer");
+    registry.add<Tip>("Tip");
+    registry.add<Dialog>("Dialog");
+    registry.add<BaseUnit>("BaseUnit");
+    registry.add<BaseMod>("BaseMod");
+    registry.add<PageMod>("PageMod");
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+
+#include "app/RootConfig.h"
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/sdk/AdHandOff.h"
+
+// The component on the root object: the engine's one way into the game. Its hooks start the
+// game (Game::init on the first frame), run the per-frame work of the player data and the ad
+// hand-off, and write the save record at the end of any frame that changed it.
+//
+// The object references and the configuration are set in the root template; the four
+// configuration values may be overridden by the settings keys of the same names. The root
+// object lives for the whole run; request tasks of the platform services run on this component.
+class Root : public engine::Component {
+public:
+    Root();
+
+    // Parent of every layer and of the tip.
+    engine::Ref<engine::Object> UIRoot;
+    // Parent of the floating damage numbers.
+    engine::Ref<engine::Object> textRoot;
+    // The full-screen image faded in and out around scene switches.
+    engine::Ref<engine::Object> curtain;
+    // Full-screen input mask; hidden at creation, shown while an ad loads or a login runs.
+    engine::Ref<engine::Object> globalMask;
+    // The battle camera's follower: the battle puts its camera-follow component on this object.
+    engine::Ref<engine::Object> follow;
+    // The picture shown from start-up until the logo scene exits.
+    engine::Ref<engine::Object> defImgObj;
+
+    EPubChannel pubChannel = EPubChannel::TapTap;
+    EAdsChannel adsChannel = EAdsChannel::CSJ;
+    EAntiAddictType antiDictType = EAntiAddictType::TapTap;
+    // Editor runs: false lets the login succeed at once, true runs a real login path.
+    bool simulateLogin = false;
+
+    // Set by the first error or exception entry of the run, which is then reported.
+    bool isError = false;
+    // Set from any thread when a rewarded video was watched; taken by the next frame on a device.
+    engine::AdHandOff adCallbackTrigger;
+
+    // Any thread: an ad SDK's listener reports a finished video. Only a rewarded report sets
+    // the flag; the completion runs in the next per-frame hook, on the main thread.
+    void onRewardedVideoAdPlayClosed(int threadId, bool isReward);
+    // Vibrates the device once.
+    static void TestVibration();
+    // How many frames ended with a save of the record since this root was created.
+    int savesWritten() const { return saves_; }
+
+    void onCreate() override;
+    void start() override;
+    void update() override;
+    void lateUpdate() override;
+    void onDestroy() override;
+    void readFields(engine::FieldReader& reader) override;
+    std::string_view typeName() const override { return "Root"; }
+
+private:
+    void applySettings();
+    void LogError(const std::string& logMessage, const std::string& stackTrace, engine::LogKind logType);
+    void OnAdsMainThreadCallback();
+    // True when Game::init made every manager the per-frame steps use; logs once when not.
+    bool managersReady();
+
+    int logListener_ = -1;
+    bool reportedMissingManagers_ = false;
+    int saves_ = 0;
+};

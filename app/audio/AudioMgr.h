@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "app/event/BaseData.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class AudioSource;
+}
+
+// The game's sound: one music track and overlapping effects, on two sources of the root object
+// (effects first, music second). Clips come from ResMgr's cache by name; both volumes are read
+// from the save record at every play, so the player's settings apply at once. Main thread only.
+//
+// Effects follow two rules: nothing plays while the effect volume is 0, and one clip does not
+// start again within 50 ms of its last start (per clip name, on the monotonic clock, so it holds
+// at time scale 0). A clip that is not loaded plays nothing, silently.
+class AudioMgr {
+public:
+    static constexpr std::int64_t kRepeatWindowMs = 50;
+
+    engine::Ref<engine::AudioSource> effect;
+    engine::Ref<engine::AudioSource> music;
+    // Per effect name, when playEffectOnce last started it (monotonic milliseconds).
+    std::map<std::string, std::int64_t> clipDic;
+
+    // Adds the two sources to the root object.
+    void init();
+
+    void playEffectOnce(const std::string& clipName);
+    // The effect source's own clip (stops what it played); nothing for an empty name.
+    void playEffect(const std::string& clipName, bool isLoop);
+    void stopEffect();
+    // Always restarts the music from the beginning, even the clip already playing.
+    void playMusic(const std::string& clipName, bool isLoop);
+    void pauseMusic();
+    void resumeMusic();
+    void stopMusic();
+    // Applies the save record's music volume to what plays now.
+    void updateMusicVolume();
+    void OnMuteMusicListener(const BaseDataPtr& data) {}
+    void OnMuteSoundListener(const BaseDataPtr& data) {}
+};

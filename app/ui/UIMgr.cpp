@@ -1,0 +1,176 @@
+#include "app/ui/UIMgr.h"
+
+#include "app/Game.h"
+#include "app/Root.h"
+#include "app/res/ResMgr.h"
+#include "app/tags/Tui.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+
+namespace {
+
+std::shared_ptr<const engine::Template> loadedTemplate(const std::string& address) {
+    return Game::resMgr ? Game::resMgr->getPrefab(address) : nullptr;
+}
+
+}  // namespace
+
+void UIMgr::init() {
+    layerDic.clear();
+    popList.clear();
+    engine::Object* root = uiRoot();
+    _caster = root ? root->getComponent<engine::Canvas>() : nullptr;
+}
+
+engine::Object* UIMgr::uiRoot() const {
+    Root* root = Game::root.get();
+    return root ? root->UIRoot.get() : nullptr;
+}
+
+void UIMgr::openLayer(const std::string& layerTag, int zIndex, const BaseDataPtr& data) {
+    BaseLayer* layer = getLayer(layerTag);
+    BaseLayer* top = getTopLayer();
+    if (top && top == layer) {
+        layer->data = data;
+        layer->updateLayer(data);
+        return;
+    }
+    if (_isHighLayer(layerTag, zIndex)) {
+        popList.push_back(PopLayerData::create(layerTag, zIndex, data));
+        return;
+    }
+    engine::Object* parent = uiRoot();
+    if (!layer) {
+        auto tmpl = loadedTemplate(layerTag);
+        if (!tmpl || !parent) {
+            engine::Log::error("UIMgr: the layer '" + layerTag + "' cannot open: " +
+                               (tmpl ? "the root has no UI root" : "its template is not loaded"));
+            return;
+        }
+        auto made = tmpl->instantiateDetached();
+        layer = made->getComponent<BaseLayer>();
+        if (!layer) {
+            engine::Log::error("UIMgr: the template '" + layerTag + "' has no layer component; it does not open");
+            return;
+        }
+        made->transform().localPosition = {0.0f, 0.0f, 0.0f};
+        // Becomes the last child of the UI root; the layer's creation hook runs here.
+        engine::Engine::instance().adopt(std::move(made), parent);
+        layerDic[layerTag] = layer;
+    } else if (layer->object().activeSelf()) {
+        return;
+    }
+    layer->object().setSiblingIndex(zIndex);
+    layer->layerTag = layerTag;
+    engine::Ref<BaseLayer> opened(layer);
+    layer->onOpenStart(data);
+    // After onOpenStart: a layer whose init opened another one still ends on top.
+    _topLayer = opened;
+}
+
+void UIMgr::closeLayer(const std::string& layerTag) {
+    if (BaseLayer* layer = getLayer(layerTag)) layer->onCloseStart();
+}
+
+void UIMgr::closeLayer(BaseLayer* layer) {
+    if (layer) layer->onCloseStart();
+}
+
+void UIMgr::closeAllLayer() {
+    std::vector<engine::Ref<BaseLayer>> layers;
+    for (const auto& [tag, layer] : layerDic) layers.push_back(layer);
+    for (const auto& layer : layers)
+        if (BaseLayer* l = layer.get()) l->onCloseMoment();
+}
+
+BaseLayer* UIMgr::getLayer(const std::string& layerTag) const {
+    auto it = layerDic.find(layerTag);
+    return it == layerDic.end() ? nullptr : it->second.get();
+}
+
+bool UIMgr::checkActiveLayer(const std::string& layerTag) const {
+    BaseLayer* layer = getLayer(layerTag);
+    return layer && layer->object().activeSelf();
+}
+
+int UIMgr::getActiveLayerCount() const {
+    int count = 0;
+    for (const auto& [tag, layer] : layerDic)
+        if (BaseLayer* l = layer.get(); l && l->object().activeSelf()) ++count;
+    return count;
+}
+
+BaseLayer* UIMgr::getTopLayer() const {
+    BaseLayer* top = _topLayer.get();
+    return top && top->object().activeSelf() ? top : nullptr;
+}
+
+bool UIMgr::_isHighLayer(const std::string&, int zIndex) const {
+    for (const auto& [tag, layer] : layerDic) {
+        BaseLayer* l = layer.get();
+        if (l && l->object().activeSelf() && l->object().siblingIndex() >= zIndex) return true;
+    }
+    return false;
+}
+
+void UIMgr::popNextLayer() {
+    if (popList.empty()) return;
+    std::shared_ptr<PopLayerData> next = popList.front();
+    openLayer(next->layerTag, next->zIndex, next->layerData);
+    // The entry replayed is removed only now, so a request held back again goes to the back.
+    if (!popList.empty()) popList.erase(popList.begin());
+}
+
+template <class T>
+T* UIMgr::makeOverlay(const std::string& address) {
+    auto tmpl = loadedTemplate(address);
+    engine::Object* parent = uiRoot();
+    if (!tmpl || !parent) {
+        engine::Log::error("UIMgr: the overlay '" + address + "' cannot show: " +
+                           (tmpl ? "the root has no UI root" : "its template is not loaded"));
+        return nullptr;
+    }
+    engine::Object* object = tmpl->instantiate(nullptr);
+    T* overlay = object->getComponent<T>();
+    if (!overlay) {
+        engine::Log::error("UIMgr: the template '" + address + "' lacks its overlay component");
+        object->destroy();
+        return nullptr;
+    }
+    object->setParent(parent, true);
+    return overlay;
+}
+
+void UIMgr::showTip(const std::string& text) {
+    if (!tip) {
+        Tip* made = makeOverlay<Tip>(Tui::Tip);
+        if (!made) return;
+        made->object().transform().localPosition = {0.0f, 0.0f, 0.0f};
+        tip = made;
+    }
+    tip->show(text);
+}
+
+void UIMgr::hideTip() {
+    if (Tip* t = tip.get()) t->hide();
+}
+
+void UIMgr::showDialog(const std::string& text, engine::Vec3 pos) {
+    if (!dialog) {
+        Dialog* made = makeOverlay<Dialog>(Tui::Dialog);
+        if (!made) return;
+        dialog = made;
+    }
+    dialog->show(text, pos);
+}
+
+void UIMgr::hideDialog() {
+    if (Dialog* d = dialog.get()) d->hide();
+}
+
+bool UIMgr::isDialogActive() const {
+    Dialog* d = dialog.get();
+    return d && d->object().activeSelf();
+}

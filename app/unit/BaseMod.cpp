@@ -1,0 +1,11 @@
+#include "app/unit/BaseMod.h"
+
+void BaseMod::init(const BaseDataPtr& data) {
+    addListener();
+    onInit(data);
+}
+
+void BaseMod::remove() {
+    removeListener();
+    onRemove();
+}

@@ -1,0 +1,30 @@
+#include "platform/SDKMgr.h"
+
+#include "engine/core/Engine.h"
+#include "engine/settings/Settings.h"
+
+SDKMgr::SDKMgr()
+    : pangle_(std::make_unique<engine::PangleAdSdk>(&scheduler_)),
+      publisher_(std::make_unique<engine::PublisherSdk>(&scheduler_)),
+      publisherAds_(std::make_unique<engine::PublisherAdSdk>(&scheduler_)) {}
+
+SDKMgr::~SDKMgr() {
+    // The wrappers go first; then each SDK joins its threads as it is destroyed.
+    TapTapHelper.reset();
+    CsjHelper.reset();
+    publisherAds_.reset();
+    publisher_.reset();
+    pangle_.reset();
+}
+
+void SDKMgr::Init() {
+    if (auto* engine = engine::Engine::current()) scheduler_.attach(*engine);
+    const auto& s = engine::settings();
+    pangle_->configure(s);
+    publisher_->configure(s);
+    publisherAds_->configure(s);
+    CsjHelper = std::make_unique<::CSJHelper>(*pangle_);
+    CsjHelper->Init();
+    TapTapHelper = std::make_unique<::TapTapHelper>(*publisher_, *publisherAds_, scheduler_);
+    TapTapHelper->Init();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/sdk/PangleAdSdk.h"
+#include "engine/sdk/PublisherAdSdk.h"
+#include "engine/sdk/PublisherSdk.h"
+#include "platform/CSJHelper.h"
+#include "platform/FrameSdkScheduler.h"
+#include "platform/TapTapHelper.h"
+
+// Holds the outside SDKs (on a desktop their stand-ins, answering as the settings say) and the
+// game's wrappers of them. Made last by Game::init; lives for the whole run. Destroying it stops
+// the SDKs' own threads first, then the wrappers' answers stop reaching the game.
+class SDKMgr {
+public:
+    SDKMgr();
+    ~SDKMgr();
+
+    // The wrappers; null until Init.
+    std::unique_ptr<::CSJHelper> CsjHelper;
+    std::unique_ptr<::TapTapHelper> TapTapHelper;
+
+    // Makes and initialises the second ad network's wrapper, then the publisher's.
+    void Init();
+
+    // The SDKs themselves (tests script their answers).
+    engine::PublisherSdk& publisherSdk() { return *publisher_; }
+    engine::PublisherAdSdk& publisherAdSdk() { return *publisherAds_; }
+    engine::PangleAdSdk& pangleSdk() { return *pangle_; }
+    FrameSdkScheduler& scheduler() { return scheduler_; }
+
+private:
+    // Declared first, destroyed last: the SDKs' threads post through it until they are joined.
+    FrameSdkScheduler scheduler_;
+    std::unique_ptr<engine::PangleAdSdk> pangle_;
+    std::unique_ptr<engine::PublisherSdk> publisher_;
+    std::unique_ptr<engine::PublisherAdSdk> publisherAds_;
+};
