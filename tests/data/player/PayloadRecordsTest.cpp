@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/unit/BaseUnit.h"
 #include "data/player/BulletData.h"
 #include "data/player/EmitterData.h"
 #include "data/player/HitData.h"
@@ -75,6 +76,18 @@ TEST_F(PayloadRecordsTest, HitsAreStampedWithTheMonotonicClock) {
     const auto hit = HitData::create(nullptr);
     EXPECT_EQ(hit->lastTime, 123456);
     EXPECT_EQ(hit->hitTimes, 1);
+}
+
+TEST_F(PayloadRecordsTest, AShootersHandleReadsNullOnceTheShooterIsGone) {
+    engine::ManualClock clock;
+    engine::Engine engine{engine::Engine::Config{&clock, true}};
+    auto* shooter = engine::Object::create("Shooter")->addComponent<BaseUnit>();
+    auto bullet = BulletData::create(1, {}, {}, {1, 0});
+    bullet->setOwner(shooter);
+    EXPECT_EQ(bullet->ownerBattleUnit.get(), shooter);
+    shooter->object().destroy();
+    engine.frame(0.016f);
+    EXPECT_FALSE(bullet->ownerBattleUnit);
 }
 
 }  // namespace
