@@ -34,8 +34,13 @@ public:
     // the last index), so a two-item list always comes back reversed: the game's draws rely on it.
     template <class M>
     static std::vector<M>& Shuffle(std::vector<M>& list) {
-        if (list.size() <= 1) return list;
         engine::Random rand = engine::Random::timeSeeded();
+        return Shuffle(list, rand);
+    }
+    // The same shuffle with the caller's generator, for draws a seed must reproduce.
+    template <class M>
+    static std::vector<M>& Shuffle(std::vector<M>& list, engine::Random& rand) {
+        if (list.size() <= 1) return list;
         int count = static_cast<int>(list.size());
         for (int i = 0; i < count; ++i) {
             int j = rand.next(0, count - 1);

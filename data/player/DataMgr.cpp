@@ -3,26 +3,26 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/tags/TLog.h"
+#include "app/tags/TState.h"
 #include "app/timer/TimerComponent.h"
 #include "data/player/RuleHelpers.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/TableData.h"
+#include "data/tables/TextFormat.h"
+#include "data/tables/progress/eChallengeType.h"
 #include "data/tables/progress/EItemType.h"
 #include "data/tables/progress/EResType.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/settings/Settings.h"
 #include "engine/store/SqliteSaveStore.h"
+#include "platform/LogData.h"
 #include "platform/NetMgr.h"
 
 namespace {
 
 constexpr float kServerTimePollSeconds = 3.0f;
-
-template <class T>
-const T& pick(const std::vector<T>& list) {
-    return list[static_cast<std::size_t>(engine::Random::shared().range(0, static_cast<int>(list.size())))];
-}
 
 }  // namespace
 
@@ -45,9 +45,11 @@ void DataMgr::Init() {
     modRoleData = ModRoleData::create();
     modAdvData = ModAdvData::create();
     modSkillData = ModSkillData::create();
-    // The challenge module, the hero's fighter statistics and the publisher account record join
-    // here, in this order, with the battle's records and the platform's login.
+    modChaData = ModChaData::create();
     initSaveData();
+    // It reads the selected hero, the hero levels and the worn pieces, so it follows the modules.
+    // (The publisher account record joins here with the platform's login.)
+    roleData = BattleData::createHero();
     initEquipPool();
 
     if (Game::netMgr) {
@@ -82,6 +84,7 @@ void DataMgr::initSaveData() {
     modShopData->initSaveData();
     modAdvData->initSaveData();
     modSkillData->initSaveData();
+    modChaData->initSaveData();
     for (const TSign& day : TableData::TSignArr) signList.push_back(SignDayData::create(day.id));
 }
 
@@ -177,13 +180,13 @@ std::vector<ItemDataPtr> DataMgr::createRewardList(const std::vector<ItemDataPtr
                         break;
                     }
                     for (int n = 0; n < item->num; ++n)
-                        result.push_back(ItemData::createEquip(pick(candidates), tool->typeInfo[0]));
+                        result.push_back(ItemData::createEquip(RuleHelpers::pickUniform(candidates), tool->typeInfo[0]));
                 } else if (tool && tool->type == 2) {
                     if (tool->typeInfo.empty()) {
                         engine::Log::warning("reward: tool " + std::to_string(tool->id) + " names no material");
                         break;
                     }
-                    result.push_back(ItemData::createMaterial(pick(tool->typeInfo), item->num));
+                    result.push_back(ItemData::createMaterial(RuleHelpers::pickUniform(tool->typeInfo), item->num));
                 }
                 break;
             }
@@ -200,7 +203,88 @@ void DataMgr::getReward(const std::vector<ItemDataPtr>& rewardList) {
         if (item) modRoleData->getItem(*item);
 }
 
-void DataMgr::enterBattle(eGameType) {
-    nativeData->advCount = RuleHelpers::add(nativeData->advCount, 1);
+void DataMgr::enterBattle(eGameType type) {
+    NativeData& d = *nativeData;
+    roleData->initHp();
+    // The first offers read advCount before it counts this run.
+    gameData = GameData::create(type);
+    d.advCount = RuleHelpers::add(d.advCount, 1);
     NativeData::isSave = true;
+    switch (type) {
+        case eGameType::stage:
+            d.changePlayerPower(-TConstant::stageCostPower, true);
+            RuleHelpers::sendLog(LogStageBattleData::create(TLog::stageBattle, modAdvData->nowStage,
+                                                            gameData->stageData ? gameData->stageData->name : "",
+                                                            d.nowHero, TState::start));
+            break;
+        case eGameType::tower:
+            d.changePlayerPower(-TConstant::towerCostPower, true);
+            RuleHelpers::sendLog(LogTowerBattleData::create(TLog::towerBattle, d.nowHero, TState::start));
+            break;
+        case eGameType::endless:
+            break;
+    }
+}
+
+RewardDataPtr DataMgr::battleEnd(bool isWin) {
+    RewardDataPtr result;
+    if (!gameData) {
+        engine::Log::error("battle end: no battle run");
+        result = RewardData::create("", {});
+    } else if (gameData->type == eGameType::tower) {
+        result = towerEnd(isWin);
+    } else if (gameData->type == eGameType::stage) {
+        result = stageEnd(isWin);
+    } else {
+        result = RewardData::create("", {});  // the endless run grants nothing
+    }
+    result->bValue = isWin;
+    return result;
+}
+
+RewardDataPtr DataMgr::towerEnd(bool isWin) {
+    NativeData& d = *nativeData;
+    const int floor = d.towerFloor;
+    if (!isWin) {
+        RuleHelpers::sendLog(LogTowerBattleData::create(TLog::towerBattle, d.nowHero, TState::fail));
+        return RewardData::create(TextFormat::format(RuleHelpers::text(60), floor), {});
+    }
+    RuleHelpers::sendLog(LogTowerBattleData::create(TLog::towerBattle, d.nowHero, TState::finish));
+    const ChallengeDataPtr* tower = modChaData->chaDic.find(static_cast<int>(eChallengeType::tower));
+    auto list = tower && *tower ? createRewardList((*tower)->rewardList) : std::vector<ItemDataPtr>{};
+    // Floor 301, reached by winning 300, stays the current floor.
+    if (floor <= TConstant::challengeTowerMaxFloor) modChaData->passTower();
+    return RewardData::create(TextFormat::format(RuleHelpers::text(59), floor), std::move(list));
+}
+
+RewardDataPtr DataMgr::stageEnd(bool isWin) {
+    NativeData& d = *nativeData;
+    const GameData& run = *gameData;
+    const int played = modAdvData->nowStage;
+    const int wave = run.waveData ? run.waveData->wave : 1;
+    const std::string stageName = run.stageData ? run.stageData->name : "";
+    if (played == d.maxStage && wave > d.maxWave) d.setMaxWave(wave);
+
+    std::string title;
+    if (isWin) {
+        RuleHelpers::sendLog(LogStageBattleData::create(TLog::stageBattle, played, stageName, d.nowHero, TState::finish));
+        title = TextFormat::format(RuleHelpers::text(16), played);
+        if (played == d.maxStage) {
+            d.addMaxStage();
+            initEquipPool();
+            d.setMaxWave(1);
+            modAdvData->nowStage = d.maxStage;
+        }
+    } else {
+        title = TextFormat::format(RuleHelpers::text(15), wave);
+        RuleHelpers::sendLog(LogStageBattleData::create(TLog::stageBattle, played, stageName, d.nowHero, TState::fail));
+    }
+
+    // The experience is the chapter played, even after a first clear moved the selection on.
+    std::vector<ItemDataPtr> list;
+    if (run.stageData)
+        list = ModAdvData::stageRewardList(*run.stageData, run.battleGold, run.battleCrystal, run.dropEquipList,
+                                           run.dropMaterialDic);
+    getReward(list);
+    return RewardData::create(std::move(title), std::move(list));
 }

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "data/player/BattleData.h"
+#include "data/player/GameData.h"
 #include "data/player/ItemData.h"
 #include "data/player/ModAdvData.h"
+#include "data/player/ModChaData.h"
 #include "data/player/ModRoleData.h"
 #include "data/player/ModShopData.h"
 #include "data/player/ModSkillData.h"
@@ -37,10 +40,15 @@ public:
     enum class ServerTimeUpdate { applied, stale, implausible };
 
     std::unique_ptr<NativeData> nativeData;
+    // The selected hero's fighter statistics, made once by Init and rebuilt by the role rules.
+    BattleDataPtr roleData;
     std::unique_ptr<ModShopData> modShopData;
     std::unique_ptr<ModRoleData> modRoleData;
     std::unique_ptr<ModAdvData> modAdvData;
     std::unique_ptr<ModSkillData> modSkillData;
+    std::unique_ptr<ModChaData> modChaData;
+    // The current or last battle run; null before the first battle.
+    GameDataPtr gameData;
     // Seconds into the running power interval, or TConstant::powerBackTime while power is full.
     std::int64_t powerTime = 0;
     std::vector<int> equipPoolList;  // TEquip ids unlocked by maxStage, in table order
@@ -85,11 +93,21 @@ public:
     // Grants every item of a list that holds no tools, in order.
     void getReward(const std::vector<ItemDataPtr>& rewardList);
 
-    // Starts a battle run of the given kind: counts the battle.
+    // Starts a battle run just before the scene changes to the battle: the hero at full hp, a
+    // new gameData (a stage run plays modAdvData->nowStage), the battle counted, and for a stage
+    // or a tower floor its power taken (not clamped) and the start telemetry sent. The callers
+    // have checked the power; the endless run and the first battle need none.
     void enterBattle(eGameType type);
+    // Ends the run in gameData, once per battle, and returns what was granted (bValue = isWin).
+    // A stage battle, won or lost, pays the chapter's experience and what was picked up; its
+    // first clear opens the next chapter. A tower win pays the floor's reward and moves up (floor
+    // 301 stays for good); a tower loss and an endless run grant nothing.
+    RewardDataPtr battleEnd(bool isWin);
 
 private:
     RewardDataPtr resourceReward(int resId, int num);
+    RewardDataPtr towerEnd(bool isWin);
+    RewardDataPtr stageEnd(bool isWin);
 
     std::unique_ptr<engine::SaveStore> store_;
     std::shared_ptr<EverySeconds> serverTimePoll_;

@@ -74,14 +74,15 @@ int ModRoleData::heroLevelUp(HeroData& data) {
 
 void ModRoleData::changeHero(const HeroData& data) {
     record().changeHero(data.id);
-    // The selected hero's fighter statistics follow (they come with the battle's records).
-    setHeroAttr();
+    if (auto& fighter = Game::dataMgr->roleData) fighter->changeHero();
 }
 
-// The hero record of the battle (DataMgr's roleData) is rebuilt here from the heroes, the worn
-// pieces and the part levels once the fighter statistics exist; until then there is nothing to
-// rebuild.
-void ModRoleData::setHeroAttr() {}
+// The hero's fighter statistics follow every change of heroes, worn pieces and part levels, so
+// the role page shows the final attack and hp between battles. Before start-up has made them
+// there is nothing to rebuild.
+void ModRoleData::setHeroAttr() {
+    if (auto& fighter = Game::dataMgr->roleData) fighter->setHeroAttr();
+}
 
 // --- wearing ---------------------------------------------------------------------------------
 
@@ -91,7 +92,7 @@ bool ModRoleData::isWorn(const ItemDataPtr& data) const {
     return slot && *slot == data;
 }
 
-void ModRoleData::putOnEquip(const ItemDataPtr& data) {
+void ModRoleData::putOnEquip(ItemDataPtr data) {
     auto it = std::find(equipBagList.begin(), equipBagList.end(), data);
     if (!data || !data->equipData || it == equipBagList.end()) return;
     data->isBag = false;
@@ -104,7 +105,7 @@ void ModRoleData::putOnEquip(const ItemDataPtr& data) {
     setHeroAttr();
 }
 
-void ModRoleData::takeOffEquip(const ItemDataPtr& data) {
+void ModRoleData::takeOffEquip(ItemDataPtr data) {
     if (!isWorn(data)) return;
     equipDic.set(data->equipData->part, nullptr);
     getItem(*data);
@@ -166,7 +167,7 @@ int ModRoleData::checkMergeEquip(const ItemDataPtr& data) const {
     return 0;
 }
 
-int ModRoleData::mergeEquip(const ItemDataPtr& data) {
+int ModRoleData::mergeEquip(ItemDataPtr data) {
     if (int code = checkMergeEquip(data)) return code;
     const auto partners = getMergeEquipList(data);
     ++data->quality;

@@ -15,6 +15,9 @@
 // through the record, so live and saved collections hold the same pieces in the same order
 // after every action. Items are compared by identity.
 //
+// The actions that move pieces take their piece by value: a caller may pass an element of
+// equipBagList or equipDic itself, which the action then moves or erases.
+//
 // Checks return 0 (allowed) or the first failing condition in their fixed order. Each action
 // runs its check again at the moment it pays and does nothing when the check fails, returning
 // that code, so a stale screen can never spend what the player no longer has.
@@ -39,9 +42,9 @@ public:
 
     // Wears a bag piece (a piece already worn in its part goes back to the bag as a copy).
     // Nothing happens for a piece that is not in the bag.
-    void putOnEquip(const ItemDataPtr& data);
+    void putOnEquip(ItemDataPtr data);
     // Takes a worn piece off; a copy goes to the end of the bag. Nothing for a piece not worn.
-    void takeOffEquip(const ItemDataPtr& data);
+    void takeOffEquip(ItemDataPtr data);
 
     // For the part of the piece: 3 at the player level's part cap, 1 too little gold, 2 too few
     // rune stones.
@@ -53,7 +56,7 @@ public:
     // 1 at the top quality, 2 fewer than two identical pieces in the bag.
     int checkMergeEquip(const ItemDataPtr& data) const;
     // data rises one quality where it lies (worn or in the bag); its two partners leave the bag.
-    int mergeEquip(const ItemDataPtr& data);
+    int mergeEquip(ItemDataPtr data);
     // One pass: each worn piece once, then the bag front to back. Returns the merges made.
     int QuickMerge();
 

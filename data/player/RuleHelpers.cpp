@@ -1,5 +1,6 @@
 #include "data/player/RuleHelpers.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -27,3 +28,15 @@ int RuleHelpers::add(int a, int b) {
     if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
     return static_cast<int>(sum);
 }
+
+namespace {
+int toInt(double whole) {
+    if (std::isnan(whole)) return 0;
+    if (whole >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (whole <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(whole);
+}
+}  // namespace
+
+int RuleHelpers::floorToInt(float value) { return toInt(std::floor(value)); }
+int RuleHelpers::ceilToInt(float value) { return toInt(std::ceil(value)); }

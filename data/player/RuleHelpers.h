@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/event/BaseData.h"
 #include "app/event/EEvent.h"
+#include "engine/core/Random.h"
 
 class LogData;
 
@@ -23,4 +25,13 @@ struct RuleHelpers {
     // a + b, held at the int range instead of wrapping: currencies, counters and experience
     // never turn negative by overflow.
     static int add(int a, int b);
+    // A float rounded down or up to a whole number, held at the int range (NaN gives 0).
+    static int floorToInt(float value);
+    static int ceilToInt(float value);
+
+    // One entry drawn uniformly with the shared generator; the list must not be empty.
+    template <class T>
+    static const T& pickUniform(const std::vector<T>& list) {
+        return list[static_cast<std::size_t>(engine::Random::shared().range(0, static_cast<int>(list.size())))];
+    }
 };

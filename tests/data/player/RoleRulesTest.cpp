@@ -162,6 +162,23 @@ TEST_F(RoleRulesTest, WearingAndTakingOffMoveCopiesToTheEndOfTheBag) {
     EXPECT_EQ(*role->equipDic.find(1), nullptr);
 }
 
+TEST_F(RoleRulesTest, PiecesMayBeHandedOverStraightFromTheLists) {
+    bagPiece(kWeapon, 1);
+    bagPiece(kWeapon, 1);
+    auto base = bagPiece(kWeapon, 1);
+    EXPECT_EQ(role->mergeEquip(role->equipBagList[2]), 0);  // its partners before it leave the bag
+    EXPECT_EQ(role->equipBagList, std::vector<ItemDataPtr>{base});
+    EXPECT_EQ(base->quality, 2);
+    EXPECT_EQ(sentLogs<LogRoleEquipMergeData>().back()->mergeEquipQuality, 2);
+
+    role->putOnEquip(role->equipBagList[0]);
+    EXPECT_EQ(*role->equipDic.find(1), base);
+    role->takeOffEquip(*role->equipDic.find(1));
+    EXPECT_EQ(*role->equipDic.find(1), nullptr);
+    ASSERT_EQ(role->equipBagList.size(), 1u);
+    EXPECT_EQ(role->equipBagList[0]->quality, 2);
+}
+
 TEST_F(RoleRulesTest, MaterialsAndBagOrder) {
     role->changeBagMaterial(105, 3);
     role->changeBagMaterial(101, 2);
