@@ -5,5 +5,5 @@
 // The platform of Android devices.
 class AndroidPlat : public BasePlat {
 public:
-    void login() override;
+    void login() override { loginOnDevice(); }
 };

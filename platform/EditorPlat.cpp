@@ -3,13 +3,18 @@
 #include "app/Game.h"
 #include "app/Root.h"
 #include "app/event/EventMgr.h"
-#include "engine/core/Log.h"
 
 void EditorPlat::login() {
     Root* root = Game::root.get();
-    if (root && root->simulateLogin) {
-        engine::Log::warning("EditorPlat: the simulated login paths come with the platform services; nothing happens");
+    if (!root || !root->simulateLogin) {
+        Game::evnetMgr->sendEvent(EEvent::loginFinish, nullptr);
         return;
     }
-    Game::evnetMgr->sendEvent(EEvent::loginFinish, nullptr);
+    if (root->antiDictType != EAntiAddictType::TapTap) loginWithRealName();
+    else loginWithPublisher();
+}
+
+void EditorPlat::adsPlay(const std::string& tag) {
+    advTag = tag;
+    adsFinish();
 }

@@ -13,6 +13,7 @@
 #include "engine/settings/Settings.h"
 #include "platform/NetMgr.h"
 #include "platform/PlatMgr.h"
+#include "platform/UniversalUserData.h"
 
 namespace {
 
@@ -43,9 +44,15 @@ std::string LogMgr::channelName() {
     return kChannels[0];
 }
 
-// The publisher account record comes with the platform's login; until then there is no account.
-std::string LogMgr::accountOpenId() { return {}; }
-std::string LogMgr::accountShortId() { return {}; }
+std::string LogMgr::accountOpenId() {
+    const UniversalUserData* account = Game::dataMgr ? Game::dataMgr->universalUserData.get() : nullptr;
+    return account ? account->OpenID : std::string();
+}
+
+std::string LogMgr::accountShortId() {
+    const UniversalUserData* account = Game::dataMgr ? Game::dataMgr->universalUserData.get() : nullptr;
+    return account ? account->ShortID : std::string();
+}
 
 void LogMgr::addBaseData(LogData& data) {
     data.__game = TConstant::gameName;

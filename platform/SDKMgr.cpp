@@ -23,7 +23,7 @@ void SDKMgr::Init() {
     pangle_->configure(s);
     publisher_->configure(s);
     publisherAds_->configure(s);
-    CsjHelper = std::make_unique<::CSJHelper>(*pangle_);
+    CsjHelper = std::make_unique<::CSJHelper>(*pangle_, scheduler_);
     CsjHelper->Init();
     TapTapHelper = std::make_unique<::TapTapHelper>(*publisher_, *publisherAds_, scheduler_);
     TapTapHelper->Init();

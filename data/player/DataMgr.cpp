@@ -19,6 +19,7 @@
 #include "engine/store/SqliteSaveStore.h"
 #include "platform/LogData.h"
 #include "platform/NetMgr.h"
+#include "platform/UniversalUserData.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ void DataMgr::Init() {
     modChaData = ModChaData::create();
     initSaveData();
     // It reads the selected hero, the hero levels and the worn pieces, so it follows the modules.
-    // (The publisher account record joins here with the platform's login.)
     roleData = BattleData::createHero();
+    universalUserData = std::make_unique<UniversalUserData>();
     initEquipPool();
 
     if (Game::netMgr) {

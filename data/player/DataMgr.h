@@ -23,6 +23,7 @@ namespace engine {
 class SaveStore;
 }
 class EverySeconds;
+class UniversalUserData;
 
 // The owner of the player's data and of the progression rules (Game::dataMgr): the design
 // tables, the save record, the rule modules, the server time and the time rules built on it
@@ -56,6 +57,8 @@ public:
     std::int64_t serverTime = 0;
     std::vector<std::shared_ptr<SignDayData>> signList;  // one per TSign row, in table order
     std::optional<std::vector<std::string>> whiteListForDebug;  // nothing reads it
+    // The publisher account; empty until a publisher login fills it. Made by Init.
+    std::unique_ptr<UniversalUserData> universalUserData;
     // Developer switches (not saved).
     bool isHeroInvincible = false;
     bool isMonsterInvincible = false;
