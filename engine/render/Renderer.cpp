@@ -96,6 +96,11 @@ void Renderer::drawScene() {
     }
     {
         ScreenPainter ui(*backend_, box.canvasMap(), viewport);
+        // The same order the UI hit-tests in (Canvas::activeCanvases): a canvas of a higher sort
+        // order is drawn over one of a lower, wherever it sits in the scene.
+        std::stable_sort(canvases_.begin(), canvases_.end(), [](const CanvasItem& a, const CanvasItem& b) {
+            return a.canvas->drawOrder() < b.canvas->drawOrder();
+        });
         for (const CanvasItem& item : canvases_) guarded(item.component->typeName(), [&] { item.canvas->paintCanvas(ui); });
     }
 }

@@ -32,7 +32,7 @@ struct [[nodiscard]] ScreenshotResult {
 
 // Draws each frame in the render phase: the letterboxed viewport is cleared to the camera's
 // background, then every WorldRenderer through the main camera (by sort order, then scene
-// order), then every UI canvas (CanvasDrawable) in canvas units. Outside the viewport the
+// order), then every UI canvas (CanvasDrawable) in canvas units, by draw order, then scene order. Outside the viewport the
 // output shows black bars.
 //
 // Conversions between world, canvas and output pixels are available at any time, also headless

@@ -29,8 +29,10 @@ std::shared_ptr<const Sprite> sprite(const std::string& name) {
 // Paints one text so the UI pass shows up in the draw list.
 struct TextCanvas : Component, CanvasDrawable {
     std::string text;
-    explicit TextCanvas(std::string t = "ui") : text(std::move(t)) {}
+    int order = 0;
+    explicit TextCanvas(std::string t = "ui", int drawOrder = 0) : text(std::move(t)), order(drawOrder) {}
     void paintCanvas(Painter& p) override { p.drawText({-100, -20, 200, 40}, text, TextDraw{}); }
+    int drawOrder() const override { return order; }
 };
 
 class RendererTest : public ::testing::Test {
@@ -132,6 +134,20 @@ TEST_F(RendererTest, DrawsTheWorldBySortOrderThenSceneOrderThenTheCanvases) {
     // The first draw is the viewport's background.
     EXPECT_EQ(order, (std::vector<std::string>{"", "behind", "first", "second", "late", "text:ui"}));
     EXPECT_EQ(r.nullBackend()->draws().front().color, CameraView{}.background);
+}
+
+TEST_F(RendererTest, CanvasesAreDrawnByTheirOrderWhereverTheySitInTheScene) {
+    Renderer& r = makeRenderer();
+    // A layer root early in the scene with a high order, a scene added later with order 0.
+    Object::create("layers")->addComponent<TextCanvas>("layers", 10);
+    Object::create("scene")->addComponent<TextCanvas>("scene", 0);
+    Object::create("mask")->addComponent<TextCanvas>("mask", 200);
+    Object::create("backdrop")->addComponent<TextCanvas>("backdrop", -10);
+    Object::create("scene2")->addComponent<TextCanvas>("scene2", 0);
+    std::vector<std::string> order;
+    for (const Draw& d : drawn(r))
+        if (d.kind == Draw::Kind::Text) order.push_back(d.text);
+    EXPECT_EQ(order, (std::vector<std::string>{"backdrop", "scene", "scene2", "layers", "mask"}));
 }
 
 TEST_F(RendererTest, SpriteRendererPlacesMirrorsAndFillsItsSprite) {
