@@ -125,14 +125,14 @@ public:
         return Game::uiMgr->tip->infoText ? Game::uiMgr->tip->infoText->text() : "";
     }
 
-    // Runs frames until the loading scene has every asset (and, off the publisher's channel, has
-    // started the login).
+    // Runs frames until the loading scene is in, its curtain gone and every asset loaded (and, off
+    // the publisher's channel, the login started).
     void untilLoaded() {
         ASSERT_TRUE(driver().runUntil(
             [] { return Game::sceneMgr->currentScene() && Game::sceneMgr->currentScene()->sceneTag == TScene::LoadScene &&
-                        Game::resMgr->isPreLoadFinish; },
+                        !Game::sceneMgr->switching() && Game::resMgr->isPreLoadFinish; },
             600));
-        driver().step();
+        driver().steps(30);  // the curtain's fade-out (0.35 s)
     }
 
     // Frames, each followed by a short real pause so that loopback replies can arrive, until done
