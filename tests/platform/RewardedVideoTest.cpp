@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "app/tags/TAds.h"
+#include "engine/sdk/VideoOverlay.h"
+#include "platform/AdWaitGuard.h"
+#include "platform/BasePlat.h"
+#include "platform/CSJHelper.h"
+#include "platform/GlobalMask.h"
+#include "platform/PlatMgr.h"
+#include "platform/PlatformShell.h"
+#include "platform/TapTapHelper.h"
+
+using engine::LogKind;
+using engine::SdkAnswer;
+using Outcome = engine::SdkAnswer::Outcome;
+using namespace platformtest;
+
+namespace {
+
+// Every adsFinish: its placement and the thread it came on.
+struct AdsHeard {
+    AdsHeard() {
+        Game::evnetMgr->addListener(EEvent::adsFinish, this, [this](const BaseDataPtr& d) {
+            tags.push_back(d ? d->sValue : "<none>");
+            onMainThread = onMainThread && std::this_thread::get_id() == mainThread;
+        });
+    }
+    ~AdsHeard() {
+        if (Game::evnetMgr) Game::evnetMgr->removeListener(EEvent::adsFinish, this);
+    }
+    std::vector<std::string> tags;
+    std::thread::id mainThread = std::this_thread::get_id();
+    bool onMainThread = true;
+};
+
+engine::AdSdkStandIn& network(PlatformShell& shell, EAdsChannel channel) {
+    if (channel == EAdsChannel::Tap) return shell.sdk().publisherAdSdk();
+    return shell.sdk().pangleSdk();
+}
+
+BasePlat& plat() { return *Game::platMgr->plat; }
+
+bool errorLogged(const std::string& text) {
+    for (const auto& e : logged(LogKind::Error))
+        if (e.find(text) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(RewardedVideoTest, AWatchedVideoOnEitherNetworkReachesAdsFinishOnceWithItsPlacement) {
+    struct Case {
+        const char* name;
+        EAdsChannel channel;
+        SdkAnswer load;
+        SdkAnswer show;
+    };
+    const Case cases[] = {
+        {"publisher, at once", EAdsChannel::Tap, SdkAnswer::now(), SdkAnswer::now()},
+        {"publisher, later", EAdsChannel::Tap, SdkAnswer::later(0.3), SdkAnswer::later(1)},
+        {"publisher, from SDK threads", EAdsChannel::Tap, SdkAnswer::worker(0.01), SdkAnswer::worker(0.05)},
+        // As specified: a reward reported unverified still completes on the publisher's network,
+        // and the second network completes on close, also after a skip.
+        {"publisher, unverified", EAdsChannel::Tap, SdkAnswer::now(), SdkAnswer::now(Outcome::Unverified)},
+        {"second network, at once", EAdsChannel::CSJ, SdkAnswer::now(), SdkAnswer::now()},
+        {"second network, later", EAdsChannel::CSJ, SdkAnswer::later(0.3), SdkAnswer::later(1)},
+        {"second network, from SDK threads", EAdsChannel::CSJ, SdkAnswer::worker(0.01), SdkAnswer::worker(0.05)},
+        {"second network, skipped", EAdsChannel::CSJ, SdkAnswer::now(), SdkAnswer::now(Outcome::Cancel)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlatformShell shell({.adsChannel = c.channel});
+        shell.untilLoaded();
+        network(shell, c.channel).loadAnswer = c.load;
+        network(shell, c.channel).showAnswer = c.show;
+        auto preloaded = shell.sdk().TapTapHelper->_tapRewardAd;
+        AdsHeard heard;
+        const int watched = shell.record().totalAdsCount;
+
+        plat().adsPlay(TAds::refreshSkill);
+        EXPECT_EQ(shell.maskShown(), c.show.when != SdkAnswer::When::Now);
+        EXPECT_EQ(plat().advTag, TAds::refreshSkill);
+        ASSERT_TRUE(shell.runUntil([&] { return !heard.tags.empty(); }));
+        shell.driver().steps(30);
+        EXPECT_EQ(heard.tags, std::vector<std::string>{TAds::refreshSkill});
+        EXPECT_TRUE(heard.onMainThread);
+        EXPECT_EQ(shell.record().totalAdsCount, watched + 1);
+        EXPECT_FALSE(shell.maskShown());
+        EXPECT_FALSE(engine::videoOverlay().showing());
+        if (c.channel == EAdsChannel::Tap) {
+            // The first request let the video loaded at start-up go and played one of its own.
+            ASSERT_TRUE(preloaded);
+            EXPECT_TRUE(preloaded->disposed());
+            EXPECT_EQ(preloaded->request().spaceId, 1000002);
+        } else {
+            EXPECT_EQ(shell.sdk().CsjHelper->AndroidSlotID, "100000001");
+            EXPECT_EQ(shell.sdk().CsjHelper->iosSlotID, "100000002");
+        }
+        // The completion ran once and is gone: a stray report grants nothing more.
+        Game::root->onRewardedVideoAdPlayClosed(0, true);
+        shell.driver().steps(5);
+        EXPECT_EQ(heard.tags.size(), 1u);
+        EXPECT_EQ(shell.record().totalAdsCount, watched + 1);
+    }
+}
+
+TEST(RewardedVideoTest, AVideoNotWatchedGrantsNothingAndTakesTheMaskAway) {
+    struct Case {
+        const char* name;
+        EAdsChannel channel;
+        SdkAnswer load;
+        SdkAnswer show;
+        const char* error;  // the error line, when there is one
+    };
+    const Case cases[] = {
+        {"publisher, skipped", EAdsChannel::Tap, SdkAnswer::now(), SdkAnswer::later(0.5, Outcome::Cancel), nullptr},
+        {"publisher, failed while playing", EAdsChannel::Tap, SdkAnswer::now(), SdkAnswer::worker(0.05, Outcome::Fail), nullptr},
+        {"publisher, nothing to load", EAdsChannel::Tap, SdkAnswer::failing(7, SdkAnswer::When::Worker), SdkAnswer::now(),
+         "加载激励视频错误! 错误 code: 7 message: no video to load"},
+        {"second network, nothing to load", EAdsChannel::CSJ, SdkAnswer::failing(9, SdkAnswer::When::Later), SdkAnswer::now(),
+         "OnRewardError: no video to load  on main thread"},
+        {"second network, failed while playing", EAdsChannel::CSJ, SdkAnswer::now(), SdkAnswer::worker(0.05, Outcome::Fail), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlatformShell shell({.adsChannel = c.channel});
+        shell.untilLoaded();
+        network(shell, c.channel).loadAnswer = c.load;
+        network(shell, c.channel).showAnswer = c.show;
+        AdsHeard heard;
+        const int watched = shell.record().totalAdsCount;
+        plat().adsPlay(TAds::getEquip);
+        ASSERT_TRUE(shell.runUntil([&] { return !shell.maskShown(); }));
+        shell.sdk().publisherAdSdk().joinWorkers();
+        shell.sdk().pangleSdk().joinWorkers();
+        shell.driver().steps(90);
+        EXPECT_TRUE(heard.tags.empty());
+        EXPECT_EQ(shell.record().totalAdsCount, watched);
+        EXPECT_FALSE(shell.maskShown());
+        if (c.error) {
+            EXPECT_TRUE(errorLogged(c.error)) << c.error;
+        }
+    }
+}
+
+TEST(RewardedVideoTest, AnAdSdkThatDoesNotAnswerHoldsTheMaskForTenSecondsAtMost) {
+    struct Case {
+        const char* name;
+        EAdsChannel channel;
+        const char* error;
+    };
+    for (const Case& c : {Case{"publisher ad SDK never ready", EAdsChannel::Tap, "TapAd: the ad SDK did not answer within 10 s"},
+                          Case{"second network loads too late", EAdsChannel::CSJ, "second ad network: no video loaded within 10 s"}}) {
+        SCOPED_TRACE(c.name);
+        engine::settings().set("sdkAdInit", "now fail");
+        PlatformShell shell({.adsChannel = c.channel});
+        engine::settings().set("sdkAdInit", "");
+        shell.untilLoaded();
+        shell.sdk().pangleSdk().loadAnswer = SdkAnswer::later(30);
+        shell.sdk().pangleSdk().showAnswer = SdkAnswer::now();
+        AdsHeard heard;
+        auto& d = shell.driver();
+        // The wait runs on unscaled time: a layer holding the time scale at 0 does not stretch it.
+        d.engine().time().setTimeScale(0.0f);
+
+        plat().adsPlay(TAds::battleRelife);
+        EXPECT_TRUE(shell.maskShown());
+        d.steps(99, 0.1f);  // 9.9 s
+        EXPECT_TRUE(shell.maskShown());
+        EXPECT_FALSE(errorLogged(c.error));
+        d.steps(3, 0.1f);
+        EXPECT_FALSE(shell.maskShown());
+        EXPECT_TRUE(errorLogged(c.error));
+
+        // What the SDK answers after that is dropped: nothing plays, nothing is granted.
+        d.steps(250, 0.1f);
+        EXPECT_FALSE(engine::videoOverlay().showing());
+        EXPECT_TRUE(heard.tags.empty());
+        EXPECT_FALSE(shell.maskShown());
+    }
+}
+
+TEST(RewardedVideoTest, UnderTheAdFreeServiceAndInTheEditorTheVideoCountsInsideTheCall) {
+    for (engine::Platform platform : {engine::Platform::Android, engine::Platform::Editor}) {
+        SCOPED_TRACE(platform == engine::Platform::Editor ? "editor" : "ad-free");
+        PlatformShell shell({.platform = platform, .adsChannel = EAdsChannel::Tap});
+        shell.untilLoaded();
+        if (platform == engine::Platform::Android) shell.record().adsIgnore = true;
+        AdsHeard heard;
+        const int watched = shell.record().totalAdsCount;
+        setGlobalMask(true);
+        plat().adsPlay(TAds::doubleGet);
+        EXPECT_EQ(heard.tags, std::vector<std::string>{TAds::doubleGet});
+        EXPECT_EQ(shell.record().totalAdsCount, watched + 1);
+        // The ad-free service takes the mask down; the editor leaves it alone.
+        EXPECT_EQ(shell.maskShown(), platform == engine::Platform::Editor);
+        EXPECT_FALSE(shell.sdk().TapTapHelper->adCompleteCB);
+        shell.driver().steps(30);
+        EXPECT_EQ(heard.tags.size(), 1u);
+    }
+}
