@@ -90,9 +90,12 @@ inline devserver::DevServerConfig serverConfig() {
 // talking to the stand-in servers.
 class PlatformShell {
 public:
-    explicit PlatformShell(ShellConfig config = {}, devserver::DevServerConfig servers = serverConfig())
+    // beforeStart may add templates to the catalogue before the preload reads it.
+    explicit PlatformShell(ShellConfig config = {}, devserver::DevServerConfig servers = serverConfig(),
+                           const std::function<void(engine::testing::Driver&)>& beforeStart = {})
         : harness_(engine::testing::DriverOptions{.platform = config.platform}),
           server_(std::make_unique<devserver::DevServer>(std::move(servers))) {
+        if (beforeStart) beforeStart(harness_.driver);
         server_->start(0);
         engine::settings().set("gameServerUrl", server_->url());
         engine::settings().set("giftServiceUrl", server_->url());
