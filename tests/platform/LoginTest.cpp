@@ -160,7 +160,16 @@ TEST(LoginTest, AnUnverifiedPlayerIsLetInByTheRealNameLayer) {
     EXPECT_EQ(shell.record().localUserID, engine::DeviceInfo::ofThisMachine().id);
     d.finishAnimations();
 
+    // A request that gets no answer leaves the layer open for another try.
+    const std::string service = Game::netMgr->realNameUrl;
+    Game::netMgr->realNameUrl = "http://127.0.0.1:1/thornmarch";
+    ASSERT_TRUE(d.click("Root/UIRoot/RealNameLayer/Board/SubmitBtn"));
+    ASSERT_TRUE(shell.runUntil([&] { return shell.tip() == NetMgr::kRealNameFailedTip; }));
+    EXPECT_TRUE(realNameLayerOpen());
+    Game::netMgr->realNameUrl = service;
+
     // A wrong identity is refused and the layer stays; empty fields are sent as empty texts.
+    Game::uiMgr->hideTip();
     ASSERT_TRUE(d.click("Root/UIRoot/RealNameLayer/Board/SubmitBtn"));
     ASSERT_TRUE(shell.runUntil([&] { return shell.tip() == "实名认证失败"; }));
     ASSERT_TRUE(d.type("Root/UIRoot/RealNameLayer/Board/NameInput", kTestName));
