@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <atomic>
 #include <cstring>
 
@@ -12,6 +9,7 @@
 #include "platform/UniversalUserData.h"
 #include "support/LoopbackServer.h"
 #include "support/ShellHarness.h"
+#include "support/TestPicture.h"
 
 using engine::LogKind;
 
@@ -19,15 +17,12 @@ namespace {
 
 // A 3x2 PNG of one colour.
 std::string smallPng() {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 40, 90, 200, 255));
-    std::string buffer(4096, '\0');
-    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    IMG_SavePNG_RW(s, rw, 0);
-    buffer.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
-    SDL_RWclose(rw);
-    SDL_FreeSurface(s);
-    return buffer;
+    unsigned char pixels[3 * 2 * 4];
+    for (int i = 0; i < 6; ++i) {
+        const unsigned char colour[4] = {40, 90, 200, 255};
+        std::memcpy(pixels + 4 * i, colour, 4);
+    }
+    return testsupport::pngOf(3, 2, pixels);
 }
 
 class AvatarTest : public ::testing::Test {

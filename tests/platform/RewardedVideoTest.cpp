@@ -40,6 +40,15 @@ engine::AdSdkStandIn& network(PlatformShell& shell, EAdsChannel channel) {
     return shell.sdk().pangleSdk();
 }
 
+// The game on Android up to its loading scene, the network answering the next video as given.
+std::unique_ptr<PlatformShell> playingOn(EAdsChannel channel, const SdkAnswer& load, const SdkAnswer& show) {
+    auto shell = std::make_unique<PlatformShell>(ShellConfig{.adsChannel = channel});
+    shell->untilLoaded();
+    network(*shell, channel).loadAnswer = load;
+    network(*shell, channel).showAnswer = show;
+    return shell;
+}
+
 BasePlat& plat() { return *Game::platMgr->plat; }
 
 bool errorLogged(const std::string& text) {
@@ -71,10 +80,8 @@ TEST(RewardedVideoTest, AWatchedVideoOnEitherNetworkReachesAdsFinishOnceWithItsP
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlatformShell shell({.adsChannel = c.channel});
-        shell.untilLoaded();
-        network(shell, c.channel).loadAnswer = c.load;
-        network(shell, c.channel).showAnswer = c.show;
+        auto owned = playingOn(c.channel, c.load, c.show);
+        PlatformShell& shell = *owned;
         auto preloaded = shell.sdk().TapTapHelper->_tapRewardAd;
         AdsHeard heard;
         const int watched = shell.record().totalAdsCount;
@@ -125,10 +132,8 @@ TEST(RewardedVideoTest, AVideoNotWatchedGrantsNothingAndTakesTheMaskAway) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlatformShell shell({.adsChannel = c.channel});
-        shell.untilLoaded();
-        network(shell, c.channel).loadAnswer = c.load;
-        network(shell, c.channel).showAnswer = c.show;
+        auto owned = playingOn(c.channel, c.load, c.show);
+        PlatformShell& shell = *owned;
         AdsHeard heard;
         const int watched = shell.record().totalAdsCount;
         plat().adsPlay(TAds::getEquip);

@@ -3,11 +3,10 @@
 #include <condition_variable>
 #include <mutex>
 
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/core/Log.h"
 #include "support/LoopbackServer.h"
+#include "support/TestPicture.h"
 
 namespace engine {
 namespace {
@@ -23,16 +22,8 @@ std::size_t logged(LogKind kind, const std::string& needle) {
 
 // A 2x2 PNG: red, green / blue, half-transparent white.
 std::string tinyPng() {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
     const unsigned char pixels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
-    for (int y = 0; y < 2; ++y) std::memcpy(static_cast<unsigned char*>(s->pixels) + y * s->pitch, pixels + 8 * y, 8);
-    std::string buffer(4096, '\0');
-    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    IMG_SavePNG_RW(s, rw, 0);
-    buffer.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
-    SDL_RWclose(rw);
-    SDL_FreeSurface(s);
-    return buffer;
+    return testsupport::pngOf(2, 2, pixels);
 }
 
 class HttpClientTest : public ::testing::Test {
