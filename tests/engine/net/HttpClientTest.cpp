@@ -3,7 +3,6 @@
 #include <condition_variable>
 #include <mutex>
 
-
 #include "engine/core/Log.h"
 #include "support/LoopbackServer.h"
 #include "support/TestPicture.h"
