@@ -57,9 +57,10 @@ protected:
     }
 
     MiniShell shell;
-    testsupport::LoopbackServer server;
+    // What the server hands out outlives the server's thread.
     std::string png = smallPng();
     std::atomic<int> requests{0};
+    testsupport::LoopbackServer server;
 };
 
 }  // namespace
