@@ -70,7 +70,7 @@ TEST(RewardedVideoTest, AWatchedVideoOnEitherNetworkReachesAdsFinishOnceWithItsP
         {"publisher, at once", EAdsChannel::Tap, SdkAnswer::now(), SdkAnswer::now()},
         {"publisher, later", EAdsChannel::Tap, SdkAnswer::later(0.3), SdkAnswer::later(1)},
         {"publisher, from SDK threads", EAdsChannel::Tap, SdkAnswer::worker(0.01), SdkAnswer::worker(0.05)},
-        // As specified: a reward reported unverified still completes on the publisher's network,
+        // Kept on purpose: a reward reported unverified still completes on the publisher's network,
         // and the second network completes on close, also after a skip.
         {"publisher, unverified", EAdsChannel::Tap, SdkAnswer::now(), SdkAnswer::now(Outcome::Unverified)},
         {"second network, at once", EAdsChannel::CSJ, SdkAnswer::now(), SdkAnswer::now()},
