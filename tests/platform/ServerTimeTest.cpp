@@ -71,19 +71,19 @@ TEST_F(ServerTimeTest, OnlyAWellFormedNewerReplyMovesTheTime) {
 }
 
 TEST_F(ServerTimeTest, TheWhiteListIsKeptAndClearedByTheFile) {
-    whiteListBody = R"({"TapTap":["open-1","open-2"],"Other":[]})";
+    serveWhiteList(R"({"TapTap":["open-1","open-2"],"Other":[]})");
     start();
     settle();
     ASSERT_TRUE(dm.whiteListForDebug);
     EXPECT_EQ(*dm.whiteListForDebug, (std::vector<std::string>{"open-1", "open-2"}));
 
-    whiteListBody = R"({"TapTap":[1,2]})";
+    serveWhiteList(R"({"TapTap":[1,2]})");
     net->GetWhiteList();
     settle();
     EXPECT_TRUE(dm.whiteListForDebug);
     EXPECT_EQ(errorsContaining("white list"), 1u);
 
-    whiteListBody = R"({"Other":["x"]})";
+    serveWhiteList(R"({"Other":["x"]})");
     net->GetWhiteList();
     settle();
     EXPECT_FALSE(dm.whiteListForDebug);

@@ -16,7 +16,7 @@ protected:
         start();
         settle();
         logMgr.Init();
-        posts.clear();
+        forgetPosts();
     }
     void TearDown() override {
         engine::settings().set("pubChannel", "TapTap");
@@ -28,8 +28,9 @@ TEST_F(TelemetryTest, ARecordReachesTheStatisticsServerWithItsKeysInOrder) {
     rec().goldNum = 77;
     logMgr.sendLog(LogWatchAdsData::create(TLog::watchAds, TAds::getEquip, TState::start));
     settle();
+    auto posts = receivedPosts();
     ASSERT_EQ(posts.size(), 1u);
-    EXPECT_EQ(postTypes[0], "application/json");
+    EXPECT_EQ(receivedPostTypes()[0], "application/json");
     auto j = nlohmann::ordered_json::parse(posts[0]);
     std::vector<std::string> keys;
     for (const auto& [key, value] : j.items()) keys.push_back(key);
@@ -71,6 +72,7 @@ TEST_F(TelemetryTest, OffThePublishersChannelThePlayerIsTheInstall) {
     engine::settings().set("pubChannel", "JiuYou");
     logMgr.sendLog(LogJumpGameData::create(TLog::jumpGame, "gameIcon"));
     settle();
+    auto posts = receivedPosts();
     ASSERT_EQ(posts.size(), 1u);
     auto j = nlohmann::ordered_json::parse(posts[0]);
     EXPECT_EQ(j["__channel"], "JiuYou");

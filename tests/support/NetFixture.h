@@ -63,6 +63,26 @@ protected:
         timeBody = std::move(body);
     }
 
+    void serveWhiteList(std::string body) {
+        std::lock_guard lock(mutex);
+        whiteListBody = std::move(body);
+    }
+
+    // What the statistics server received so far (copies: the server thread keeps writing).
+    std::vector<std::string> receivedPosts() {
+        std::lock_guard lock(mutex);
+        return posts;
+    }
+    std::vector<std::string> receivedPostTypes() {
+        std::lock_guard lock(mutex);
+        return postTypes;
+    }
+    void forgetPosts() {
+        std::lock_guard lock(mutex);
+        posts.clear();
+        postTypes.clear();
+    }
+
     // Frames of dt scaled by the current time scale, each followed by the HTTP client's poll.
     void frames(int n, float dt) {
         for (int i = 0; i < n; ++i) {
@@ -93,6 +113,8 @@ protected:
     int timeStatus = 200;
     std::string timeBody = R"({"t":1767225600000})";
     std::string whiteListBody = R"({"TapTap":[]})";
+
+private:
     std::vector<std::string> posts;
     std::vector<std::string> postTypes;
 };

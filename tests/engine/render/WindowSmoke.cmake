@@ -6,7 +6,9 @@ add_test(NAME glimmerhold.headless COMMAND glimmerhold --headless --frames 120
          --saveDir ${CMAKE_CURRENT_BINARY_DIR}/smoke-save)
 
 find_program(XVFB_RUN xvfb-run)
-if(XVFB_RUN)
+# The X and GL client libraries are not built for ThreadSanitizer, which then reports their own
+# threads; the real window runs in the other builds.
+if(XVFB_RUN AND NOT GH_TSAN)
   set(_xvfb ${XVFB_RUN} -a -s "-screen 0 1024x900x24")
   add_test(NAME glimmerhold.window_xvfb
            COMMAND ${_xvfb} $<TARGET_FILE:glimmerhold> --window --frames 30
