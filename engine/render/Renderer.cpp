@@ -96,6 +96,9 @@ void Renderer::drawScene() {
     }
     {
         ScreenPainter ui(*backend_, box.canvasMap(), viewport);
+        std::stable_sort(canvases_.begin(), canvases_.end(), [](const CanvasItem& a, const CanvasItem& b) {
+            return a.canvas->drawOrder() < b.canvas->drawOrder();
+        });
         for (const CanvasItem& item : canvases_) guarded(item.component->typeName(), [&] { item.canvas->paintCanvas(ui); });
     }
 }

@@ -40,6 +40,7 @@ public:
     void paint(Painter& painter) const;
     // The renderer's UI pass.
     void paintCanvas(Painter& painter) override { paint(painter); }
+    int drawOrder() const override { return sortOrder; }
     // The top-most widget of this canvas under `point`, in reverse draw order.
     RaycastHit raycast(Vec2 point) const;
 
