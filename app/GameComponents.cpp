@@ -11,6 +11,7 @@
 #include "app/unit/BaseUnit.h"
 #include "app/unit/PageMod.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "screens/ScreenComponents.h"
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Root>("Root");
@@ -23,4 +24,5 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<BaseUnit>("BaseUnit");
     registry.add<BaseMod>("BaseMod");
     registry.add<PageMod>("PageMod");
+    registerScreenComponents(registry);
 }
