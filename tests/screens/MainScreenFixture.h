@@ -65,6 +65,14 @@ protected:
         ASSERT_TRUE(d.runUntil([&] { return mainReady(); }, 600)) << "the main scene did not open";
     }
 
+    // Chapters up to `stage` unlocked with nothing pending: no first-clear reward and no skill
+    // left to show on entry.
+    static void reached(NativeData& r, int stage) {
+        r.maxStage = stage;
+        r.rewardStage = stage;
+        r.unlockSkillStage = stage;
+    }
+
     // The rule modules' live state after a test changed the record behind their back.
     static void refreshRules() {
         DataMgr& dm = *Game::dataMgr;
