@@ -10,7 +10,8 @@
 #include "engine/core/Ref.h"
 
 // The pooled list items one screen shows under one list root: each taken from UnitMgr with its
-// data, placed under the root at scale 1, and all given back together. A unit the pool could not
+// data, placed last under the root at scale 1 and named by its place, and all given back
+// together. A unit the pool could not
 // make (its template is missing) is skipped. Handles read null for a unit destroyed meanwhile.
 template <class T>
 class UnitList {
@@ -25,6 +26,8 @@ public:
             return nullptr;
         }
         engine::Object& object = item->object();
+        // Named by its place, so each item of the list is found by path ("RewardUnit_2").
+        object.setName(unitTag + "_" + std::to_string(items_.size()));
         if (root) object.setParent(root, false);
         object.transform().localPosition = {0.0f, 0.0f, 0.0f};
         object.transform().localScale = {1.0f, 1.0f, 1.0f};
