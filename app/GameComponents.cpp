@@ -12,6 +12,7 @@
 #include "app/unit/PageMod.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "platform/PlatformComponents.h"
+#include "screens/ScreenComponents.h"
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Root>("Root");
@@ -25,4 +26,5 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<BaseMod>("BaseMod");
     registry.add<PageMod>("PageMod");
     registerPlatformComponents(registry);
+    registerScreenComponents(registry);
 }

@@ -7,7 +7,7 @@
 #include "engine/ui/FieldChoice.h"
 
 void PageMod::readFields(engine::FieldReader& r) {
-    engine::readChoice(r, "type",
+    engine::readChoice(r, "pageType",
                        {{"shop", EPageType::shop},
                         {"role", EPageType::role},
                         {"adventure", EPageType::adventure},

@@ -6,7 +6,8 @@
 // One page of the main screen: shown exactly while the selected page (changePage) is its own.
 class PageMod : public BaseMod {
 public:
-    // The page's own type; set in the template ("type": "shop", "role", "adventure", ...).
+    // The page's own type; set in the template ("pageType": "shop", "role", "adventure", ...;
+    // "type" names the component itself).
     EPageType type = EPageType::shop;
 
     // Shows the adventure page's selection: onPageChange(createInt(adventure)).

@@ -58,13 +58,14 @@ inline nlohmann::json standInSceneTemplate(bool readyAtOnce = true) {
     return {{"components", {{{"type", "StandInScene"}, {"readyAtOnce", readyAtOnce}}, {{"type", "Canvas"}}}}};
 }
 
-// The whole game started headless from the project's root template, with stand-ins for the
-// main and battle scenes (which come with later modules). The save record lives in a fresh
-// directory of its own. Game is shut down before the engine.
+// The whole game started headless from the project's root template, with a stand-in for the
+// battle scene and, unless a test asks for the real one, for the main scene. The save record
+// lives in a fresh directory of its own. Game is shut down before the engine.
 class ShellHarness {
 public:
-    explicit ShellHarness(engine::testing::DriverOptions options = {}) : driver(prepare(options)) {
-        driver.catalogue().addTemplate("MainScene", standInSceneTemplate());
+    explicit ShellHarness(engine::testing::DriverOptions options = {}, bool standInMainScene = true)
+        : driver(prepare(options)) {
+        if (standInMainScene) driver.catalogue().addTemplate("MainScene", standInSceneTemplate());
         driver.catalogue().addTemplate("GameScene", standInSceneTemplate());
     }
     ~ShellHarness() {

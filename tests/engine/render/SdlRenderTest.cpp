@@ -26,6 +26,18 @@ struct TextCanvas : Component, CanvasDrawable {
     }
 };
 
+// Covers the whole canvas in one colour.
+struct FillCanvas : Component, CanvasDrawable {
+    Color color;
+    int order = 0;
+    void paintCanvas(Painter& p) override {
+        SpriteDraw d;
+        d.color = color;
+        p.drawSprite({-360, -640, 720, 1280}, d);
+    }
+    int drawOrder() const override { return order; }
+};
+
 // Pixels that differ clearly from the camera's background.
 int inkPixels(const PixelImage& img) {
     const Color bg = CameraView{}.background;
@@ -127,4 +139,18 @@ TEST(SdlRenderStart, AMissingFontIsAnErrorNamingTheSetting) {
     // The null target needs no font at all.
     config.target = RenderTarget::Null;
     EXPECT_TRUE(Renderer::create(config).renderer);
+}
+
+TEST_F(SdlRenderTest, CanvasesArePaintedByTheirDrawOrderBeforeSceneOrder) {
+    canvas->text.clear();
+    // The overlay comes first in the scene, the page after it: the order still puts the overlay on top.
+    auto* overlay = Object::create("overlay")->addComponent<FillCanvas>();
+    overlay->color = {1, 0, 0, 1};
+    overlay->order = 10;
+    auto* page = Object::create("page")->addComponent<FillCanvas>();
+    page->color = {0, 0, 1, 1};
+    PixelImage shot = renderer->capture();
+    const std::uint8_t* centre = shot.at(shot.width / 2, shot.height / 2);
+    EXPECT_GT(centre[0], 200);
+    EXPECT_LT(centre[2], 50);
 }

@@ -1,0 +1,56 @@
+#include "screens/ScreenComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "screens/adventure/AdvMod.h"
+#include "screens/adventure/JumpGameLayer.h"
+#include "screens/adventure/QuickAdvLayer.h"
+#include "screens/challenge/ChaMod.h"
+#include "screens/challenge/ChallengeUnit.h"
+#include "screens/common/AddResLayer.h"
+#include "screens/common/LayerCloseButton.h"
+#include "screens/common/RewardLayer.h"
+#include "screens/common/RewardUnit.h"
+#include "screens/common/SignDayMod.h"
+#include "screens/common/SignLayer.h"
+#include "screens/debug/DebugLayer.h"
+#include "screens/main/BottomMod.h"
+#include "screens/main/MainScene.h"
+#include "screens/main/TopMod.h"
+#include "screens/settings/NoticeLayer.h"
+#include "screens/settings/PlayerInfoLayer.h"
+#include "screens/settings/SetLayer.h"
+#include "screens/shop/ShopCrystalMod.h"
+#include "screens/shop/ShopCrystalUnit.h"
+#include "screens/shop/ShopEquipItemMod.h"
+#include "screens/shop/ShopEquipMod.h"
+#include "screens/shop/ShopMod.h"
+#include "screens/shop/ShopRefreshLayer.h"
+
+void registerScreenComponents(engine::ComponentRegistry& registry) {
+    registry.add<MainScene>("MainScene");
+    registry.add<TopMod>("TopMod");
+    registry.add<BottomMod>("BottomMod");
+    registry.add<AdvMod>("AdvMod");
+    registry.add<ChaMod>("ChaMod");
+    registry.add<ShopMod>("ShopMod");
+    registry.add<ShopEquipMod>("ShopEquipMod");
+    registry.add<ShopEquipItemMod>("ShopEquipItemMod");
+    registry.add<ShopCrystalMod>("ShopCrystalMod");
+    registry.add<SignDayMod>("SignDayMod");
+    registry.add<RewardUnit>("RewardUnit");
+    registry.add<ChaTowerUnit>("ChaTowerUnit");
+    registry.add<ChaEndlessUnit>("ChaEndlessUnit");
+    registry.add<ChaElementUnit>("ChaElementUnit");
+    registry.add<ShopCrystalUnit>("ShopCrystalUnit");
+    registry.add<RewardLayer>("RewardLayer");
+    registry.add<AddResLayer>("AddResLayer");
+    registry.add<SignLayer>("SignLayer");
+    registry.add<QuickAdvLayer>("QuickAdvLayer");
+    registry.add<JumpGameLayer>("JumpGameLayer");
+    registry.add<ShopRefreshLayer>("ShopRefreshLayer");
+    registry.add<PlayerInfoLayer>("PlayerInfoLayer");
+    registry.add<SetLayer>("SetLayer");
+    registry.add<NoticeLayer>("NoticeLayer");
+    registry.add<DebugLayer>("DebugLayer");
+    registry.add<LayerCloseButton>("LayerCloseButton");
+}

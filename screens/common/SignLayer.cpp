@@ -1,0 +1,64 @@
+#include "screens/common/SignLayer.h"
+
+#include "app/Game.h"
+#include "app/event/EventMgr.h"
+#include "data/player/DataMgr.h"
+#include "engine/assets/FieldReader.h"
+#include "engine/core/Log.h"
+#include "screens/ScreenTool.h"
+
+SignLayer::SignLayer() { bindMethod("onSignButtonClicked", [this] { onSignButtonClicked(); }); }
+
+void SignLayer::readFields(engine::FieldReader& r) {
+    BaseLayer::readFields(r);
+    r.parts("modList", dayObjs_);
+    r.part("signObj", signObj);
+    r.part("getObj", getObj);
+}
+
+void SignLayer::onCreate() {
+    for (const auto& object : dayObjs_) {
+        SignDayMod* mod = object ? object->getComponent<SignDayMod>() : nullptr;
+        if (!mod) engine::Log::error("SignLayer: a day cell without its SignDayMod");
+        modList.emplace_back(mod);
+    }
+}
+
+void SignLayer::init(const BaseDataPtr&) {
+    updateSignList();
+    updateSignState();
+}
+
+void SignLayer::updateSignList() {
+    if (!Game::dataMgr) return;
+    const auto& days = Game::dataMgr->signList;
+    for (std::size_t i = 0; i < modList.size() && i < days.size(); ++i)
+        if (SignDayMod* mod = modList[i].get()) mod->init(days[i]);
+}
+
+void SignLayer::updateSignState() {
+    const bool open = Game::dataMgr && Game::dataMgr->nativeData && Game::dataMgr->nativeData->isSign;
+    ScreenTool::setShown(signObj.get(), open);
+    ScreenTool::setShown(getObj.get(), !open);
+}
+
+void SignLayer::onSignButtonClicked() {
+    if (!Game::dataMgr || !Game::dataMgr->nativeData) return;
+    if (!Game::dataMgr->nativeData->isSign) {
+        ScreenTool::tipText(74);
+        return;
+    }
+    // Null before the first server time: the day to record the sign-in under is not known yet.
+    RewardDataPtr reward = Game::dataMgr->signTheDay();
+    if (!reward) return;
+    ScreenTool::showReward(reward, 3);
+    Game::evnetMgr->sendEvent(EEvent::getReward, reward);
+    Game::evnetMgr->sendEvent(EEvent::checkRoleUp);
+    updateSignList();
+    updateSignState();
+}
+
+void SignLayer::onRemove() {
+    for (const auto& mod : modList)
+        if (SignDayMod* m = mod.get()) m->remove();
+}

@@ -1,0 +1,105 @@
+#include "screens/main/MainScene.h"
+
+#include "app/Game.h"
+#include "app/Root.h"
+#include "app/audio/AudioMgr.h"
+#include "app/event/EventMgr.h"
+#include "app/scene/SceneMgr.h"
+#include "app/tags/TEnter.h"
+#include "app/tags/TLayer.h"
+#include "app/tags/TLog.h"
+#include "app/tags/TScene.h"
+#include "app/ui/UIMgr.h"
+#include "data/player/DataMgr.h"
+#include "engine/assets/FieldReader.h"
+#include "engine/core/Log.h"
+#include "platform/LogMgr.h"
+#include "screens/ScreenTool.h"
+#include "screens/shop/ShopMod.h"
+
+void MainScene::readFields(engine::FieldReader& r) {
+    r.part("topMod", topMod);
+    r.part("bottomMod", bottomMod);
+    r.parts("pageModArr", pageObjs_);
+}
+
+void MainScene::onCreate() {
+    for (const auto& object : pageObjs_) {
+        PageMod* mod = object ? object->getComponent<PageMod>() : nullptr;
+        if (!mod) engine::Log::error("MainScene: a page without its PageMod");
+        pageModArr.emplace_back(mod);
+    }
+    if (pageModArr.size() != 5) engine::Log::error("MainScene: the scene needs five pages, in page order");
+}
+
+PageMod* MainScene::page(EPageType type) const {
+    const auto index = static_cast<std::size_t>(type);
+    return index < pageModArr.size() ? pageModArr[index].get() : nullptr;
+}
+
+void MainScene::init(callback call) {
+    Game::mainScene = this;
+    if (Game::audioMgr) Game::audioMgr->playMusic(kMusic, true);
+    if (Game::sceneMgr && Game::sceneMgr->lastTag == TScene::LoadScene && Game::logMgr)
+        Game::logMgr->sendLog(LogEnterGameData::create(TLog::enterGame, TEnter::enterMainScene));
+    if (TopMod* top = topMod.get()) top->init(nullptr);
+    for (const auto& mod : pageModArr)
+        if (PageMod* p = mod.get()) p->init(nullptr);
+    if (BottomMod* bottom = bottomMod.get()) {
+        bottom->init(nullptr);
+        bottom->updatePage();
+    }
+    // The battle camera's follower goes back to rest: no target, at (0, 0, -10).
+    if (Root* root = Game::root.get(); root && root->follow) {
+        root->follow->transform().localPosition = {0.0f, 0.0f, -10.0f};
+        root->follow->sendMessage("reSet");
+    }
+    checkStageReward();
+    checkUnlockSkill();
+    call();
+}
+
+void MainScene::checkStageReward() {
+    if (!Game::dataMgr) return;
+    const NativeData& d = *Game::dataMgr->nativeData;
+    if (d.rewardStage >= d.maxStage) return;
+    RewardDataPtr reward = Game::dataMgr->modAdvData->getStageReward();
+    if (!reward) return;
+    ScreenTool::showReward(reward, 1);
+    Game::evnetMgr->sendEvent(EEvent::getReward, reward);
+    Game::evnetMgr->sendEvent(EEvent::checkRoleUp);
+}
+
+void MainScene::checkUnlockSkill() {
+    if (!Game::dataMgr || !Game::dataMgr->modSkillData->unlockSkill()) return;
+    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::UnlockSkillLayer, 1, nullptr);
+    Game::evnetMgr->sendEvent(EEvent::unlockSkill);
+}
+
+void MainScene::onCloseLayer(const BaseDataPtr&) { checkUnlockSkill(); }
+
+bool MainScene::checkNotice() {
+    if (!Game::dataMgr || !Game::dataMgr->nativeData->showNotice) return false;
+    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::NoticeLayer, 1, nullptr);
+    Game::dataMgr->nativeData->setShowNotice(false);
+    return true;
+}
+
+void MainScene::onExitStart() {
+    BaseScene::onExitStart();
+    if (auto* shop = dynamic_cast<ShopMod*>(page(EPageType::shop)); shop && shop->equipMod) shop->equipMod->cutOffDraw();
+}
+
+void MainScene::onExitEnd() {
+    if (TopMod* top = topMod.get()) top->remove();
+    if (BottomMod* bottom = bottomMod.get()) bottom->remove();
+    for (const auto& mod : pageModArr)
+        if (PageMod* p = mod.get()) p->remove();
+    BaseScene::onExitEnd();
+}
+
+void MainScene::addListener() {
+    Game::evnetMgr->addListener(EEvent::closeLayer, this, [this](const BaseDataPtr& data) { onCloseLayer(data); });
+}
+
+void MainScene::removeListener() { Game::evnetMgr->removeListener(EEvent::closeLayer, this); }

@@ -1,0 +1,63 @@
+#include "screens/shop/ShopCrystalMod.h"
+
+#include "app/event/EventMgr.h"
+#include "app/tags/TUnit.h"
+#include "data/player/DataMgr.h"
+#include "data/tables/TConstant.h"
+#include "data/tables/TextFormat.h"
+#include "engine/assets/FieldReader.h"
+#include "engine/ui/Text.h"
+#include "screens/ScreenTool.h"
+
+void ShopCrystalMod::readFields(engine::FieldReader& r) {
+    r.part("crystalRoot", crystalRoot);
+    r.part("refreshText", refreshText);
+    r.part("dayText", dayText);
+}
+
+void ShopCrystalMod::onInit(const BaseDataPtr&) {
+    updateCrystalList();
+    updateDayAdvCount();
+    updateShopCrystalRefreshTime();
+}
+
+void ShopCrystalMod::updateCrystalList() {
+    cryList_.clear();
+    if (!Game::dataMgr) return;
+    for (const auto& pile : Game::dataMgr->modShopData->shopCrystalList)
+        cryList_.add(TUnit::ShopCrystalUnit, pile, crystalRoot.get());
+}
+
+void ShopCrystalMod::updateDayAdvCount() {
+    if (!dayText || !Game::dataMgr) return;
+    dayText->setText(
+        TextFormat::format(ScreenTool::text(45), Game::dataMgr->nativeData->dayAdsCount, TConstant::shopDayAdvMaxCount));
+}
+
+void ShopCrystalMod::updateShopCrystalRefreshTime() {
+    if (!refreshText || !Game::dataMgr) return;
+    const std::int64_t left = Game::dataMgr->modShopData->shopTime;
+    const std::int64_t days = left / 86400, hours = left % 86400 / 3600, minutes = left % 3600 / 60;
+    refreshText->setText(TextFormat::format(ScreenTool::text(46), days, hours, minutes));
+}
+
+void ShopCrystalMod::addListener() {
+    auto& bus = *Game::evnetMgr;
+    bus.addListener(EEvent::dayAdsChange, this, [this](const BaseDataPtr&) {
+        updateCrystalList();
+        updateDayAdvCount();
+    });
+    bus.addListener(EEvent::getShopCrystal, this, [this](const BaseDataPtr&) { updateCrystalList(); });
+    bus.addListener(EEvent::refreshShopCrystal, this, [this](const BaseDataPtr&) {
+        updateCrystalList();
+        updateDayAdvCount();
+        updateShopCrystalRefreshTime();
+    });
+    bus.addListener(EEvent::newDay, this, [this](const BaseDataPtr&) { updateDayAdvCount(); });
+}
+
+void ShopCrystalMod::removeListener() {
+    auto& bus = *Game::evnetMgr;
+    for (EEvent e : {EEvent::dayAdsChange, EEvent::getShopCrystal, EEvent::refreshShopCrystal, EEvent::newDay})
+        bus.removeListener(e, this);
+}

@@ -1,0 +1,136 @@
+#include "MainScreenFixture.h"
+
+#include "app/tags/TAudio.h"
+#include "app/tags/TEnter.h"
+#include "app/tags/TLayer.h"
+#include "data/tables/TConstant.h"
+#include "screens/common/RewardLayer.h"
+
+using namespace screentest;
+
+namespace {
+
+const char* const kPages[] = {"Shop", "Role", "Adventure", "Skill", "Challenge"};
+
+}  // namespace
+
+TEST_F(MainScreenFixture, AfterLoginTheTopBarShowsTheRecordAndThePageBarSwitchesPages) {
+    enterMain([](NativeData& r) {
+        r.goldNum = 1234;
+        r.crystalNum = 56;
+        r.powerNum = 42;
+        r.playerLevel = 3;
+        r.playerExp = 5000;  // far above the level's need
+    });
+    EXPECT_EQ(text(kMain + "Top/Gold/Text"), "1234");
+    EXPECT_EQ(text(kMain + "Top/Crystal/Text"), "56");
+    EXPECT_EQ(text(kMain + "Top/Power/Text"), "42/90");
+    EXPECT_EQ(text(kMain + "Top/Head/Level/Text"), "3");
+    EXPECT_EQ(text(kMain + "Top/Name"), "冒险者");
+    EXPECT_FLOAT_EQ(d.find(kMain + "Top/ExpBack/Exp")->transform().localScale.x, 1.0f);
+    EXPECT_EQ(sent<LogEnterGameData>().back()->enterState, TEnter::enterMainScene);
+
+    // Exactly one page shows, and its button carries the highlight.
+    for (int shownPage = 0; shownPage < 5; ++shownPage) {
+        openPage(kPages[shownPage]);
+        for (int p = 0; p < 5; ++p) {
+            EXPECT_EQ(shown(kMain + "Pages/" + kPages[p]), p == shownPage) << kPages[shownPage] << " shows " << kPages[p];
+            EXPECT_EQ(d.sprite(kMain + "Bottom/" + kPages[p] + "Btn"), p == shownPage ? "page_1" : "page_0");
+        }
+    }
+    EXPECT_EQ(h.oneShots().back(), TAudio::ui_button);
+    EXPECT_EQ(engine::Log::count(engine::LogKind::Error), 0u) << logged(engine::LogKind::Error).front();
+}
+
+TEST_F(MainScreenFixture, ThePowerBarFillsWithTheRegenerationIntervalAndIsFullAtTheCap) {
+    enterMain([](NativeData& r) { r.powerNum = 90; });
+    d.step();
+    EXPECT_FLOAT_EQ(*d.fill(kMain + "Top/Power/BarBack/Bar"), 1.0f);
+
+    rec().powerNum = 80;
+    rec().powerBackTime = kServerTime / 1000 - 150;
+    ASSERT_EQ(Game::dataMgr->acceptServerTime(kServerTime), DataMgr::ServerTimeUpdate::applied);
+    d.step();
+    EXPECT_FLOAT_EQ(*d.fill(kMain + "Top/Power/BarBack/Bar"), 0.25f);
+}
+
+TEST_F(MainScreenFixture, TheFirstPageFollowsTheLastBattleAndOnlyTheFirstEntryAfterLoadingSendsTheEnteringRecord) {
+    enterMain();
+    ASSERT_EQ(sent<LogEnterGameData>().back()->enterState, TEnter::enterMainScene);
+    const auto entering = [&] {
+        int n = 0;
+        for (const auto& r : sent<LogEnterGameData>()) n += r->enterState == TEnter::enterMainScene;
+        return n;
+    };
+
+    Game::dataMgr->enterBattle(eGameType::tower);
+    returnFromBattle();
+    EXPECT_TRUE(shown(kMain + "Pages/Challenge"));
+    EXPECT_FALSE(shown(kMain + "Pages/Adventure"));
+    EXPECT_EQ(d.sprite(kMain + "Bottom/ChallengeBtn"), "page_1");
+    EXPECT_EQ(d.sprite(kMain + "Bottom/AdventureBtn"), "page_0");
+
+    listen(EEvent::changePage);
+    Game::dataMgr->enterBattle(eGameType::endless);
+    returnFromBattle();
+    EXPECT_TRUE(shown(kMain + "Pages/Adventure"));
+    EXPECT_EQ(heardCount(EEvent::changePage), 1) << "only the entry's own announcement of the page";
+
+    Game::dataMgr->enterBattle(eGameType::stage);
+    returnFromBattle();
+    EXPECT_TRUE(shown(kMain + "Pages/Adventure"));
+    EXPECT_EQ(entering(), 1);
+}
+
+TEST_F(MainScreenFixture, OnePendingFirstClearRewardIsGrantedPerEntryAndUnlockedSkillsWaitBehindIt) {
+    enterMain([](NativeData& r) {
+        r.maxStage = 4;
+        r.rewardStage = 2;
+        r.unlockSkillStage = 4;  // no skills waiting yet
+    });
+    ASSERT_TRUE(layerOpen(TLayer::RewardLayer));
+    EXPECT_EQ(layerZ(TLayer::RewardLayer), 1);
+    auto* layer = dynamic_cast<RewardLayer*>(Game::uiMgr->getLayer(TLayer::RewardLayer));
+    EXPECT_EQ(layer->rewardData->title, textOf(29));
+    EXPECT_EQ(text(kUi + "RewardLayer/Title/TitleText"), textOf(29));
+    EXPECT_EQ(rec().rewardStage, 3);
+
+    // The next entry grants chapter 3; the skills of a newly cleared chapter wait behind it.
+    settle();
+    tap(kUi + "RewardLayer/Sure");
+    rec().unlockSkillStage = 1;
+    returnFromBattle();
+    EXPECT_EQ(rec().rewardStage, 4);
+    ASSERT_TRUE(layerOpen(TLayer::RewardLayer));
+    EXPECT_FALSE(layerOpen(TLayer::UnlockSkillLayer));
+    EXPECT_EQ(rec().unlockSkillStage, 2) << "one chapter worked through per check";
+    settle();
+    tap(kUi + "RewardLayer/Sure");
+    EXPECT_TRUE(layerOpen(TLayer::UnlockSkillLayer));
+    EXPECT_EQ(layerZ(TLayer::UnlockSkillLayer), 1);
+
+    // Nothing is pending any more.
+    Game::uiMgr->closeLayer(TLayer::UnlockSkillLayer);
+    rec().unlockSkillStage = 4;
+    returnFromBattle();
+    EXPECT_FALSE(layerOpen(TLayer::RewardLayer));
+    EXPECT_EQ(rec().rewardStage, 4);
+}
+
+TEST_F(MainScreenFixture, TheShopTabIsLitByTodaysFreeDrawEvenWithoutAClaimablePile) {
+    enterMain([](NativeData& r) {
+        r.isDayFreeEquip = true;
+        r.adsCount = 0;
+    });
+    EXPECT_TRUE(shown(kMain + "Bottom/ShopBtn/Red"));
+    EXPECT_FALSE(shown(kMain + "Bottom/RoleBtn/Red")) << "the role page is not built yet";
+}
+
+TEST_F(MainScreenFixture, TheAvatarsRedPointFollowsTheSignInState) {
+    enterMain([](NativeData& r) { r.isSign = false; });
+    EXPECT_FALSE(shown(kMain + "Top/Head/Red"));
+    rec().lastSignDate.tm_year -= 1;
+    Game::dataMgr->acceptServerTime(kServerTime);  // a new day: the sign-in opens (canSign)
+    EXPECT_TRUE(rec().isSign);
+    EXPECT_TRUE(shown(kMain + "Top/Head/Red"));
+}
