@@ -4,29 +4,15 @@
 #include "app/event/EventMgr.h"
 #include "data/player/DataMgr.h"
 #include "engine/core/Log.h"
+#include "engine/settings/Settings.h"
+#include "engine/ui/Image.h"
+#include "platform/AdsData.h"
+#include "platform/CSJHelper.h"
 #include "platform/LogMgr.h"
 #include "platform/PlatMgr.h"
 #include "platform/SDKMgr.h"
 #include "platform/TapTapHelper.h"
-
-namespace {
-
-// The platform object's adsPlay where it has one; the editor's answer where it has none yet.
-template <class Plat>
-void platformAdsPlay(Plat& plat, const std::string& tag) {
-    if constexpr (requires { plat.adsPlay(tag); }) {
-        plat.adsPlay(tag);
-    } else {
-        static bool told = false;
-        if (!told) {
-            told = true;
-            engine::Log::warning("ScreenPlatform: the platform plays no rewarded videos; they finish at once");
-        }
-        ScreenPlatform::finishAds(tag);
-    }
-}
-
-}  // namespace
+#include "platform/UniversalUserData.h"
 
 void ScreenPlatform::adsPlay(const std::string& tag) {
     if (adsPlayHook) {
@@ -37,7 +23,7 @@ void ScreenPlatform::adsPlay(const std::string& tag) {
         engine::Log::error("ScreenPlatform: no platform to play the video '" + tag + "'");
         return;
     }
-    platformAdsPlay(*Game::platMgr->plat, tag);
+    Game::platMgr->plat->adsPlay(tag);
 }
 
 void ScreenPlatform::finishAds(const std::string& tag) {
@@ -45,16 +31,29 @@ void ScreenPlatform::finishAds(const std::string& tag) {
     if (Game::evnetMgr) Game::evnetMgr->sendEvent(EEvent::adsFinish, BaseData::createString(tag));
 }
 
-std::string ScreenPlatform::nickname() { return {}; }
+std::string ScreenPlatform::nickname() {
+    const auto* user = Game::dataMgr ? Game::dataMgr->universalUserData.get() : nullptr;
+    return user ? user->Nickname : std::string();
+}
 
 std::string ScreenPlatform::shortId() { return LogMgr::accountShortId(); }
 
-void ScreenPlatform::setAvatar(engine::Image&) {}
+void ScreenPlatform::setAvatar(engine::Image& image) {
+    if (const auto* user = Game::dataMgr ? Game::dataMgr->universalUserData.get() : nullptr)
+        user->SetAvatarSprite(engine::Ref<engine::Image>(&image));
+}
 
 void ScreenPlatform::openNoticePanel() {
     if (Game::sdkMgr && Game::sdkMgr->TapTapHelper) Game::sdkMgr->TapTapHelper->OpenNoticePanel([] {});
 }
 
-void ScreenPlatform::playSecondNetworkTestVideo(std::function<void()>) {
-    engine::Log::warning("ScreenPlatform: the second ad network's test video is not available on this platform");
+void ScreenPlatform::playSecondNetworkTestVideo(std::function<void()> onEnd) {
+    if (!Game::sdkMgr || !Game::sdkMgr->CsjHelper) {
+        engine::Log::error("ScreenPlatform: no second ad network for the test video");
+        return;
+    }
+    // Straight to the network: no placement, no adsFinish, no telemetry.
+    auto request = AdsData::create(std::move(onEnd));
+    request->csj.emplace(engine::settings().getString("pangleAndroidSlotId"), "");
+    Game::sdkMgr->CsjHelper->LoadRewardAd(request);
 }

@@ -12,9 +12,7 @@ class Image;
 //
 // Rewarded videos: a screen registers for EEvent::adsFinish first and then calls adsPlay,
 // because in editor runs (and under the ad-free service) the event comes inside the call.
-// adsPlay goes to the platform object's own adsPlay; a platform object without one finishes
-// the video at once, as an editor run does (the video is counted, then adsFinish is sent).
-// Tests point `adsPlayHook` at a stand-in.
+// adsPlay goes to the platform object's adsPlay. Tests point `adsPlayHook` at a stand-in.
 class ScreenPlatform {
 public:
     ScreenPlatform() = delete;
