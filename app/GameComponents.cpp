@@ -10,6 +10,7 @@
 #include "app/unit/BaseMod.h"
 #include "app/unit/BaseUnit.h"
 #include "app/unit/PageMod.h"
+#include "battle/BattleComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
@@ -23,4 +24,5 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<BaseUnit>("BaseUnit");
     registry.add<BaseMod>("BaseMod");
     registry.add<PageMod>("PageMod");
+    registerBattleComponents(registry);
 }
