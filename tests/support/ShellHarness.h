@@ -58,14 +58,17 @@ inline nlohmann::json standInSceneTemplate(bool readyAtOnce = true) {
     return {{"components", {{{"type", "StandInScene"}, {"readyAtOnce", readyAtOnce}}, {{"type", "Canvas"}}}}};
 }
 
-// The whole game started headless from the project's root template, with stand-ins for the
-// main and battle scenes (which come with later modules). The save record lives in a fresh
-// directory of its own. Game is shut down before the engine.
+// The whole game started headless from the project's root template, with a stand-in for the
+// main scene (which comes with a later module) and, unless the real one is asked for, for the
+// battle scene. The save record lives in a fresh directory of its own. Game is shut down before
+// the engine.
 class ShellHarness {
 public:
-    explicit ShellHarness(engine::testing::DriverOptions options = {}) : driver(prepare(options)) {
+    // realBattleScene keeps the project's own battle scene (the main scene stays a stand-in).
+    explicit ShellHarness(engine::testing::DriverOptions options = {}, bool realBattleScene = false)
+        : driver(prepare(options)) {
         driver.catalogue().addTemplate("MainScene", standInSceneTemplate());
-        driver.catalogue().addTemplate("GameScene", standInSceneTemplate());
+        if (!realBattleScene) driver.catalogue().addTemplate("GameScene", standInSceneTemplate());
     }
     ~ShellHarness() {
         Game::shutdown();
