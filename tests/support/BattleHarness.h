@@ -9,6 +9,7 @@
 #include "app/scene/SceneMgr.h"
 #include "app/tags/TScene.h"
 #include "app/unit/UnitMgr.h"
+#include "battle/BattleSprites.h"
 #include "battle/bullet/BulletUnit.h"
 #include "battle/emitter/EmitterUnit.h"
 #include "data/player/AddMonsterData.h"
@@ -66,13 +67,15 @@ public:
         if (frozen) freeze(*monster);
         return *monster;
     }
-    // Loads a template into the game's cache at once (a battle loads only its chapter's monsters).
+    // Loads a template and its sprites into the game's caches at once (a battle loads only its
+    // chapter's monsters and map).
     void cacheTemplate(const std::string& address) {
         if (Game::resMgr->getPrefab(address)) return;
         auto& loader = driver.loader();
         const auto mode = loader.mode();
         loader.setMode(engine::LoadMode::Immediate);
         Game::resMgr->loadPrefabList({address}, [] {});
+        BattleSprites::load(driver.engine(), [] {});
         loader.setMode(mode);
     }
     static void freeze(BattleUnit& unit) {
