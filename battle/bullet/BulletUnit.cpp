@@ -77,8 +77,8 @@ void BulletUnit::fixedUpdate() {
     if (row.hitOneInterval > 0.0f) {
         // A hit may end a fighter (its exit then leaves the list) or the wave: walk a copy, last
         // entry first, and skip entries that left meanwhile.
-        const auto entries = hitDic;
-        for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        repeatScratch_.assign(hitDic.begin(), hitDic.end());
+        for (auto it = repeatScratch_.rbegin(); it != repeatScratch_.rend(); ++it) {
             BattleUnit* unit = it->unit.get();
             const bool stillIn = std::any_of(hitDic.begin(), hitDic.end(), [&](const Hit& h) { return h.hit == it->hit; });
             if (!stillIn || !unit || unit->object().generation() != it->generation) continue;
@@ -89,6 +89,7 @@ void BulletUnit::fixedUpdate() {
                 onHit(*unit);
             }
         }
+        repeatScratch_.clear();
     }
     if (!object().activeSelf()) return;
     if (row.lifeTime > 0.0f) {

@@ -94,4 +94,5 @@ private:
     void showEffect(const std::vector<float>& spec, engine::Vec3 at);
 
     std::uint32_t ownerGeneration_ = 0;
+    std::vector<Hit> repeatScratch_;  // the repeat-hit walk's copy of hitDic, kept to reuse its memory
 };
