@@ -408,8 +408,11 @@ void GameScene::removeBullet(BulletUnit* bullet) {
 }
 
 void GameScene::addEmitter(const EmitterDataPtr& data) {
-    if (!data || !data->tableData) {
-        engine::Log::warning("GameScene: an emitter without a row is skipped");
+    if (!data) return;
+    if (!data->tableData) {
+        // A design-data gap (an action may name an emitter the table lacks): skipped, told once.
+        if (missingTemplates_.insert("emitter row " + std::to_string(data->id)).second)
+            engine::Log::warning("GameScene: no emitter row " + std::to_string(data->id) + "; such shots are skipped");
         return;
     }
     if (auto* emitter = dynamic_cast<EmitterUnit*>(takeUnit(data->tableData->prefab, data))) emitterList.push_back(emitter);

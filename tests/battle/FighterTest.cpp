@@ -8,6 +8,8 @@
 #include "battle/action/RunAction.h"
 #include "battle/fighter/HpbarUnit.h"
 #include "battle/hud/NumUnit.h"
+#include "battle/pickup/HeartUnit.h"
+#include "data/tables/combat/THeart.h"
 #include "data/player/JoyData.h"
 #include "data/player/SkillData.h"
 #include "data/tables/TableData.h"
@@ -80,6 +82,34 @@ TEST_F(FighterTest, DamageRuleAppliesCritToughnessAndDefenceAndNeverHeals) {
         EXPECT_EQ(colour.b > 0.5f, std::string(c.colour) == "white");
         EXPECT_EQ(number->data->isCirt, c.isCrit);
     }
+}
+
+TEST_F(FighterTest, NumbersStayHiddenWhenThePlayerHidesThem) {
+    MonsterUnit& m = h.addMonster(1, {5, 5});
+    BulletUnit& b = looseBullet();
+    Game::dataMgr->nativeData->hideText = true;
+    const std::size_t shown = h.scene().numList.size();
+    m.beAttack(b);
+    EXPECT_EQ(h.scene().numList.size(), shown);
+}
+
+TEST_F(FighterTest, HeartsHealTheLivingHeroOnly) {
+    HeroUnit& hero = h.hero();
+    Game::dataMgr->isHeroInvincible = false;
+    engine::Object* holder = engine::Object::create("heart");
+    auto* heart = holder->addComponent<HeartUnit>();
+    heart->data = HeartData::create(2);  // a tenth of the hero's hp
+    const float hp = hero.attr(EAttrType::hp);
+    hero.data->nowHp = hp * 0.5f;
+    hero.collectHeart(*heart);
+    EXPECT_FLOAT_EQ(hero.data->nowHp, hp * 0.5f + std::ceil(hp * 0.1f * (1 + hero.attr(EAttrType::heratHpUp))));
+    EXPECT_EQ(h.scene().numList.back()->data->num, static_cast<int>(std::ceil(hp * 0.1f * (1 + hero.attr(EAttrType::heratHpUp)))));
+
+    hero.isDie = true;  // a fallen hero picks nothing up
+    const float before = hero.data->nowHp;
+    hero.collectHeart(*heart);
+    EXPECT_EQ(hero.data->nowHp, before);
+    holder->destroy();
 }
 
 TEST_F(FighterTest, RepelReplacesDecaysBeforeUseAndPushesAlongTheBullet) {

@@ -158,6 +158,16 @@ TEST_F(GameSceneTest, TheFirstBattleOffersNoReviveAndGoesToTheResult) {
     EXPECT_EQ(ReviveOffer::opened, 0);
 }
 
+TEST_F(GameSceneTest, AnEmptyOfferStartsTheWaveWithoutAChoice) {
+    h.startQuietBattle();
+    h.run().skillPoolDic.clear();
+    h.run().chooseSkillList.clear();
+    const auto taken = h.run().hasSkillList.size();
+    h.scene().chooseSkill();
+    EXPECT_EQ(h.scene().wavePhase(), GameScene::WavePhase::intro);
+    EXPECT_EQ(h.run().hasSkillList.size(), taken);
+}
+
 TEST_F(GameSceneTest, TargetSearchTakesTheNearestMonsterStrictlyInRangeAndTheFirstOnATie) {
     h.startQuietBattle();
     const engine::Vec3 hero = h.hero().centerPos();
