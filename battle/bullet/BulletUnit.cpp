@@ -44,8 +44,7 @@ void BulletUnit::onInit(const BaseDataPtr& payload) {
     nowHitTimes = 0;
     hitDic.clear();
     if (!data || !data->tableData) return;
-    const BaseUnit* owner = data->ownerBattleUnit.get();
-    ownerGeneration_ = owner ? owner->object().generation() : 0;
+    owner_ = data->ownerBattleUnit.get();
     auto& t = object().transform();
     t.localRotation = 0.0f;  // a bullet that rode a turning ring comes back turned
     t.setPosition(data->fromPos);
@@ -61,10 +60,7 @@ void BulletUnit::setRotate() {
     if (data && data->tableData && data->tableData->isRotate) object().transform().localRotation = DataTool::dirToAngle(data->dir);
 }
 
-BaseUnit* BulletUnit::liveOwner() const {
-    BaseUnit* owner = data ? data->ownerBattleUnit.get() : nullptr;
-    return owner && owner->object().generation() == ownerGeneration_ ? owner : nullptr;
-}
+BaseUnit* BulletUnit::liveOwner() const { return owner_.get(); }
 
 void BulletUnit::update() {
     if (!data || !data->tableData || !data->tableData->isFollow) return;
@@ -81,7 +77,7 @@ void BulletUnit::fixedUpdate() {
         for (auto it = repeatScratch_.rbegin(); it != repeatScratch_.rend(); ++it) {
             BattleUnit* unit = it->unit.get();
             const bool stillIn = std::any_of(hitDic.begin(), hitDic.end(), [&](const Hit& h) { return h.hit == it->hit; });
-            if (!stillIn || !unit || unit->object().generation() != it->generation) continue;
+            if (!stillIn || !unit) continue;
             const std::int64_t now = time().monotonicMs();
             if (row.hitOneInterval * 1000.0f < static_cast<float>(now - it->hit->lastTime)) {
                 it->hit->lastTime = now;
@@ -103,7 +99,7 @@ bool BulletUnit::budgetUsed() const {
 }
 
 BulletUnit::Hit* BulletUnit::findHit(const BattleUnit& unit) {
-    auto it = std::find_if(hitDic.begin(), hitDic.end(), [&](const Hit& h) { return h.unit.get() == &unit; });
+    auto it = std::find_if(hitDic.begin(), hitDic.end(), [&](const Hit& h) { return h.unit.raw() == &unit; });
     return it == hitDic.end() ? nullptr : &*it;
 }
 
@@ -116,7 +112,7 @@ void BulletUnit::onTriggerEnter(engine::Collider* other) {
     for (const auto& trigger : row.triggerArr)
         if (trigger.size() >= 2 && trigger[0] == static_cast<int>(ETriggerKind::lend)) unit->addBattleAbility(trigger[1]);
     if (findHit(*unit)) return;
-    hitDic.push_back({unit, unit->object().generation(), HitData::create(unit)});
+    hitDic.push_back({unit, HitData::create(unit)});
     onHit(*unit);
     if (budgetUsed()) onTotalHitTimeEnd();
     // Only the hero's own bullets fire its on-hit skills (a monster row may carry the flag).
@@ -131,7 +127,7 @@ void BulletUnit::onTriggerExit(engine::Collider* other) {
     for (const auto& trigger : data->tableData->triggerArr)
         if (trigger.size() >= 2 && trigger[0] == static_cast<int>(ETriggerKind::takeBack))
             unit->removeBattleAbilityById(trigger[1]);
-    std::erase_if(hitDic, [unit](const Hit& h) { return h.unit.get() == unit; });
+    std::erase_if(hitDic, [unit](const Hit& h) { return h.unit.raw() == unit; });
 }
 
 void BulletUnit::onHit(BattleUnit& unit) {
@@ -194,6 +190,12 @@ void BulletUnit::setColliderOn(bool on) {
 bool BulletUnit::colliderOn() const {
     const engine::Collider* c = coder.get();
     return c && c->enabled();
+}
+
+void BulletUnit::beginHeading(float& speed, engine::Vec2& dir, float& angle) const {
+    speed = info(0);
+    dir = data->dir;
+    angle = DataTool::dirToAngle(dir);
 }
 
 void BulletUnit::steer(engine::Vec3 goal, float turnRate, engine::Vec2& dir, float& angle) const {

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "battle/UnitHandle.h"
 
 namespace engine {
 class Collider;
@@ -32,8 +33,7 @@ class BattleUnit;
 class BulletUnit : public BaseUnit {
 public:
     struct Hit {
-        engine::Ref<BattleUnit> unit;
-        std::uint32_t generation = 0;
+        UnitHandle<BattleUnit> unit;
         std::shared_ptr<HitData> hit;
     };
 
@@ -82,6 +82,8 @@ public:
     std::string_view typeName() const override { return "BulletUnit"; }
 
 protected:
+    // A heading's start: the row's start speed along the launch direction.
+    void beginHeading(float& speed, engine::Vec2& dir, float& angle) const;
     // Turns a homing heading toward `goal` by turnRate x step, to the left when the goal lies to
     // the left or straight ahead (not clamped, so a heading on target wavers about the line).
     void steer(engine::Vec3 goal, float turnRate, engine::Vec2& dir, float& angle) const;
@@ -93,6 +95,6 @@ private:
     Hit* findHit(const BattleUnit& unit);
     void showEffect(const std::vector<float>& spec, engine::Vec3 at);
 
-    std::uint32_t ownerGeneration_ = 0;
+    UnitHandle<BaseUnit> owner_;  // the shooter as it was at the launch
     std::vector<Hit> repeatScratch_;  // the repeat-hit walk's copy of hitDic, kept to reuse its memory
 };

@@ -15,9 +15,7 @@ void Bullet_3::onInit(const BaseDataPtr& payload) {
     targetUnit.reset();
     BulletUnit::onInit(payload);
     if (!data || !data->tableData) return;
-    nowSpeed = info(0);
-    nowDir = data->dir;
-    nowAngle = DataTool::dirToAngle(nowDir);
+    beginHeading(nowSpeed, nowDir, nowAngle);
     GameScene* scene = GameScene::current();
     if (!scene) return;
     if (data->camp != TCamp::hero) {
@@ -38,14 +36,12 @@ void Bullet_3::onInit(const BaseDataPtr& payload) {
             }
         }
     }
-    if (BattleUnit* t = targetUnit.get()) targetGeneration_ = t->object().generation();
 }
 
 void Bullet_3::fixedUpdate() {
     if (!data || !data->tableData) return;
-    BattleUnit* t = targetUnit.get();
-    // A target pooled and taken again is another fighter by now: fly on straight.
-    if (t && t->object().generation() == targetGeneration_) {
+    // A target pooled and taken again is another fighter by now: the shot flies on straight.
+    if (BattleUnit* t = targetUnit.get()) {
         steer(t->centerPos(), info(3), nowDir, nowAngle);
         data->dir = nowDir;
         object().transform().localRotation = nowAngle;

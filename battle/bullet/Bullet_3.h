@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "battle/bullet/BulletUnit.h"
 
 // A homing shot (typeInfo {start speed, acceleration, speed limit, turn rate, view angle, search
@@ -13,12 +11,9 @@ public:
     float nowSpeed = 0.0f;
     engine::Vec2 nowDir;
     float nowAngle = 0.0f;
-    engine::Ref<BattleUnit> targetUnit;
+    UnitHandle<BattleUnit> targetUnit;  // chosen once, at launch
 
     void onInit(const BaseDataPtr& payload) override;
     void fixedUpdate() override;
     std::string_view typeName() const override { return "Bullet_3"; }
-
-private:
-    std::uint32_t targetGeneration_ = 0;
 };

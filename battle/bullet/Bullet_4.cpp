@@ -15,13 +15,8 @@ void Bullet_4::onInit(const BaseDataPtr& payload) {
     targetUnit.reset();
     BulletUnit::onInit(payload);
     if (!data || !data->tableData) return;
-    nowSpeed = info(0);
-    nowDir = data->dir;
-    nowAngle = DataTool::dirToAngle(nowDir);
-    if (auto* thrower = dynamic_cast<BattleUnit*>(liveOwner())) {
-        targetUnit = thrower;
-        targetGeneration_ = thrower->object().generation();
-    }
+    beginHeading(nowSpeed, nowDir, nowAngle);
+    targetUnit = dynamic_cast<BattleUnit*>(liveOwner());
     isBack = false;
     limitSpeed = 0.0f;
     nowAddSpeed = info(1);
@@ -30,7 +25,6 @@ void Bullet_4::onInit(const BaseDataPtr& payload) {
 void Bullet_4::fixedUpdate() {
     if (!data || !data->tableData) return;
     BattleUnit* thrower = targetUnit.get();
-    if (thrower && thrower->object().generation() != targetGeneration_) thrower = nullptr;
     if (isBack && thrower) {
         if ((position() - thrower->centerPos()).length() < kCatchDistance) {
             removeSelf();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "battle/bullet/BulletUnit.h"
 
 // A boomerang (typeInfo {start speed, acceleration out, acceleration back, speed limit back, turn
@@ -18,12 +16,9 @@ public:
     bool isBack = false;
     float limitSpeed = 0.0f;
     float nowAddSpeed = 0.0f;
-    engine::Ref<BattleUnit> targetUnit;
+    UnitHandle<BattleUnit> targetUnit;  // the thrower
 
     void onInit(const BaseDataPtr& payload) override;
     void fixedUpdate() override;
     std::string_view typeName() const override { return "Bullet_4"; }
-
-private:
-    std::uint32_t targetGeneration_ = 0;
 };

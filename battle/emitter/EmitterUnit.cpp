@@ -16,8 +16,7 @@ void EmitterUnit::onInit(const BaseDataPtr& payload) {
     stopTimer();
     if (!data || !data->tableData) return;
     const TEmitter& row = *data->tableData;
-    const BaseUnit* owner = data->ownerBattleUnit.get();
-    ownerGeneration_ = owner ? owner->object().generation() : 0;
+    owner_ = data->ownerBattleUnit.get();
     object().transform().localRotation = 0.0f;  // a ring comes back from the pool turned
     object().transform().setPosition(data->fromPos);
     nowLifeTime = 0.0f;
@@ -55,10 +54,7 @@ void EmitterUnit::fixedUpdate() {
     object().transform().setPosition(owner->object().transform().position());
 }
 
-BaseUnit* EmitterUnit::liveOwner() const {
-    BaseUnit* owner = data ? data->ownerBattleUnit.get() : nullptr;
-    return owner && owner->object().generation() == ownerGeneration_ ? owner : nullptr;
-}
+BaseUnit* EmitterUnit::liveOwner() const { return owner_.get(); }
 
 BulletUnit* EmitterUnit::createBullet(const BulletDataPtr& bullet) {
     GameScene* scene = GameScene::current();

@@ -8,6 +8,7 @@
 #include "data/player/BulletData.h"
 #include "data/player/EmitterData.h"
 #include "engine/core/Object.h"
+#include "battle/UnitHandle.h"
 
 class ITimer;
 class BulletUnit;
@@ -48,5 +49,5 @@ protected:
     void stopTimer();
 
 private:
-    std::uint32_t ownerGeneration_ = 0;
+    UnitHandle<BaseUnit> owner_;  // the owner as it was at the launch
 };

@@ -23,7 +23,7 @@ void Emitter_3::onShot() {
         BulletUnit* bullet = createBullet(BulletData::create(data->tableData->bulletId, data->fromPos + offset, offset, v));
         if (!bullet) continue;
         bullet->object().setParent(&object(), true);
-        bulletList.push_back({bullet, bullet->object().generation()});
+        bulletList.push_back(bullet);
     }
 }
 
@@ -32,18 +32,18 @@ void Emitter_3::update() {
     EmitterUnit::update();
 }
 
-bool Emitter_3::carries(const Carried& carried) const {
-    const BulletUnit* bullet = carried.bullet.get();
-    return bullet && bullet->object().generation() == carried.generation && bullet->object().parent() == &object();
+BulletUnit* Emitter_3::carried(const UnitHandle<BulletUnit>& handle) const {
+    BulletUnit* bullet = handle.get();
+    return bullet && bullet->object().parent() == &object() ? bullet : nullptr;
 }
 
 void Emitter_3::onRemove() {
-    auto carried = std::move(bulletList);
+    auto riding = std::move(bulletList);
     bulletList.clear();
     GameScene* scene = GameScene::current();
-    for (const auto& c : carried) {
-        if (!carries(c)) continue;
-        BulletUnit* bullet = c.bullet.get();
+    for (const auto& handle : riding) {
+        BulletUnit* bullet = carried(handle);
+        if (!bullet) continue;
         if (Game::root) bullet->object().setParent(&Game::root->object(), true);
         if (scene) scene->removeBullet(bullet);
         else bullet->removeSelf();

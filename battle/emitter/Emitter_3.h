@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "battle/emitter/EmitterUnit.h"
-#include "engine/core/Ref.h"
+#include "battle/UnitHandle.h"
 
 class BulletUnit;
 
@@ -14,12 +13,7 @@ class BulletUnit;
 // bullet that already ended, and may serve another emitter by now, is left alone.
 class Emitter_3 : public EmitterUnit {
 public:
-    struct Carried {
-        engine::Ref<BulletUnit> bullet;
-        std::uint32_t generation = 0;
-    };
-
-    std::vector<Carried> bulletList;
+    std::vector<UnitHandle<BulletUnit>> bulletList;
 
     void onCreate(const BaseDataPtr& payload) override;
     void onShot() override;
@@ -28,6 +22,6 @@ public:
     std::string_view typeName() const override { return "Emitter_3"; }
 
 protected:
-    // Whether this ring still carries the bullet (it has not ended and been taken again).
-    bool carries(const Carried& carried) const;
+    // The bullet while this ring still carries it (it has not ended and been taken again).
+    BulletUnit* carried(const UnitHandle<BulletUnit>& bullet) const;
 };

@@ -11,7 +11,7 @@ void Emitter_301::onInit(const BaseDataPtr& payload) {
 void Emitter_301::onShot() {
     Emitter_3::onShot();
     for (std::size_t i = 0; i < bulletList.size(); ++i)
-        if (auto* blade = dynamic_cast<Bullet_8*>(bulletList[i].bullet.get())) blade->isUp = i % 2 == 0;
+        if (auto* blade = dynamic_cast<Bullet_8*>(bulletList[i].get())) blade->isUp = i % 2 == 0;
 }
 
 void Emitter_301::update() { EmitterUnit::update(); }
