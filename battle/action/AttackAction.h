@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/action/BaseAction.h"
-#include "battle/action/EAction.h"
+#include "battle/action/EAttackStage.h"
 
 // An attack: it aims at the target and shows an optional warning at the start, fires its
 // emitters at the wind-up, and finishes after the recovery. Its clock runs every frame at

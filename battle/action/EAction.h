@@ -8,10 +8,3 @@ enum class EAction : int {
     die = 4,
     escape = 5,
 };
-
-// The stages of an attack: none, wind-up (before the shot), recovery (after it).
-enum class EAttackStage : int {
-    none = 0,
-    before = 1,
-    after = 2,
-};
