@@ -21,7 +21,7 @@ void HpbarUnit::setPercent(float p) {
     percent_ = p;
     engine::SpriteRenderer* bar = barSp.get();
     if (!bar) return;
-    if (fullWidth_ < 0.0f) fullWidth_ = bar->drawnSize().x;
+    if (fullWidth_ <= 0.0f) fullWidth_ = bar->drawnSize().x;  // known once the fill's sprite is loaded
     auto& t = bar->object().transform();
     t.localScale = {p, 1.0f, 1.0f};
     t.localPosition.x = -0.5f * fullWidth_ * (1.0f - p);

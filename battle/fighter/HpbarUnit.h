@@ -24,5 +24,5 @@ public:
 
 private:
     float percent_ = 1.0f;
-    float fullWidth_ = -1.0f;  // the fill's drawn width at scale 1, measured once
+    float fullWidth_ = 0.0f;  // the fill's drawn width at scale 1
 };
