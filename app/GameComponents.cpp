@@ -10,6 +10,7 @@
 #include "app/unit/BaseMod.h"
 #include "app/unit/BaseUnit.h"
 #include "app/unit/PageMod.h"
+#include "battle/BattleComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "platform/PlatformComponents.h"
 #include "screens/ScreenComponents.h"
@@ -25,6 +26,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<BaseUnit>("BaseUnit");
     registry.add<BaseMod>("BaseMod");
     registry.add<PageMod>("PageMod");
+    registerBattleComponents(registry);
     registerPlatformComponents(registry);
     registerScreenComponents(registry);
 }

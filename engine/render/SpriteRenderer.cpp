@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Engine.h"
@@ -50,6 +51,15 @@ void SpriteRenderer::draw(Painter& painter) {
     SpriteDraw d;
     d.sprite = s;
     d.color = color_;
+    // A skeletal animation on the same object moves and tints the sprite it drives (bob, lunge,
+    // the fading fall of a death) on top of the object's own placement.
+    if (const auto* skeleton = object().getComponent<SkeletonAnimation>()) {
+        const Vec2 shift = m.applyVector(skeleton->visualOffset());
+        m.tx += shift.x;
+        m.ty += shift.y;
+        const Color tint = skeleton->tint();
+        d.color = {color_.r * tint.r, color_.g * tint.g, color_.b * tint.b, color_.a * tint.a};
+    }
     d.flipX = flipX_;
     d.flipY = flipY_ != mirrored;
     d.rotation = std::atan2(m.b, m.a) * kRadToDeg;

@@ -13,7 +13,8 @@ namespace engine {
 // object's transform (a negative x scale mirrors it, as flipX does).
 //
 // The drawn size is in world units; left unset it is the sprite's pixel size divided by
-// kPixelsPerUnit. Material floats are per-instance values the sprite's look reads; the one
+// kPixelsPerUnit. A SkeletonAnimation on the same object adds its visual offset and tint (the
+// stand-in skeleton's bob, lunge and death fade). Material floats are per-instance values the sprite's look reads; the one
 // named by `fillProperty` (a warning's "_jindu") shows the sprite filled to that fraction.
 class SpriteRenderer : public WorldRenderer {
 public:

@@ -95,7 +95,7 @@ TEST_F(DebugLayerTest, TheSwitchesSetTheDevelopersFlagsAndTheSpeed) {
 TEST(DebugLayerOnDevices, NeitherTheKeyNorADirectRequestOpensThePanel) {
     ShellHarness h(engine::testing::DriverOptions{.loadMode = engine::LoadMode::Immediate,
                                                   .platform = engine::Platform::Android},
-                   false);
+                   {.realMainScene = true});
     Root& root = h.spawnRoot();
     root.pubChannel = EPubChannel::JiuYou;
     h.driver.step();

@@ -36,7 +36,7 @@ inline constexpr int kFillers = 8;
 
 class MainScreenFixture : public ::testing::Test {
 protected:
-    MainScreenFixture() : h(engine::testing::DriverOptions{.loadMode = engine::LoadMode::Immediate}, false), d(h.driver) {
+    MainScreenFixture() : h(engine::testing::DriverOptions{.loadMode = engine::LoadMode::Immediate}, {.realMainScene = true}), d(h.driver) {
         engine::Random::seedShared(20260302);
         // The layers of other screens that these screens open, as plain layers.
         for (const char* tag : {"MaterialLayer", "ShowEquipLayer", "UnlockSkillLayer", "GiftExchangeLayer"})

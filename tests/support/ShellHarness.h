@@ -58,15 +58,20 @@ inline nlohmann::json standInSceneTemplate(bool readyAtOnce = true) {
     return {{"components", {{{"type", "StandInScene"}, {"readyAtOnce", readyAtOnce}}, {{"type", "Canvas"}}}}};
 }
 
-// The whole game started headless from the project's root template, with a stand-in for the
-// battle scene and, unless a test asks for the real one, for the main scene. The save record
-// lives in a fresh directory of its own. Game is shut down before the engine.
+// The whole game started headless from the project's root template. The main and battle
+// scenes are stand-ins unless a test asks for the real ones. The save record lives in a fresh
+// directory of its own. Game is shut down before the engine.
+struct HarnessScenes {
+    bool realMainScene = false;
+    bool realBattleScene = false;
+};
+
 class ShellHarness {
 public:
-    explicit ShellHarness(engine::testing::DriverOptions options = {}, bool standInMainScene = true)
+    explicit ShellHarness(engine::testing::DriverOptions options = {}, HarnessScenes scenes = {})
         : driver(prepare(options)) {
-        if (standInMainScene) driver.catalogue().addTemplate("MainScene", standInSceneTemplate());
-        driver.catalogue().addTemplate("GameScene", standInSceneTemplate());
+        if (!scenes.realMainScene) driver.catalogue().addTemplate("MainScene", standInSceneTemplate());
+        if (!scenes.realBattleScene) driver.catalogue().addTemplate("GameScene", standInSceneTemplate());
     }
     ~ShellHarness() {
         Game::shutdown();

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "battle/bullet/Bullet_103.h"
+
+// A growing ball that bursts (otherInfo {start scale, end scale, emitter id}): it grows like
+// Bullet_103 and spawns its follow-up emitter when its lifetime ends.
+class Bullet_108 : public Bullet_103 {
+public:
+    void onLifeEnd() override;
+    std::string_view typeName() const override { return "Bullet_108"; }
+};

@@ -1,0 +1,3 @@
+#include "battle/bullet/Bullet_601.h"
+
+void Bullet_601::onGround() { spawnFollowUp(other(0)); }

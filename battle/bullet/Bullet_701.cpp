@@ -1,0 +1,3 @@
+#include "battle/bullet/Bullet_701.h"
+
+float Bullet_701::getLength() const { return (data->toPos - data->fromPos).length(); }

@@ -1,0 +1,17 @@
+#include "battle/emitter/Emitter_1.h"
+
+#include "app/util/DataTool.h"
+#include "data/tables/combat/TEmitter.h"
+#include "engine/core/Random.h"
+
+void Emitter_1::onShot() {
+    if (!data || !data->tableData) return;
+    float centre = 0.0f;
+    if (data->dirType == 1) centre = static_cast<float>(engine::Random::shared().range(0, 360));
+    else if (data->dirType == 0) centre = DataTool::dirToAngle(data->dir);
+    const engine::Vec3 at = position();
+    for (float angle : DataTool::evenNum(centre, data->angleInterval, data->tableData->bulletNum)) {
+        const engine::Vec2 v = DataTool::angleToDir(angle);
+        createBullet(BulletData::create(data->tableData->bulletId, at + engine::Vec3(v * data->radius), data->toPos, v));
+    }
+}

@@ -1,0 +1,7 @@
+#include "battle/fighter/Monster_2.h"
+
+void Monster_2::onActionFinish() {
+    if (!attacking() || isDie) return;
+    isDie = true;
+    onDie();
+}

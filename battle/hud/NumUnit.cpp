@@ -1,0 +1,31 @@
+#include "battle/hud/NumUnit.h"
+
+#include "app/Game.h"
+#include "app/tags/TCamp.h"
+#include "app/unit/UnitMgr.h"
+#include "battle/scene/GameScene.h"
+#include "engine/assets/FieldReader.h"
+#include "engine/ui/Text.h"
+
+NumUnit::NumUnit() {
+    bindMethod("onAniFinish", [this] { onAniFinish(); });
+}
+
+void NumUnit::onInit(const BaseDataPtr& payload) {
+    data = std::dynamic_pointer_cast<DamageData>(payload);
+    engine::Text* text = numText.get();
+    if (!data || !text) return;
+    text->setText(std::to_string(data->num));
+    const float alpha = text->alpha();
+    auto paint = [&](float r, float g, float b) { text->setColor({r, g, b, alpha}); };
+    if (data->num > 0) paint(0, 1, 0);
+    else if (data->camp == TCamp::hero) data->isCirt ? paint(1, 0, 1) : paint(1, 0, 0);
+    else if (data->camp == TCamp::monster) data->isCirt ? paint(1, 1, 0) : paint(1, 1, 1);
+}
+
+void NumUnit::onAniFinish() {
+    if (GameScene* scene = GameScene::current()) scene->removeNumText(this);
+    else if (Game::unitMgr) Game::unitMgr->removeUnit(this);
+}
+
+void NumUnit::readFields(engine::FieldReader& reader) { reader.part("numText", numText); }
