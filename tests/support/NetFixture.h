@@ -57,6 +57,12 @@ protected:
         PlayerDataFixture::TearDown();
     }
 
+    // Start-up of the player data, then the network manager's start-up requests, as Game::init.
+    void start(const std::optional<std::string>& stored = std::nullopt) {
+        PlayerDataFixture::start(stored);
+        net->startServerRequests();
+    }
+
     void reply(int status, std::string body) {
         std::lock_guard lock(mutex);
         timeStatus = status;

@@ -1,8 +1,8 @@
 #pragma once
 
 // Test support: a headless engine on a manual clock (UTC+8), the event bus, the telemetry
-// manager and the player data, wired into Game as Game::init would, with the save record in a
-// memory store.
+// manager (as the player data's telemetry sink) and the player data, wired into Game as
+// Game::init would, with the save record in a memory store.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "app/event/EventMgr.h"
 #include "app/timer/TimerComponent.h"
 #include "data/player/DataMgr.h"
+#include "data/player/RuleHelpers.h"
 #include "data/tables/TableData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -39,6 +40,7 @@ protected:
         Game::evnetMgr = &events;
         Game::logMgr = &logMgr;
         Game::dataMgr = &dm;
+        RuleHelpers::installLogSink([this](std::shared_ptr<LogData> data) { logMgr.sendLog(std::move(data)); });
         for (EEvent e : {EEvent::powerBack, EEvent::newDay, EEvent::canSign, EEvent::signDay, EEvent::dayAdsChange,
                          EEvent::playerResChange, EEvent::refreshShopCrystal, EEvent::changeEquip})
             events.addListener(e, this, [this, e](const BaseDataPtr&) { heard.push_back(e); });
@@ -46,6 +48,7 @@ protected:
 
     void TearDown() override {
         Game::timer.reset();
+        RuleHelpers::installLogSink(nullptr);
         Game::evnetMgr = nullptr;
         Game::logMgr = nullptr;
         Game::dataMgr = nullptr;

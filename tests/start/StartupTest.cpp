@@ -157,7 +157,7 @@ TEST(StartupTest, TheFirstErrorOrExceptionOfARunIsReportedOnceAndOnlyOnceTheSend
     std::vector<std::string> reports;
     for (const auto& record : Game::logMgr->sent())
         if (auto error = std::dynamic_pointer_cast<LogErrorData>(record)) {
-            EXPECT_EQ(error->__event, "errorInfo");
+            EXPECT_EQ(error->event_, "errorInfo");
             reports.push_back(error->errorInfo);
         }
     EXPECT_EQ(reports, (std::vector<std::string>{" LogError:boomstackTrace: at Shop.onBuy"}));
