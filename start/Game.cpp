@@ -27,16 +27,15 @@ namespace {
 
 // Constructs the manager, stores it in its field, then runs its init.
 template <class T, class Init>
-void make(T*& field, std::string_view name, Init init) {
-    field = new T();
+void make(ManagerPtr<T>& field, std::string_view name, Init init) {
+    field = Game::create<T>();
     init(*field);
     engine::Log::info("Game.init: " + std::string(name) + " ready");
 }
 
 template <class T>
-void release(T*& field) {
-    delete field;
-    field = nullptr;
+void release(ManagerPtr<T>& field) {
+    field.reset();
 }
 
 }  // namespace

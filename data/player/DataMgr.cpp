@@ -25,10 +25,8 @@ DataMgr::~DataMgr() = default;
 void DataMgr::useSaveStore(std::unique_ptr<engine::SaveStore> store) { store_ = std::move(store); }
 
 void DataMgr::Init() {
-    if (Game::dataMgr != this) {
-        engine::Log::error("DataMgr::Init: Game::dataMgr must be set to this manager first; setting it");
-        Game::dataMgr = this;
-    }
+    // The rules reach the player data through Game::dataMgr.
+    if (Game::dataMgr.get() != this) engine::Log::error("DataMgr::Init: Game::dataMgr must own this manager first");
     TableData::init();
     whiteListForDebug = std::vector<std::string>{};
     signList.clear();

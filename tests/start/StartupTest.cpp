@@ -290,8 +290,7 @@ TEST(StartupTest, WithAManagerMissingTheFramesGoOnTheGapIsLoggedOnceAndTheRecord
     Root& root = h.spawnRoot();
     h.driver.step();
     const int before = root.savesWritten();
-    delete Game::uiMgr;  // as if Game::init had stopped before it
-    Game::uiMgr = nullptr;
+    Game::uiMgr.reset();  // as if Game::init had stopped before it
     engine::Log::clearEntries();
     Game::dataMgr->nativeData->setEffectValume(0.5f);
     h.driver.steps(5);

@@ -46,12 +46,13 @@ protected:
         s.set("gameServerUrl", server.url(""));
         s.set("objectStoreUrl", server.url(""));
         s.set("statsUrl", server.url("/"));
-        net = std::make_unique<NetMgr>();
-        Game::netMgr = net.get();
+        Game::netMgr = Game::create<NetMgr>();
+        net = Game::netMgr.get();
     }
 
     void TearDown() override {
-        Game::netMgr = nullptr;
+        Game::netMgr.reset();
+        net = nullptr;
         server.stop();
         for (const char* key : {"gameServerUrl", "objectStoreUrl", "statsUrl"}) engine::settings().set(key, "");
         PlayerDataFixture::TearDown();
@@ -113,7 +114,7 @@ protected:
     }
 
     LoopbackServer server;
-    std::unique_ptr<NetMgr> net;
+    NetMgr* net = nullptr;  // owned by Game
     std::atomic<int> timeRequests{0};
     std::mutex mutex;  // guards the replies and what was received
     int timeStatus = 200;

@@ -37,9 +37,6 @@ protected:
         TableData::init();  // also for records made before the player data starts
         timer = engine::Object::create("Root")->addComponent<TimerComponent>();
         Game::timer = timer;
-        Game::evnetMgr = &events;
-        Game::logMgr = &logMgr;
-        Game::dataMgr = &dm;
         RuleHelpers::installLogSink([this](std::shared_ptr<LogData> data) { logMgr.sendLog(std::move(data)); });
         for (EEvent e : {EEvent::powerBack, EEvent::newDay, EEvent::canSign, EEvent::signDay, EEvent::dayAdsChange,
                          EEvent::playerResChange, EEvent::refreshShopCrystal, EEvent::changeEquip})
@@ -49,10 +46,10 @@ protected:
     void TearDown() override {
         Game::timer.reset();
         RuleHelpers::installLogSink(nullptr);
-        Game::evnetMgr = nullptr;
-        Game::logMgr = nullptr;
-        Game::dataMgr = nullptr;
-        Game::netMgr = nullptr;
+        Game::dataMgr.reset();
+        Game::logMgr.reset();
+        Game::evnetMgr.reset();
+        Game::netMgr.reset();
         NativeData::isSave = false;
         ModRoleData::showTip = nullptr;
     }
@@ -113,9 +110,15 @@ protected:
     engine::ManualClock clock;
     engine::Engine engine{engine::Engine::Config{&clock, true}};
     TimerComponent* timer = nullptr;
-    EventMgr events;
-    LogMgr logMgr;
-    DataMgr dm;
+    // Owned by Game, as Game::init would make them.
+    template <class T>
+    static T& own(ManagerPtr<T>& field) {
+        field = Game::create<T>();
+        return *field;
+    }
+    EventMgr& events = own(Game::evnetMgr);
+    LogMgr& logMgr = own(Game::logMgr);
+    DataMgr& dm = own(Game::dataMgr);
     engine::MemorySaveStore* store = nullptr;  // owned by dm
     std::vector<EEvent> heard;
 };

@@ -141,8 +141,8 @@ public:
     }
 
     template <class T>
-    T& make(T*& field) {
-        field = new T();
+    T& make(ManagerPtr<T>& field) {
+        field = Game::create<T>();
         if constexpr (requires(T& t) { t.init(); }) field->init();
         else field->Init();
         return *field;
