@@ -8,6 +8,7 @@
 #include "data/player/DataMgr.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Text.h"
 #include "screens/ScreenPlatform.h"
@@ -27,13 +28,13 @@ void QuickAdvLayer::init(const BaseDataPtr&) {
     if (!dayText || !Game::dataMgr) return;
     const int used = Game::dataMgr->nativeData->dayQuickAdvCount;
     dayText->setText(
-        TextFormat::format(ScreenTool::text(61), TConstant::dayQuickAdvCount - used, TConstant::dayQuickAdvCount));
+        TextFormat::format(ScreenTool::text(TextId::todayCount), TConstant::dayQuickAdvCount - used, TConstant::dayQuickAdvCount));
 }
 
 void QuickAdvLayer::onSureButtonClicked() {
     if (!Game::dataMgr) return;
     if (Game::dataMgr->nativeData->dayQuickAdvCount >= TConstant::dayQuickAdvCount) {
-        ScreenTool::tipText(80);
+        ScreenTool::tipText(TextId::quickAdvUsedUp);
         return;
     }
     ScreenPlatform::adsPlay(TAds::quickAdv);

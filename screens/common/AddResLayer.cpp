@@ -10,6 +10,7 @@
 #include "data/tables/TConstant.h"
 #include "data/tables/TableData.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -58,7 +59,7 @@ void AddResLayer::init(const BaseDataPtr& data) {
     type = kind->type;
     if (titleText) titleText->setText(ScreenTool::text(kind->titleId));
     if (numText) numText->setText(std::to_string(kind->amount));
-    if (dayText) dayText->setText(TextFormat::format(ScreenTool::text(61), kind->cap - kind->watched, kind->cap));
+    if (dayText) dayText->setText(TextFormat::format(ScreenTool::text(TextId::todayCount), kind->cap - kind->watched, kind->cap));
     const TRes* res = TableData::getTResData(static_cast<int>(type));
     if (resImg) resImg->setSprite(res ? res->icon : std::string());
 }
@@ -68,7 +69,7 @@ void AddResLayer::onButtonClicked() {
     if (!kind) return;
     if (kind->watched >= kind->cap) {
         ScreenTool::sound(TAudio::ui_close);
-        ScreenTool::tipText(62);
+        ScreenTool::tipText(TextId::todayUsedUp);
         return;
     }
     ScreenPlatform::adsPlay(kind->ads);

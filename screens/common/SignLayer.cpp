@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/event/EventMgr.h"
 #include "data/player/DataMgr.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Log.h"
 #include "screens/ScreenTool.h"
@@ -45,7 +46,7 @@ void SignLayer::updateSignState() {
 void SignLayer::onSignButtonClicked() {
     if (!Game::dataMgr || !Game::dataMgr->nativeData) return;
     if (!Game::dataMgr->nativeData->isSign) {
-        ScreenTool::tipText(74);
+        ScreenTool::tipText(TextId::signedToday);
         return;
     }
     // Null before the first server time: the day to record the sign-in under is not known yet.

@@ -8,6 +8,7 @@
 #include "data/player/DataMgr.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -57,7 +58,7 @@ void TopMod::updateInfo(const BaseDataPtr&) {
     if (goldText) goldText->setText(std::to_string(d->goldNum));
     if (crystalText) crystalText->setText(std::to_string(d->crystalNum));
     if (levelText) levelText->setText(std::to_string(d->playerLevel));
-    if (powerText) powerText->setText(TextFormat::format(ScreenTool::text(6), d->powerNum, TConstant::maxPower));
+    if (powerText) powerText->setText(TextFormat::format(ScreenTool::text(TextId::fraction), d->powerNum, TConstant::maxPower));
     if (expObj) expObj->transform().localScale = {ScreenTool::playerExpShare(), 1.0f, 1.0f};
 }
 

@@ -9,6 +9,7 @@
 #include "data/player/DataMgr.h"
 #include "data/tables/TableData.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -46,10 +47,10 @@ void PlayerInfoLayer::init(const BaseDataPtr&) {
     if (!d) return;
     if (headImg) ScreenPlatform::setAvatar(*headImg);
     if (nameText) nameText->setText(ScreenTool::playerName());
-    if (idText) idText->setText(TextFormat::format(ScreenTool::text(65), ScreenPlatform::shortId()));
-    if (levelText) levelText->setText(TextFormat::format(ScreenTool::text(38), d->playerLevel));
+    if (idText) idText->setText(TextFormat::format(ScreenTool::text(TextId::playerId), ScreenPlatform::shortId()));
+    if (levelText) levelText->setText(TextFormat::format(ScreenTool::text(TextId::playerLevel), d->playerLevel));
     const TPlayerLevel* level = TableData::getTPlayerLevelData(d->playerLevel);
-    if (expText) expText->setText(TextFormat::format(ScreenTool::text(6), d->playerExp, level ? level->exp : 0));
+    if (expText) expText->setText(TextFormat::format(ScreenTool::text(TextId::fraction), d->playerExp, level ? level->exp : 0));
     if (expObj) expObj->transform().localScale = {ScreenTool::playerExpShare(), 1.0f, 1.0f};
     checkSignRed();
 }

@@ -6,6 +6,7 @@
 #include "data/player/DataMgr.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -61,7 +62,7 @@ void SetLayer::init(const BaseDataPtr&) {
     if (effectToggle) effectToggle->setValueWithoutNotify(d->reduceEffect);
     if (vibrationToggle) vibrationToggle->setValueWithoutNotify(d->closeVibration);
     if (attackToggle) attackToggle->setValueWithoutNotify(d->moveAttack);
-    if (verText) verText->setText(TextFormat::format(ScreenTool::text(66), TConstant::version));
+    if (verText) verText->setText(TextFormat::format(ScreenTool::text(TextId::version), TConstant::version));
 }
 
 void SetLayer::onEffectValueChanged(float value) {

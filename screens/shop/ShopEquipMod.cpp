@@ -12,6 +12,7 @@
 #include "data/player/DataMgr.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -86,10 +87,10 @@ void ShopEquipMod::updateInfo() {
     ScreenTool::setShown(advImg.get(), !d->isDayFreeEquip);
     ScreenTool::setShown(redObj.get(), d->isDayFreeEquip);
     if (dayText)
-        dayText->setText(TextFormat::format(ScreenTool::text(61), TConstant::dayAdsEquipCount - d->dayAdvEquipCount,
+        dayText->setText(TextFormat::format(ScreenTool::text(TextId::todayCount), TConstant::dayAdsEquipCount - d->dayAdvEquipCount,
                                             TConstant::dayAdsEquipCount));
     if (priceText) priceText->setText(std::to_string(TConstant::shopEquipGetCrystal));
-    if (rateText) rateText->setText(TextFormat::format(ScreenTool::text(82), epicRate(d->shopEquipList)));
+    if (rateText) rateText->setText(TextFormat::format(ScreenTool::text(TextId::epicChance), epicRate(d->shopEquipList)));
 }
 
 std::vector<int> ShopEquipMod::getEquipCount() const {
@@ -115,7 +116,7 @@ void ShopEquipMod::onAdvClicked() {
     NativeData* d = record();
     if (isRun || !d) return;
     if (getEquipCount().empty()) {
-        ScreenTool::tipText(81);
+        ScreenTool::tipText(TextId::nothingToDraw);
     } else if (d->isDayFreeEquip) {
         getType = ModShopData::freeDraw;
         beginGetEquip();
@@ -123,7 +124,7 @@ void ShopEquipMod::onAdvClicked() {
         ScreenPlatform::adsPlay(TAds::getEquip);
         ScreenTool::sendWatchAds(TAds::getEquip, TState::start);
     } else {
-        ScreenTool::tipText(62);
+        ScreenTool::tipText(TextId::todayUsedUp);
     }
 }
 
@@ -131,7 +132,7 @@ void ShopEquipMod::onCryClicked() {
     NativeData* d = record();
     if (isRun || !d) return;
     if (getEquipCount().empty()) {
-        ScreenTool::tipText(81);
+        ScreenTool::tipText(TextId::nothingToDraw);
     } else if (d->crystalNum >= TConstant::shopEquipGetCrystal) {
         getType = ModShopData::crystalDraw;
         beginGetEquip();
