@@ -12,7 +12,7 @@
 namespace {
 
 std::shared_ptr<const engine::Template> loadedTemplate(const std::string& address) {
-    return Game::resMgr ? Game::resMgr->getPrefab(address) : nullptr;
+    return Game::resMgr->getPrefab(address);
 }
 
 }  // namespace

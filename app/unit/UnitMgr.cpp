@@ -26,7 +26,7 @@ BaseUnit* UnitMgr::getUnit(const std::string& unitTag, const BaseDataPtr& data) 
         }
     }
     if (!unit) {
-        auto tmpl = Game::resMgr ? Game::resMgr->getPrefab(unitTag) : nullptr;
+        auto tmpl = Game::resMgr->getPrefab(unitTag);
         if (!tmpl) {
             engine::Log::error("UnitMgr: no loaded template for the unit '" + unitTag + "'");
             return nullptr;

@@ -48,7 +48,6 @@ void AdvMod::onInit(const BaseDataPtr&) {
 }
 
 void AdvMod::updateInfo() {
-    if (!Game::dataMgr) return;
     const NativeData& d = *Game::dataMgr->nativeData;
     const int nowStage = Game::dataMgr->modAdvData->nowStage;
     const TStage* stage = TableData::getTStageData(nowStage);
@@ -75,7 +74,6 @@ void AdvMod::updateInfo() {
 
 void AdvMod::onLeftButtonClicked() {
     ScreenTool::sound(TAudio::ui_button);
-    if (!Game::dataMgr) return;
     int& nowStage = Game::dataMgr->modAdvData->nowStage;
     if (nowStage <= 1) return;
     --nowStage;
@@ -84,7 +82,6 @@ void AdvMod::onLeftButtonClicked() {
 
 void AdvMod::onRightButtonClicked() {
     ScreenTool::sound(TAudio::ui_button);
-    if (!Game::dataMgr) return;
     int& nowStage = Game::dataMgr->modAdvData->nowStage;
     if (nowStage >= Game::dataMgr->nativeData->maxStage) return;
     ++nowStage;
@@ -92,7 +89,6 @@ void AdvMod::onRightButtonClicked() {
 }
 
 void AdvMod::onBeginButtonClicked() {
-    if (!Game::dataMgr) return;
     if (Game::dataMgr->modAdvData->nowStage >= TConstant::maxStageCount) {
         ScreenTool::tipText(TextId::comingSoon);
         return;
@@ -106,17 +102,16 @@ void AdvMod::onBeginButtonClicked() {
 }
 
 void AdvMod::onQuickButtonClicked() {
-    if (!Game::dataMgr) return;
     if (Game::dataMgr->nativeData->powerNum < TConstant::stageCostPower) {
         ScreenTool::tipText(TextId::notEnoughPower);
         return;
     }
     ScreenTool::sound(TAudio::ui_button);
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::QuickAdvLayer, 1, nullptr);
+    Game::uiMgr->openLayer(TLayer::QuickAdvLayer, 1, nullptr);
 }
 
 void AdvMod::onGameClicked() {
     ScreenTool::sound(TAudio::ui_button);
-    if (Game::logMgr) Game::logMgr->sendLog(LogJumpGameData::create(TLog::jumpGame, "gameIcon"));
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::JumpGameLayer, 1, nullptr);
+    Game::logMgr->sendLog(LogJumpGameData::create(TLog::jumpGame, "gameIcon"));
+    Game::uiMgr->openLayer(TLayer::JumpGameLayer, 1, nullptr);
 }

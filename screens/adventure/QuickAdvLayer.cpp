@@ -25,14 +25,13 @@ void QuickAdvLayer::readFields(engine::FieldReader& r) {
 }
 
 void QuickAdvLayer::init(const BaseDataPtr&) {
-    if (!dayText || !Game::dataMgr) return;
+    if (!dayText) return;
     const int used = Game::dataMgr->nativeData->dayQuickAdvCount;
     dayText->setText(
         TextFormat::format(ScreenTool::text(TextId::todayCount), TConstant::dayQuickAdvCount - used, TConstant::dayQuickAdvCount));
 }
 
 void QuickAdvLayer::onSureButtonClicked() {
-    if (!Game::dataMgr) return;
     if (Game::dataMgr->nativeData->dayQuickAdvCount >= TConstant::dayQuickAdvCount) {
         ScreenTool::tipText(TextId::quickAdvUsedUp);
         return;
@@ -42,14 +41,13 @@ void QuickAdvLayer::onSureButtonClicked() {
 }
 
 void QuickAdvLayer::onCancelClicked() {
-    if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+    Game::uiMgr->closeLayer(this);
 }
 
 void QuickAdvLayer::onAdsFinish(const BaseDataPtr&) {
-    if (!Game::dataMgr) return;
     RewardDataPtr reward = Game::dataMgr->modAdvData->quickAdv();
     ScreenTool::sendWatchAds(TAds::quickAdv, TState::finish);
-    if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+    Game::uiMgr->closeLayer(this);
     ScreenTool::showReward(reward, 1);
     Game::evnetMgr->sendEvent(EEvent::getReward);
     Game::evnetMgr->sendEvent(EEvent::checkRoleUp);

@@ -44,7 +44,6 @@ void ChaTowerUnit::onCreate(const BaseDataPtr& theData) {
 
 void ChaTowerUnit::onInit(const BaseDataPtr& theData) {
     ChallengeUnit::onInit(theData);
-    if (!Game::dataMgr) return;
     if (floorText) floorText->setText(TextFormat::format(ScreenTool::text(TextId::towerFloor), Game::dataMgr->nativeData->towerFloor));
     const TTower* floor = data ? data->tTowerData : nullptr;
     if (floor) {
@@ -59,7 +58,6 @@ void ChaTowerUnit::onInit(const BaseDataPtr& theData) {
 }
 
 void ChaTowerUnit::onBeginButtonClicked() {
-    if (!Game::dataMgr) return;
     if (Game::dataMgr->nativeData->powerNum < TConstant::towerCostPower) {
         ScreenTool::tipText(TextId::notEnoughPower);
         return;

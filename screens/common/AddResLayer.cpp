@@ -29,7 +29,7 @@ void AddResLayer::readFields(engine::FieldReader& r) {
 }
 
 std::optional<AddResLayer::TopUp> AddResLayer::topUp(int type) {
-    const NativeData* d = Game::dataMgr ? Game::dataMgr->nativeData.get() : nullptr;
+    const NativeData* d = Game::dataMgr->nativeData.get();
     if (!d) return std::nullopt;
     switch (static_cast<EResType>(type)) {
         case EResType::gold: {
@@ -53,7 +53,7 @@ void AddResLayer::init(const BaseDataPtr& data) {
     if (!kind) {
         engine::Log::error("AddResLayer: opened for " + (data ? std::to_string(data->iValue) : std::string("nothing")) +
                            ", which is no resource to top up");
-        if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+        Game::uiMgr->closeLayer(this);
         return;
     }
     type = kind->type;
@@ -78,7 +78,6 @@ void AddResLayer::onButtonClicked() {
 }
 
 void AddResLayer::onAdsFinish(const BaseDataPtr&) {
-    if (!Game::dataMgr) return;
     RewardDataPtr reward;
     switch (type) {
         case EResType::power: reward = Game::dataMgr->advAddPower(); break;
@@ -86,7 +85,7 @@ void AddResLayer::onAdsFinish(const BaseDataPtr&) {
         default: reward = Game::dataMgr->advAddGold(); break;
     }
     if (auto kind = topUp(static_cast<int>(type))) ScreenTool::sendWatchAds(kind->ads, TState::finish);
-    if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+    Game::uiMgr->closeLayer(this);
     ScreenTool::showReward(reward, 3);
 }
 

@@ -31,20 +31,19 @@ void SignLayer::init(const BaseDataPtr&) {
 }
 
 void SignLayer::updateSignList() {
-    if (!Game::dataMgr) return;
     const auto& days = Game::dataMgr->signList;
     for (std::size_t i = 0; i < modList.size() && i < days.size(); ++i)
         if (SignDayMod* mod = modList[i].get()) mod->init(days[i]);
 }
 
 void SignLayer::updateSignState() {
-    const bool open = Game::dataMgr && Game::dataMgr->nativeData && Game::dataMgr->nativeData->isSign;
+    const bool open = Game::dataMgr->nativeData && Game::dataMgr->nativeData->isSign;
     ScreenTool::setShown(signObj.get(), open);
     ScreenTool::setShown(getObj.get(), !open);
 }
 
 void SignLayer::onSignButtonClicked() {
-    if (!Game::dataMgr || !Game::dataMgr->nativeData) return;
+    if (!Game::dataMgr->nativeData) return;
     if (!Game::dataMgr->nativeData->isSign) {
         ScreenTool::tipText(TextId::signedToday);
         return;

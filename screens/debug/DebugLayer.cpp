@@ -51,7 +51,7 @@ DebugLayer::DebugLayer() {
 
 void DebugLayer::onOpenStart(const BaseDataPtr& data) {
     // Its grants are for developers: a released game must not be able to open it.
-    if (!Game::platMgr || Game::platMgr->platTag != TPlat::editor) {
+    if (Game::platMgr->platTag != TPlat::editor) {
         engine::Log::warning("DebugLayer: the developer panel opens only in editor runs");
         object().setActive(false);
         return;

@@ -51,7 +51,7 @@ void TopMod::onInit(const BaseDataPtr&) {
 }
 
 void TopMod::updateInfo(const BaseDataPtr&) {
-    const NativeData* d = Game::dataMgr ? Game::dataMgr->nativeData.get() : nullptr;
+    const NativeData* d = Game::dataMgr->nativeData.get();
     if (!d) return;
     if (userAvatar) ScreenPlatform::setAvatar(*userAvatar);
     if (nameText) nameText->setText(ScreenTool::playerName());
@@ -63,12 +63,12 @@ void TopMod::updateInfo(const BaseDataPtr&) {
 }
 
 void TopMod::checkHeadRed(const BaseDataPtr&) {
-    const bool open = Game::dataMgr && Game::dataMgr->nativeData && Game::dataMgr->nativeData->isSign;
+    const bool open = Game::dataMgr->nativeData && Game::dataMgr->nativeData->isSign;
     ScreenTool::setShown(headRedObj.get(), open);
 }
 
 void TopMod::update() {
-    if (!powerBar || !Game::dataMgr) return;
+    if (!powerBar) return;
     powerBar->setFillAmount(static_cast<float>(Game::dataMgr->powerTime) / static_cast<float>(TConstant::powerBackTime));
 }
 
@@ -87,15 +87,15 @@ void TopMod::removeListener() {
 
 void TopMod::onPlayerButtonClicked() {
     ScreenTool::sound(TAudio::ui_button);
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::PlayerInfoLayer, 1, nullptr);
+    Game::uiMgr->openLayer(TLayer::PlayerInfoLayer, 1, nullptr);
 }
 
 void TopMod::onSetButtonClicked() {
     ScreenTool::sound(TAudio::ui_button);
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::SetLayer, 1, nullptr);
+    Game::uiMgr->openLayer(TLayer::SetLayer, 1, nullptr);
 }
 
 void TopMod::onAddResClicked(int type) {
     ScreenTool::sound(TAudio::ui_button);
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::AddResLayer, 1, BaseData::createInt(type));
+    Game::uiMgr->openLayer(TLayer::AddResLayer, 1, BaseData::createInt(type));
 }

@@ -43,7 +43,7 @@ void PlayerInfoLayer::readFields(engine::FieldReader& r) {
 }
 
 void PlayerInfoLayer::init(const BaseDataPtr&) {
-    const NativeData* d = Game::dataMgr ? Game::dataMgr->nativeData.get() : nullptr;
+    const NativeData* d = Game::dataMgr->nativeData.get();
     if (!d) return;
     if (headImg) ScreenPlatform::setAvatar(*headImg);
     if (nameText) nameText->setText(ScreenTool::playerName());
@@ -56,7 +56,7 @@ void PlayerInfoLayer::init(const BaseDataPtr&) {
 }
 
 void PlayerInfoLayer::checkSignRed(const BaseDataPtr&) {
-    const bool open = Game::dataMgr && Game::dataMgr->nativeData && Game::dataMgr->nativeData->isSign;
+    const bool open = Game::dataMgr->nativeData && Game::dataMgr->nativeData->isSign;
     ScreenTool::setShown(signRedObj.get(), open);
 }
 
@@ -71,7 +71,7 @@ void PlayerInfoLayer::removeListener() {
 
 void PlayerInfoLayer::onSignButtonClicked() {
     ScreenTool::sound(TAudio::ui_button);
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::SignLayer, 2, nullptr);
+    Game::uiMgr->openLayer(TLayer::SignLayer, 2, nullptr);
 }
 
 void PlayerInfoLayer::OnGiftButtonCliked() {
@@ -80,7 +80,7 @@ void PlayerInfoLayer::OnGiftButtonCliked() {
         ScreenTool::tip(kNotAvailable);
         return;
     }
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::GiftExchangeLayer, 2, nullptr);
+    Game::uiMgr->openLayer(TLayer::GiftExchangeLayer, 2, nullptr);
 }
 
 void PlayerInfoLayer::onNoticeButtonClicked() {

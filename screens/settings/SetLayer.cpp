@@ -15,7 +15,7 @@
 
 namespace {
 
-NativeData* record() { return Game::dataMgr ? Game::dataMgr->nativeData.get() : nullptr; }
+NativeData* record() { return Game::dataMgr->nativeData.get(); }
 
 // A switch's change: the switch sound, then its field of the record.
 void writeSwitch(bool NativeData::*field, bool value) {
@@ -67,12 +67,12 @@ void SetLayer::init(const BaseDataPtr&) {
 
 void SetLayer::onEffectValueChanged(float value) {
     if (NativeData* d = record()) d->setEffectValume(value);
-    if (Game::audioMgr) Game::audioMgr->setEffectVolume(value);
+    Game::audioMgr->setEffectVolume(value);
 }
 
 void SetLayer::onMusicValueChanged(float value) {
     if (NativeData* d = record()) d->setMusicVolume(value);
-    if (Game::audioMgr) Game::audioMgr->setMusicVolume(value);
+    Game::audioMgr->setMusicVolume(value);
 }
 
 void SetLayer::onTextClicked(bool isSelect) { writeSwitch(&NativeData::hideText, isSelect); }

@@ -30,7 +30,7 @@ void ShopCrystalUnit::readFields(engine::FieldReader& r) {
 
 void ShopCrystalUnit::onInit(const BaseDataPtr& theData) {
     data = std::dynamic_pointer_cast<ShopCrystalData>(theData);
-    if (!data || !data->tCryData || !Game::dataMgr) return;
+    if (!data || !data->tCryData) return;
     const TShopCrystal& pile = *data->tCryData;
     const int watched = Game::dataMgr->nativeData->adsCount;
     if (nameText) nameText->setText(pile.name);
@@ -54,14 +54,14 @@ void ShopCrystalUnit::onInit(const BaseDataPtr& theData) {
 }
 
 bool ShopCrystalUnit::checkGetReward() {
-    const bool claimable = data && data->tCryData && Game::dataMgr && !data->isGet &&
+    const bool claimable = data && data->tCryData && !data->isGet &&
                            Game::dataMgr->nativeData->adsCount >= data->tCryData->advNum;
     ScreenTool::setShown(redObj.get(), claimable);
     return claimable;
 }
 
 void ShopCrystalUnit::onButtonClicked() {
-    if (!data || !Game::dataMgr) return;
+    if (!data) return;
     const int id = data->id;
     switch (Game::dataMgr->modShopData->checkShopCrystal(id)) {
         case 0: {

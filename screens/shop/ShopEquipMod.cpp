@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kEpicQuality = 4;
 
-NativeData* record() { return Game::dataMgr ? Game::dataMgr->nativeData.get() : nullptr; }
+NativeData* record() { return Game::dataMgr->nativeData.get(); }
 
 }  // namespace
 
@@ -95,7 +95,6 @@ void ShopEquipMod::updateInfo() {
 
 std::vector<int> ShopEquipMod::getEquipCount() const {
     std::vector<int> open;
-    if (!Game::dataMgr) return open;
     const auto& slots = Game::dataMgr->modShopData->shopEquipList;
     for (std::size_t i = 0; i < slots.size(); ++i)
         if (slots[i]->saveData && !slots[i]->saveData->isGet) open.push_back(static_cast<int>(i));
@@ -103,7 +102,6 @@ std::vector<int> ShopEquipMod::getEquipCount() const {
 }
 
 void ShopEquipMod::setNowIndex() {
-    if (!Game::dataMgr) return;
     const auto& slots = Game::dataMgr->modShopData->shopEquipList;
     for (std::size_t i = 0; i < slots.size(); ++i)
         if (slots[i]->saveData && slots[i]->saveData->isSelect) {
@@ -189,7 +187,6 @@ void ShopEquipMod::update() {
 
 void ShopEquipMod::getEquip() {
     isRun = false;
-    if (!Game::dataMgr) return;
     ModShopData& shop = *Game::dataMgr->modShopData;
     if (nowIndex < 0 || nowIndex >= static_cast<int>(shop.shopEquipList.size())) return;
     RewardDataPtr reward = shop.getShopEquip(shop.shopEquipList[static_cast<std::size_t>(nowIndex)], getType);
@@ -216,7 +213,7 @@ void ShopEquipMod::announceDraw(const RewardDataPtr& reward, int type, bool show
 void ShopEquipMod::cutOffDraw() {
     if (!isRun) return;
     isRun = false;
-    if (getType != ModShopData::videoDraw || !Game::dataMgr) return;
+    if (getType != ModShopData::videoDraw) return;
     ModShopData& shop = *Game::dataMgr->modShopData;
     if (RewardDataPtr reward = shop.getShopEquip(shop.landingSlot(), ModShopData::videoDraw))
         announceDraw(reward, ModShopData::videoDraw, false);
@@ -224,13 +221,12 @@ void ShopEquipMod::cutOffDraw() {
 
 void ShopEquipMod::onRefClicked() {
     ScreenTool::sound(TAudio::ui_button);
-    if (!Game::dataMgr) return;
     if (getEquipCount().empty()) {
         Game::dataMgr->modShopData->refreshShopEquip(true);
         Game::evnetMgr->sendEvent(EEvent::shopRefresh);
         return;
     }
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::ShopRefreshLayer, 1, nullptr);
+    Game::uiMgr->openLayer(TLayer::ShopRefreshLayer, 1, nullptr);
 }
 
 void ShopEquipMod::addListener() {
