@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 #include "app/Game.h"
-#include "app/GameComponents.h"
 #include "app/Root.h"
 #include "app/tags/TCamp.h"
 #include "app/unit/UnitMgr.h"
@@ -31,6 +30,7 @@
 #include "engine/core/Random.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/Driver.h"
+#include "start/GameComponents.h"
 
 namespace {
 

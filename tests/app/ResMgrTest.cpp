@@ -3,11 +3,11 @@
 #include <set>
 
 #include "support/ShellHarness.h"
-#include "app/res/PreloadLists.h"
 #include "app/res/ResMgr.h"
 #include "app/ui/UIMgr.h"
 #include "app/unit/UnitMgr.h"
 #include "data/tables/TableData.h"
+#include "start/PreloadLists.h"
 
 using engine::LoadMode;
 using engine::LogKind;

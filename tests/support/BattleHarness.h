@@ -123,7 +123,7 @@ public:
     int sentLogs(const std::string& event) const {
         int n = 0;
         for (const auto& record : Game::logMgr->sent())
-            if (record && record->__event == event) ++n;
+            if (record && record->event_ == event) ++n;
         return n;
     }
 
