@@ -412,6 +412,35 @@ TEST_F(FieldTest, EveryEffectAndPickupTemplateIsDrawnAndNoEffectHidesTheHero) {
         }
 }
 
+// --- Every field asset a chapter's battle asks for is there -------------------------------------
+
+class FieldAssetsTest : public ::testing::TestWithParam<int> {
+protected:
+    BattleHarness h;
+};
+
+TEST_P(FieldAssetsTest, AChaptersBattleFindsEveryTemplateAndSpriteOfItsField) {
+    engine::Log::clearEntries();
+    h.startBattle(eGameType::stage, 5, GetParam());
+    Game::dataMgr->isHeroInvincible = true;
+    // Three waves: hits, deaths, drops, hearts, balls, warnings and traps all come by.
+    h.runUntil([&] { return h.run().waveData->wave > 3 || h.scene().rewardData; }, 60 * 120, [&] { h.weakenMonsters(); });
+    EXPECT_GT(h.run().waveData->wave, 3);
+    for (const engine::LogEntry& entry : engine::Log::entries()) {
+        const std::string& m = entry.message;
+        const bool missing = m.find("GameScene: no loaded template") != std::string::npos ||
+                             m.find("no matching component") != std::string::npos ||
+                             (m.find("no sprite") != std::string::npos &&
+                              (m.find("'effect_") != std::string::npos || m.find("'warn_") != std::string::npos ||
+                               m.find("'trap_") != std::string::npos || m.find("'drop_") != std::string::npos ||
+                               m.find("'ball_") != std::string::npos || m.find("'heart") != std::string::npos));
+        EXPECT_FALSE(missing) << m;
+        EXPECT_NE(entry.kind, engine::LogKind::Exception) << m;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, FieldAssetsTest, ::testing::Values(1, 2, 12, 24));
+
 // --- Leaving the battle ------------------------------------------------------------------------
 
 struct EndCase {
