@@ -398,7 +398,7 @@ TEST_F(FieldTest, EveryEffectAndPickupTemplateIsDrawnAndNoEffectHidesTheHero) {
             }
         }
     }
-    for (const std::string& address : {"Drop_1", "Drop_2", "Drop_3", "HeartUnit", "Ball_1", "Ball_2", "Ball_3", "Warn_1",
+    for (const char* address : {"Drop_1", "Drop_2", "Drop_3", "HeartUnit", "Ball_1", "Ball_2", "Ball_3", "Warn_1",
                                        "Warn_2", "Warn_3"})
         EXPECT_NE(catalogue.resolveTemplate(address), nullptr) << address;
     for (const TStage& row : TableData::TStageArr)
@@ -456,12 +456,11 @@ protected:
 TEST_P(FieldExitTest, AFullChapterOneBattleLeavesNothingOnTheFieldAndThePoolsHoldIt) {
     h.startFirstBattle();
     Game::dataMgr->isHeroInvincible = GetParam().win;
-    int seenDrops = 0, seenWarns = 0, seenEffects = 0;
+    int seenDrops = 0, seenEffects = 0;
     auto watch = [&] {
         h.weakenMonsters();
         if (GameScene* s = GameScene::current()) {
             seenDrops = std::max(seenDrops, static_cast<int>(s->dropList.size()));
-            seenWarns = std::max(seenWarns, static_cast<int>(unitsOf<WarnUnit>(*s).size()));
             seenEffects = std::max(seenEffects, static_cast<int>(unitsOf<EffectUnit>(*s).size()));
         }
     };
