@@ -12,6 +12,7 @@
 #include "battle/pickup/HeartUnit.h"
 #include "battle/scene/MapUnit.h"
 #include "battle/trap/TrapGroupUnit.h"
+#include "battle/trap/TrapMod_2.h"
 #include "battle/trap/TrapMod_3.h"
 #include "battle/warn/Warn_2.h"
 #include "battle/warn/WarnUnit.h"
@@ -183,6 +184,15 @@ TEST_F(FieldTest, AChapterTwoBattlePlacesItsTrapsWhichHurtHeroAndMonstersAlike) 
     }
     ASSERT_GE(strikes.size(), 2u);
     EXPECT_NEAR(strikes[1] - strikes[0], 120, 2);
+
+    // Leaving the battle gives the group back with its modules stopped.
+    engine::Ref<TrapGroupUnit> kept(group);
+    Game::sceneMgr->changeScene(TScene::MainScene);
+    ASSERT_TRUE(h.runUntil([&] { return h.shell.currentScene() == TScene::MainScene && !Game::sceneMgr->switching(); }, 300));
+    ASSERT_NE(kept.get(), nullptr);
+    EXPECT_FALSE(kept->object().activeSelf());
+    EXPECT_TRUE(kept->trapModList.empty());
+    for (TrapMod_2* mod : kept->object().getComponentsInChildren<TrapMod_2>(true)) EXPECT_EQ(mod->sed, nullptr);
 }
 
 TEST_F(FieldTest, TheSawSlidesAlongItsTrackWhileItsHitZoneStaysAtTheModule) {
