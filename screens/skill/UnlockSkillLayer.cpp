@@ -9,10 +9,11 @@
 
 namespace {
 
-// The card only shows the skill here. The card itself knows how to stop taking taps
-// (setClickEnable); a card without that method has every button of it switched off.
+// The card only shows the skill here. The battle's card stops taking taps by its bound method
+// setClickEnable (every take makes it clickable again); a card without that method has every
+// button of it switched off.
 void disableTaps(BaseUnit& card) {
-    if (card.object().sendMessage("setClickEnable", false)) return;
+    if (card.invokeMethod("setClickEnable", false)) return;
     for (engine::Button* button : card.object().getComponentsInChildren<engine::Button>(true)) button->setInteractable(false);
 }
 
@@ -40,4 +41,9 @@ void UnlockSkillLayer::updateSkillList() {
     }
 }
 
-void UnlockSkillLayer::onRemove() { skillList_.clear(); }
+void UnlockSkillLayer::onRemove() {
+    // A close sends closeLayer before this hook, and the main scene answers that event by opening
+    // this layer again for the next chapter: the cards it just took are that chapter's, so they stay.
+    if (object().activeSelf()) return;
+    skillList_.clear();
+}

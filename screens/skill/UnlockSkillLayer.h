@@ -17,6 +17,7 @@ public:
     void init(const BaseDataPtr& data) override;
     // The owned skills whose chapter is the one the unlocking reached, one card each.
     void updateSkillList();
+    // Gives the cards back, unless the layer was opened again during its own close.
     void onRemove() override;
 
     // The cards shown, in the owned skills' order.

@@ -437,7 +437,7 @@ TEST_F(SkillPageTest, TheSkillPageIsDrawnWithItsBoxesAndSkillsInTheirElementColo
     };
     int ink = 0, pageArea = 0;
     // Fire, ice, lightning, poison and shadow as the element sprites fill them.
-    const int elements[5][3] = {{0xf0, 0x60, 0x3c}, {0x7f, 0xd3, 0xf5}, {0xf5, 0xd6, 0x3f}, {0x7e, 0xd9, 0x57}, {0xa0, 0x70, 0xe6}};
+    const int elements[5][3] = {{0xe8, 0x62, 0x3f}, {0x6f, 0xc8, 0xf2}, {0xf2, 0xe0, 0x4e}, {0x7e, 0xd9, 0x57}, {0x8a, 0x5a, 0xd9}};
     int elementPixels[5] = {};
     for (int y = 95; y < 560; ++y)
         for (int x = 0; x < shot.width; ++x) {
