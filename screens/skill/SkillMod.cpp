@@ -10,6 +10,7 @@
 #include "data/tables/TConstant.h"
 #include "data/tables/TextFormat.h"
 #include "engine/assets/FieldReader.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "screens/ScreenTool.h"
@@ -53,6 +54,10 @@ void SkillMod::updateSkill(const BaseDataPtr&) {
     // Only the height follows the cards; the grid keeps the width of its four columns.
     if (auto* rect = skillRoot ? skillRoot->getComponent<engine::UiRect>() : nullptr)
         rect->size.y = static_cast<float>((count - 1) / kColumns * kRowHeight + kFirstRowsHeight);
+    // The content was placed for its old height: show the grid from its first row again.
+    engine::Object* viewport = skillRoot ? skillRoot->parent() : nullptr;
+    if (auto* scroll = viewport ? viewport->getComponent<engine::ScrollView>() : nullptr)
+        scroll->setNormalizedPosition({0.0f, 1.0f});
 }
 
 void SkillMod::onRefreshClicked() {

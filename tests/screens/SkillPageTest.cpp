@@ -333,10 +333,16 @@ TEST_F(SkillPageTest, UpgradingPaysItsOrbsAndTheBonusTextIsRoundedDownInSinglePr
 }
 
 TEST_F(SkillPageTest, TheBonusTextRoundsEveryLevelDownAsTheGameComputesIt) {
-    // Level: shown bonus. 0.05 steps in single precision land a hair low at 21, 23, ...
-    const std::map<int, int> expected = {{1, 5}, {2, 10}, {19, 95}, {20, 100}, {21, 104}, {29, 145}, {30, 150}};
-    for (const auto& [level, percent] : expected)
-        EXPECT_EQ(SkillInfoLayer::damagePercent(TableData::getTSkillExpData(level)->damageRatio), percent) << level;
+    // Skill: level and the bonus shown. The 0.05 steps in single precision land a hair low at 21.
+    const std::tuple<int, int, int> cases[] = {{101, 1, 5}, {102, 2, 10}, {103, 20, 100}, {106, 21, 104}, {108, 30, 150}};
+    enterSkills([&](NativeData& r) {
+        for (const auto& [id, level, percent] : cases) r.ownSkillDic.find(id)->get()->level = level;
+    });
+    for (const auto& [id, level, percent] : cases) {
+        openInfo(id);
+        EXPECT_EQ(text(kInfo + "Bonus"), "技能伤害提升" + std::to_string(percent) + "%") << "level " << level;
+        closeInfo();
+    }
 }
 
 TEST_F(SkillPageTest, AtTheTopLevelTheUpMarkStaysButTheUpgradeIsRefused) {
