@@ -127,6 +127,29 @@ TEST_F(SkillPageTest, EachChapterShownAddsItsSkillsToTheGridWhichGrowsByARowOf23
     EXPECT_EQ(rec().unlockSkillStage, 4);
 }
 
+TEST_F(SkillPageTest, TheOrbBarIsTheShareOfTheNextLevelsNeedAndNeverLonger) {
+    enterSkills([](NativeData& r) {
+        r.ownSkillDic.find(101)->get()->level = 3;  // 9 orbs to the next level
+        r.ownSkillDic.find(101)->get()->exp = 7;
+        r.ownSkillDic.find(102)->get()->exp = 40;  // far above the 3 needed
+    });
+    const auto bar = [&](int id) { return d.find(card(id) + "Orbs/Bar")->getComponent<engine::UiRect>()->size; };
+    EXPECT_NEAR(bar(101).x, 116.67f, 0.01f);
+    EXPECT_FLOAT_EQ(bar(101).y, 200.0f);
+    EXPECT_EQ(text(card(101) + "OrbText"), "7/9");
+    EXPECT_FLOAT_EQ(bar(102).x, 150.0f);
+    EXPECT_FLOAT_EQ(bar(103).x, 0.0f);
+}
+
+TEST_F(SkillPageTest, ANewDayGivesBackTheDaysBoxesOnTheDayLine) {
+    enterSkills([](NativeData& r) { r.daySkillBoxBuyCount = 6; });
+    EXPECT_EQ(text(kSkill + "Day"), "今日次数：    4/10");
+    rec().dateList = {2026, 3, 1};
+    ASSERT_EQ(Game::dataMgr->acceptServerTime(kServerTime + 1000), DataMgr::ServerTimeUpdate::applied);
+    EXPECT_EQ(rec().daySkillBoxBuyCount, 0);
+    EXPECT_EQ(text(kSkill + "Day"), "今日次数：    10/10");
+}
+
 TEST_F(SkillPageTest, BuyingABoxWithCrystalsAddsItsOrbsAndTheNextPriceFollowsThePriceTable) {
     enterSkills([](NativeData& r) {
         r.daySkillBoxBuyCount = 2;
