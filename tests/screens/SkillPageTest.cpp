@@ -167,6 +167,7 @@ TEST_F(SkillPageTest, BuyingABoxWithCrystalsAddsItsOrbsAndTheNextPriceFollowsThe
     EXPECT_EQ(rec().daySkillBoxBuyCount, 3);
     EXPECT_EQ(orbsOf(bought->element), before + bought->boxData->dropCount);
     EXPECT_EQ(h.oneShots().back(), TAudio::ui_reward);
+    EXPECT_EQ(sent<LogSkillBuyBoxData>().back()->skillBoxId, bought->id);
 
     // The reward pop-up shows the orbs, which are already in the skills.
     ASSERT_TRUE(layerOpen(TLayer::RewardLayer));
