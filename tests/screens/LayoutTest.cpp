@@ -179,6 +179,12 @@ public:
     void press(const std::string& path) { tap(path); }
     void page(const char* button) { openPage(button); }
     void key(engine::KeyCode k) { d.pressKey(k); }
+    // Taps the first item of a list.
+    void pressFirst(const std::string& list) {
+        auto names = d.childNames(list, true);
+        ASSERT_FALSE(names.empty()) << list << " is empty";
+        tap(list + "/" + names.front());
+    }
     void open(const std::string& tag, BaseDataPtr data = nullptr) { Game::uiMgr->openLayer(tag, 2, std::move(data)); }
     // The largest reward: every kind of item, each at the largest count.
     static BaseDataPtr biggestReward() {
@@ -191,6 +197,7 @@ public:
 };
 
 const std::string kAdv = kMain + "Pages/Adventure/";
+const std::string kSkill = kMain + "Pages/Skill/";
 
 // One line per screen part. Layers that come with later screens (hero, equipment, skills, the
 // battle's) add their line here.
@@ -211,6 +218,9 @@ const std::vector<LayoutCase> kCases{
     {"JumpGameLayer", [](LayoutTest& t) { t.press(kAdv + "GameIcon"); }, kUi + "JumpGameLayer"},
     {"ShopRefreshLayer", [](LayoutTest& t) { t.open(TLayer::ShopRefreshLayer); }, kUi + "ShopRefreshLayer"},
     {"DebugLayer", [](LayoutTest& t) { t.key(SDLK_p); }, kUi + "DebugLayer"},
+    {"SkillPage", [](LayoutTest& t) { t.page("Skill"); }, kMain + "Pages/Skill"},
+    {"SkillInfoLayer", [](LayoutTest& t) { t.page("Skill"), t.pressFirst(kSkill + "Skills/Scroll/Content"); }, kUi + "SkillInfoLayer"},
+    {"RefreshSkillBoxLayer", [](LayoutTest& t) { t.page("Skill"), t.press(kSkill + "Refresh"); }, kUi + "RefreshSkillBoxLayer"},
 };
 
 }  // namespace
