@@ -8,6 +8,7 @@
 #include "data/player/DataMgr.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Text.h"
 #include "screens/ScreenPlatform.h"
@@ -26,14 +27,14 @@ void RefreshSkillBoxLayer::readFields(engine::FieldReader& r) {
 void RefreshSkillBoxLayer::init(const BaseDataPtr&) {
     if (!dayText || !Game::dataMgr) return;
     const int used = Game::dataMgr->nativeData->skillBoxRefreshCount;
-    dayText->setText(TextFormat::format(ScreenTool::text(61), TConstant::daySkillBoxRefreshCount - used,
+    dayText->setText(TextFormat::format(ScreenTool::text(TextId::todayCount), TConstant::daySkillBoxRefreshCount - used,
                                         TConstant::daySkillBoxRefreshCount));
 }
 
 void RefreshSkillBoxLayer::onButtonClicked() {
     if (!Game::dataMgr) return;
     if (Game::dataMgr->nativeData->skillBoxRefreshCount >= TConstant::daySkillBoxRefreshCount) {
-        ScreenTool::tipText(62);
+        ScreenTool::tipText(TextId::todayUsedUp);
         return;
     }
     ScreenPlatform::adsPlay(TAds::refreshBox);

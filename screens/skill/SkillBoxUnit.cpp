@@ -5,6 +5,7 @@
 #include "app/tags/TAudio.h"
 #include "data/player/DataMgr.h"
 #include "data/tables/TableData.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -53,7 +54,7 @@ void SkillBoxUnit::onBuyClicked() {
         case 0: {
             ScreenTool::sound(TAudio::ui_reward);
             auto orbs = skills.buySkillBox(*box);
-            ScreenTool::showReward(RewardData::create(ScreenTool::text(35), std::move(orbs)), 1);
+            ScreenTool::showReward(RewardData::create(ScreenTool::text(TextId::rewardTitle), std::move(orbs)), 1);
             EventMgr& bus = *Game::evnetMgr;
             // The page rebuilds its box row here, this card included: nothing of the card below.
             bus.sendEvent(EEvent::buySkillBox);
@@ -61,7 +62,7 @@ void SkillBoxUnit::onBuyClicked() {
             bus.sendEvent(EEvent::checkSkillUp);
             break;
         }
-        case 1: ScreenTool::tipText(28); break;  // the tip brings its own sound
+        case 1: ScreenTool::tipText(TextId::buysUsedUp); break;  // the tip brings its own sound
         case 2: ScreenTool::shortageOffer(EResType::crystal, 1); break;
         default: break;
     }

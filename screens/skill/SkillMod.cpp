@@ -9,6 +9,7 @@
 #include "data/player/DataMgr.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -41,7 +42,7 @@ void SkillMod::updateSkillBoxList(const BaseDataPtr&) {
 void SkillMod::updateDayCount(const BaseDataPtr&) {
     if (!dayText || !Game::dataMgr) return;
     const int left = TConstant::daySkillBuyCount - Game::dataMgr->nativeData->daySkillBoxBuyCount;
-    dayText->setText(TextFormat::format(ScreenTool::text(64), left, TConstant::daySkillBuyCount));
+    dayText->setText(TextFormat::format(ScreenTool::text(TextId::todayCountSpaced), left, TConstant::daySkillBuyCount));
 }
 
 void SkillMod::updateSkill(const BaseDataPtr&) {
