@@ -25,14 +25,13 @@ void RefreshSkillBoxLayer::readFields(engine::FieldReader& r) {
 }
 
 void RefreshSkillBoxLayer::init(const BaseDataPtr&) {
-    if (!dayText || !Game::dataMgr) return;
+    if (!dayText) return;
     const int used = Game::dataMgr->nativeData->skillBoxRefreshCount;
     dayText->setText(TextFormat::format(ScreenTool::text(TextId::todayCount), TConstant::daySkillBoxRefreshCount - used,
                                         TConstant::daySkillBoxRefreshCount));
 }
 
 void RefreshSkillBoxLayer::onButtonClicked() {
-    if (!Game::dataMgr) return;
     if (Game::dataMgr->nativeData->skillBoxRefreshCount >= TConstant::daySkillBoxRefreshCount) {
         ScreenTool::tipText(TextId::todayUsedUp);
         return;
@@ -42,15 +41,14 @@ void RefreshSkillBoxLayer::onButtonClicked() {
 }
 
 void RefreshSkillBoxLayer::onCancelClicked() {
-    if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+    Game::uiMgr->closeLayer(this);
 }
 
 void RefreshSkillBoxLayer::onAdsFinish(const BaseDataPtr&) {
-    if (!Game::dataMgr) return;
     Game::dataMgr->modSkillData->refreshSkillBox();
     ScreenTool::sendWatchAds(TAds::refreshBox, TState::finish);
     Game::evnetMgr->sendEvent(EEvent::refreshSkillBox);
-    if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+    Game::uiMgr->closeLayer(this);
 }
 
 void RefreshSkillBoxLayer::addListener() {

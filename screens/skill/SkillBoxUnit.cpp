@@ -29,7 +29,7 @@ std::string SkillBoxUnit::boxSprite(int boxId, int element) {
 
 void SkillBoxUnit::onInit(const BaseDataPtr& theData) {
     data = std::dynamic_pointer_cast<SkillBoxData>(theData);
-    if (!data || !Game::dataMgr) return;
+    if (!data) return;
     if (qualityImg) qualityImg->setSprite(data->qualityData ? data->qualityData->skillRect : std::string());
     if (elementImg) elementImg->setSprite(data->elementData ? data->elementData->icon : std::string());
     if (boxImg) boxImg->setSprite(boxSprite(data->id, data->element));
@@ -45,7 +45,6 @@ void SkillBoxUnit::onInit(const BaseDataPtr& theData) {
 }
 
 void SkillBoxUnit::onBuyClicked() {
-    if (!Game::dataMgr) return;
     // Held here: the card may be given back and taken again with another box during this tap.
     const SkillBoxDataPtr box = data;
     if (!box) return;

@@ -68,7 +68,7 @@ void SkillInfoLayer::updateInfo() {
 }
 
 void SkillInfoLayer::onUpClicked() {
-    if (!skillData || !Game::dataMgr) return;
+    if (!skillData) return;
     ModSkillData& skills = *Game::dataMgr->modSkillData;
     switch (skills.checkUpSkill(*skillData)) {
         case 0: {
@@ -88,7 +88,7 @@ void SkillInfoLayer::onUpClicked() {
 }
 
 void SkillInfoLayer::onLikeClicked() {
-    if (!skillData || !skillData->saveData || !Game::dataMgr) return;
+    if (!skillData || !skillData->saveData) return;
     ModSkillData& skills = *Game::dataMgr->modSkillData;
     if (skillData->saveData->isLike) {
         skills.setSkillIsLike(*skillData, false);

@@ -69,7 +69,7 @@ void SkillUpUnit::upSkill(const BaseDataPtr& theData) {
 
 void SkillUpUnit::onClicked() {
     ScreenTool::sound(TAudio::ui_button);
-    if (Game::uiMgr && data) Game::uiMgr->openLayer(TLayer::SkillInfoLayer, 1, data);
+    if (data) Game::uiMgr->openLayer(TLayer::SkillInfoLayer, 1, data);
 }
 
 void SkillUpUnit::addListener() {
