@@ -39,7 +39,7 @@ protected:
     MainScreenFixture() : h(engine::testing::DriverOptions{.loadMode = engine::LoadMode::Immediate}, {.realMainScene = true}), d(h.driver) {
         engine::Random::seedShared(20260302);
         // The layers of other screens that these screens open, as plain layers.
-        for (const char* tag : {"MaterialLayer", "ShowEquipLayer", "UnlockSkillLayer", "GiftExchangeLayer"})
+        for (const char* tag : {"UnlockSkillLayer", "GiftExchangeLayer"})
             d.catalogue().addTemplate(tag, {{"components", {{{"type", "BaseLayer"}}}}});
         ScreenPlatform::adsPlayHook = [this](const std::string& tag) {
             adsRequested.push_back(tag);
