@@ -1,5 +1,6 @@
 #include "screens/role/RoleMod.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/Game.h"
@@ -15,6 +16,7 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRect.h"
 #include "screens/ScreenTool.h"
 
@@ -167,7 +169,23 @@ void RoleMod::updateEquipBag() {
         equipBagList_.add(TUnit::BagUnit, item, equipBagContent.get());
     const int n = static_cast<int>(equipBagList_.size());
     if (auto* rect = equipBagContent ? equipBagContent->getComponent<engine::UiRect>() : nullptr)
-        rect->size.y = static_cast<float>(n / kBagColumns * kBagRowHeight + kBagFirstRow);
+        resizeKeepingTop(*rect, static_cast<float>(n / kBagColumns * kBagRowHeight + kBagFirstRow));
+}
+
+// The bag scrolls from its top: a new height keeps the rows in view where they were.
+void RoleMod::resizeKeepingTop(engine::UiRect& content, float height) {
+    engine::Object* parent = content.object().parent();
+    auto* scroll = parent ? parent->getComponent<engine::ScrollView>() : nullptr;
+    auto* view = parent ? parent->getComponent<engine::UiRect>() : nullptr;
+    if (!scroll || !view) {
+        content.size.y = height;
+        return;
+    }
+    const float before = std::max(0.0f, content.size.y - view->size.y);
+    const float fromTop = (1.0f - scroll->normalizedPosition().y) * before;
+    content.size.y = height;
+    const float after = std::max(0.0f, height - view->size.y);
+    scroll->setNormalizedPosition({0.0f, after > 0.0f ? 1.0f - fromTop / after : 1.0f});
 }
 
 void RoleMod::updateMaterialBag() {

@@ -12,6 +12,7 @@
 namespace engine {
 class Image;
 class Text;
+class UiRect;
 }  // namespace engine
 
 // The role page: the current hero (model, name, level, and the attack and hp of its fighter
@@ -82,6 +83,7 @@ public:
 
 private:
     void clearEquip();
+    void resizeKeepingTop(engine::UiRect& content, float height);
     void removeShowUnit();
 
     UnitList<EquipUnit> slots_;

@@ -397,7 +397,7 @@ TEST_F(RoleTest, TheRoleTabsRedPointLightsExactlyWhileSomethingCanBeImproved) {
     Game::evnetMgr->sendEvent(EEvent::checkRoleUp);
     EXPECT_TRUE(roleRed());
     EXPECT_TRUE(shown(slot(1) + "/Up"));
-    EXPECT_TRUE(shown(bagItem(0) + "/Up"));
+    EXPECT_FALSE(shown(bagItem(0) + "/Up")) << "a bag piece has one partner only: the worn piece is no partner";
     tap(kRole + "Bags/Merge");
     EXPECT_FALSE(roleRed());
     EXPECT_EQ(rules().equipDic.find(1)->get()->quality, 3) << "the worn piece merged first";
