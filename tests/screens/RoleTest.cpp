@@ -1,12 +1,15 @@
 #include "MainScreenFixture.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "app/tags/TAudio.h"
 #include "app/tags/TLayer.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/combat/EAttrType.h"
 #include "data/tables/progress/EItemType.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UiRect.h"
 #include "screens/common/RewardUnit.h"
 #include "screens/role/EquipLayer.h"
@@ -573,4 +576,50 @@ TEST_F(RoleTest, TheBagsGrowByRowsOfFiveAndThePageAlwaysOpensOnTheEquipmentBag) 
     tap(slot(6));
     EXPECT_EQ(h.oneShots().size(), sounds);
     EXPECT_EQ(Game::uiMgr->getActiveLayerCount(), 0);
+}
+
+TEST_F(RoleTest, AScreenshotOfTheRolePageShowsTheHeroAndTheWornPiecesInTheirQualityFrames) {
+    enterRole([](NativeData&) {
+        wear(kBow, 4);
+        wear(kNecklace, 7);
+        give(kNecklace, 2, 3);
+        rules().changeBagMaterial(101, 8);
+    });
+    engine::RenderConfig config;
+    config.target = engine::RenderTarget::Offscreen;
+    config.width = 360;
+    config.height = 640;
+    engine::RendererResult created = engine::Renderer::create(config);
+    ASSERT_TRUE(created.renderer) << created.error;
+    engine::Renderer& renderer = d.engine().addSubsystem(std::move(created.renderer));
+    d.step();
+    const engine::PixelImage shot = renderer.capture();
+    ASSERT_EQ(shot.width, 360);
+
+    // Canvas units (720 x 1280, centred, y up) to the shot's pixels.
+    auto pixelsOf = [&](const std::string& path, auto&& counts) {
+        const auto r = d.rect(path);
+        int hits = 0;
+        for (int y = static_cast<int>((640 - (r->y + r->height)) / 2); y < static_cast<int>((640 - r->y) / 2); ++y)
+            for (int x = static_cast<int>((r->x + 360) / 2); x < static_cast<int>((r->x + r->width + 360) / 2); ++x)
+                if (counts(shot.at(x, y))) ++hits;
+        return hits;
+    };
+    auto near = [](const std::uint8_t* p, int r, int g, int b, int tolerance = 60) {
+        return std::abs(p[0] - r) + std::abs(p[1] - g) + std::abs(p[2] - b) < tolerance;
+    };
+    auto background = [&](const std::uint8_t* p) { return near(p, 0x14, 0x1b, 0x2d, 12); };
+    // The page's own drawing, against the scene's background colour.
+    const int drawn = pixelsOf(kRole + "Hero", [&](const std::uint8_t* p) { return !background(p); });
+    EXPECT_GT(drawn, 340 * 210 * 9 / 10) << "the hero panel is drawn";
+    EXPECT_GT(pixelsOf(slot(1), [&](const std::uint8_t* p) { return near(p, 0x9b, 0x59, 0xd0); }), 100)
+        << "the worn bow sits in the purple frame of quality 4";
+    EXPECT_GT(pixelsOf(slot(2), [&](const std::uint8_t* p) { return near(p, 0xff, 0xf1, 0xa8); }), 100)
+        << "the necklace of quality 7 has the gold frame of its own";
+    EXPECT_GT(pixelsOf(kRole + "Hero/Model", [&](const std::uint8_t* p) { return near(p, 0x3f, 0xa9, 0xff); }), 0)
+        << "the first hero's model";
+    EXPECT_GT(pixelsOf(bagItem(0), [&](const std::uint8_t* p) { return !background(p); }), 2000);
+
+    const auto path = std::filesystem::temp_directory_path() / "gh_role_page.png";
+    EXPECT_TRUE(renderer.saveScreenshot(path.string()).ok());
 }
