@@ -152,9 +152,11 @@ TEST_F(RoleTest, ADrawnPieceIsWornByATapRaisesTheAttackByItsMainValueAndComesOff
 }
 
 TEST_F(RoleTest, APartLevelUpPaysGoldAndRuneStonesAndAShortageMakesTheGoldOffer) {
-    const TEquipLevel& first = partCost(0);
-    const TEquipLevel& second = partCost(1);
+    // The tables are built with the player data, when the game starts.
+    TEquipLevel first, second;
     enterRole([&](NativeData& r) {
+        first = partCost(0);
+        second = partCost(1);
         wear(kBow, 2);
         give(kBow, 2);  // a second bow in the bag: raising its part raises the worn one
         r.goldNum = first.gold + second.gold - 1;
@@ -266,8 +268,9 @@ TEST_F(RoleTest, ThreeEqualPiecesMergeIntoTheNextQualityAndQuickMergeDoesTheSame
 }
 
 TEST_F(RoleTest, TheHeroLayerLevelsTheCurrentHeroAndSwitchesToUnlockedHeroesOnly) {
-    const THeroLevel& first = *TableData::getTHeroLevelData(1);
+    THeroLevel first;
     enterRole([&](NativeData& r) {
+        first = *TableData::getTHeroLevelData(1);
         reached(r, 4);  // hero 2 unlocks at chapter 4, hero 3 at 9
         r.goldNum = first.price + TableData::getTHeroLevelData(2)->price - 1;
         rules().changeBagMaterial(HeroLayer::kBadgeId, 100);
@@ -622,4 +625,22 @@ TEST_F(RoleTest, AScreenshotOfTheRolePageShowsTheHeroAndTheWornPiecesInTheirQual
 
     const auto path = std::filesystem::temp_directory_path() / "gh_role_page.png";
     EXPECT_TRUE(renderer.saveScreenshot(path.string()).ok());
+}
+
+TEST_F(RoleTest, AnItemCardOpenedWithTheWrongKindOfItemClosesAgainWithAnError) {
+    enterMain();
+    engine::Log::clearEntries();
+    const std::vector<std::pair<std::string, BaseDataPtr>> cases{
+        {TLayer::EquipLayer, ItemData::createMaterial(101, 1)},
+        {TLayer::EquipLayer, nullptr},
+        {TLayer::ShowEquipLayer, ItemData::createRes(1, 5)},
+        {TLayer::ShowEquipLayer, ItemData::createEquip(99999, 2)},
+        {TLayer::MaterialLayer, ItemData::createEquip(kBow, 2)},
+        {TLayer::MaterialLayer, ItemData::createServer(1, 1)},
+    };
+    for (const auto& [layer, data] : cases) {
+        Game::uiMgr->openLayer(layer, 5, data);
+        EXPECT_FALSE(layerOpen(layer)) << layer;
+    }
+    EXPECT_EQ(engine::Log::count(engine::LogKind::Error), cases.size());
 }
