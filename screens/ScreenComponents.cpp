@@ -53,17 +53,6 @@ void registerScreenComponents(engine::ComponentRegistry& registry) {
     registry.add<ChaEndlessUnit>("ChaEndlessUnit");
     registry.add<ChaElementUnit>("ChaElementUnit");
     registry.add<ShopCrystalUnit>("ShopCrystalUnit");
-    registry.add<RewardLayer>("RewardLayer");
-    registry.add<AddResLayer>("AddResLayer");
-    registry.add<SignLayer>("SignLayer");
-    registry.add<QuickAdvLayer>("QuickAdvLayer");
-    registry.add<JumpGameLayer>("JumpGameLayer");
-    registry.add<ShopRefreshLayer>("ShopRefreshLayer");
-    registry.add<PlayerInfoLayer>("PlayerInfoLayer");
-    registry.add<SetLayer>("SetLayer");
-    registry.add<NoticeLayer>("NoticeLayer");
-    registry.add<DebugLayer>("DebugLayer");
-    registry.add<LayerCloseButton>("LayerCloseButton");
     // The role page and its layers.
     registry.add<RoleMod>("RoleMod");
     registry.add<EquipUnit>("EquipUnit");
@@ -76,4 +65,15 @@ void registerScreenComponents(engine::ComponentRegistry& registry) {
     registry.add<ShowEquipLayer>("ShowEquipLayer");
     registry.add<MaterialLayer>("MaterialLayer");
     registry.add<EquipAblityUnit>("EquipAblityUnit");
+    registry.add<RewardLayer>("RewardLayer");
+    registry.add<AddResLayer>("AddResLayer");
+    registry.add<SignLayer>("SignLayer");
+    registry.add<QuickAdvLayer>("QuickAdvLayer");
+    registry.add<JumpGameLayer>("JumpGameLayer");
+    registry.add<ShopRefreshLayer>("ShopRefreshLayer");
+    registry.add<PlayerInfoLayer>("PlayerInfoLayer");
+    registry.add<SetLayer>("SetLayer");
+    registry.add<NoticeLayer>("NoticeLayer");
+    registry.add<DebugLayer>("DebugLayer");
+    registry.add<LayerCloseButton>("LayerCloseButton");
 }
