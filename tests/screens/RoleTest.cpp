@@ -3,12 +3,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "app/tags/TAudio.h"
 #include "app/tags/TLayer.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/combat/EAttrType.h"
 #include "data/tables/progress/EItemType.h"
+#include "engine/assets/AssetCatalogue.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiRect.h"
 #include "screens/common/RewardUnit.h"
@@ -643,4 +646,51 @@ TEST_F(RoleTest, AnItemCardOpenedWithTheWrongKindOfItemClosesAgainWithAnError) {
         EXPECT_FALSE(layerOpen(layer)) << layer;
     }
     EXPECT_EQ(engine::Log::count(engine::LogKind::Error), cases.size());
+}
+
+TEST_F(RoleTest, EveryPieceIsToldApartByItsIconsShapeForThePartColourForTheElementAndFrameForTheQuality) {
+    enterMain();
+    const engine::AssetCatalogue& assets = d.catalogue();
+    std::map<int, std::set<std::string>> shapesByPart;
+    std::map<int, std::set<std::string>> coloursByElement;
+    for (const TEquip& row : TableData::TEquipArr) {
+        const engine::SpriteDesc* icon = assets.sprite(row.icon);
+        ASSERT_NE(icon, nullptr) << row.icon;
+        shapesByPart[row.part].insert(icon->shape);
+        // The last ability is the piece's element damage step (fire 109xx ... shadow 113xx).
+        const TAbility* step = TableData::getTAbilityData(row.abilityArr.back());
+        ASSERT_NE(step, nullptr);
+        const engine::Color c = icon->color;
+        coloursByElement[static_cast<int>(step->resultInfo[0])].insert(
+            std::to_string(static_cast<int>(c.r * 255)) + "," + std::to_string(static_cast<int>(c.g * 255)) + "," +
+            std::to_string(static_cast<int>(c.b * 255)));
+    }
+    std::set<std::string> partShapes;
+    for (const auto& [part, shapes] : shapesByPart) {
+        EXPECT_EQ(shapes.size(), 1u) << "part " << part << " has one shape";
+        partShapes.insert(*shapes.begin());
+    }
+    EXPECT_EQ(partShapes.size(), 6u) << "six parts, six shapes";
+    std::set<std::string> elementColours;
+    for (const auto& [element, colours] : coloursByElement) {
+        EXPECT_EQ(colours.size(), 1u) << "element " << element << " has one colour";
+        elementColours.insert(*colours.begin());
+    }
+    EXPECT_EQ(elementColours.size(), 5u);
+
+    std::set<std::string> frames;
+    for (const TQuality& row : TableData::TQualityArr) {
+        for (const std::string& name : {row.image, row.jiaoIcon, row.abilityIcon}) EXPECT_TRUE(assets.sprite(name)) << name;
+        const engine::Color o = assets.sprite(row.image)->outline;
+        frames.insert(std::to_string(o.r) + "," + std::to_string(o.g) + "," + std::to_string(o.b));
+    }
+    EXPECT_EQ(frames.size(), 7u) << "each quality frames in a colour of its own";
+    for (const THero& row : TableData::THeroArr) {
+        EXPECT_TRUE(assets.sprite(row.icon)) << row.icon;
+        EXPECT_TRUE(assets.sprite(row.iconGray)) << row.iconGray;
+        EXPECT_TRUE(assets.has(engine::AssetKind::Template, row.showPrefab)) << row.showPrefab;
+    }
+    for (const TEquipPart& row : TableData::TEquipPartArr) EXPECT_TRUE(assets.sprite(row.icon)) << row.icon;
+    for (const char* name : {"bag_1", "bag_2", "headBack_0", "headBack_1", "headRect_0", "headRect_1", "itemLight"})
+        EXPECT_TRUE(assets.sprite(name)) << name;
 }
