@@ -373,6 +373,7 @@ TEST_F(RoleTest, TheAbilityRowsAndTheHeroSkillOpenWithTheHerosLevel) {
         EXPECT_EQ(shown(kHero + "Skill/Lock"), level < 10) << level;
         if (level >= 10) {
             EXPECT_EQ(text(kHero + "Skill/Des"), skill->describe);
+            EXPECT_EQ(d.sprite(kHero + "Skill/Icon"), skill->icon);
         }
         Game::uiMgr->closeLayer(TLayer::HeroLayer);
     }
