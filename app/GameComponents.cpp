@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 
+#include "app/Game.h"
 #include "app/Root.h"
 #include "app/scene/LoadScene.h"
 #include "app/scene/LogoScene.h"
@@ -11,8 +12,18 @@
 #include "app/unit/BaseUnit.h"
 #include "app/unit/PageMod.h"
 #include "battle/BattleComponents.h"
+#include "battle/BattleServices.h"
+#include "data/player/DataMgr.h"
+#include "data/player/ModAdvData.h"
+#include "data/tables/progress/TStage.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "app/tags/TLog.h"
+#include "app/tags/TState.h"
+#include "platform/LogData.h"
+#include "platform/LogMgr.h"
 #include "platform/PlatformComponents.h"
+#include "screens/ScreenPlatform.h"
+#include "screens/ScreenTool.h"
 #include "screens/ScreenComponents.h"
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
@@ -29,4 +40,22 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registerBattleComponents(registry);
     registerPlatformComponents(registry);
     registerScreenComponents(registry);
+    wireBattleServices();
+}
+
+void wireBattleServices() {
+    BattleServices::adsPlayHook = [](const std::string& tag) { ScreenPlatform::adsPlay(tag); };
+    BattleServices::watchAdsHook = [](const std::string& tag, const std::string& state) { ScreenTool::sendWatchAds(tag, state); };
+    BattleServices::quitBattleHook = [] {
+        if (!Game::dataMgr || !Game::dataMgr->gameData || !Game::dataMgr->nativeData || !Game::logMgr) return;
+        const GameData& run = *Game::dataMgr->gameData;
+        const int hero = Game::dataMgr->nativeData->nowHero;
+        if (run.type == eGameType::stage) {
+            const int stage = Game::dataMgr->modAdvData ? Game::dataMgr->modAdvData->nowStage : 0;
+            Game::logMgr->sendLog(LogStageBattleData::create(TLog::stageBattle, stage, run.stageData ? run.stageData->name : std::string(),
+                                                             hero, TState::broken));
+        } else if (run.type == eGameType::tower) {
+            Game::logMgr->sendLog(LogTowerBattleData::create(TLog::towerBattle, hero, TState::broken));
+        }
+    };
 }

@@ -163,8 +163,11 @@ void GameScene::addHero() {
 void GameScene::checkCtrl() {
     NativeData& save = *Game::dataMgr->nativeData;
     if (save.showCtrl) return;
+    // Marked shown only when the choice really opens, so a game without its template still
+    // offers it once the template is there.
+    if (!openBattleLayer(TLayer::CtrlLayer, kBattleLayerZ, nullptr)) return;
+    if (Game::uiMgr && !Game::uiMgr->checkActiveLayer(TLayer::CtrlLayer)) return;
     save.setShowCtrl(true);
-    openBattleLayer(TLayer::CtrlLayer, kBattleLayerZ, nullptr);
 }
 
 // --- The wave cycle -----------------------------------------------------------------------------
