@@ -81,11 +81,12 @@ void PauseLayer::onCloseClicked() {
 
 void PauseLayer::onEffectValueChanged(float value) {
     if (NativeData* d = record()) d->setEffectValume(value);
+    if (Game::audioMgr) Game::audioMgr->setEffectVolume(value);
 }
 
 void PauseLayer::onMusicValueChanged(float value) {
     if (NativeData* d = record()) d->setMusicVolume(value);
-    if (Game::audioMgr) Game::audioMgr->updateMusicVolume();
+    if (Game::audioMgr) Game::audioMgr->setMusicVolume(value);
 }
 
 void PauseLayer::onTextClicked(bool isSelect) { writeSwitch(&NativeData::hideText, isSelect); }

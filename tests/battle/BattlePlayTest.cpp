@@ -121,7 +121,7 @@ TEST_F(BattlePlayTest, ADragMovesTheHeroItsWayAtTheRuledSpeedAndReleaseStopsIt) 
 }
 
 TEST_F(BattlePlayTest, AChapterOneRunIsSteeredChosenPausedWonAndItsRewardsReachTheRecord) {
-    h.startBattle(eGameType::stage, 5, false);
+    h.enterBattle(eGameType::stage);
     Game::dataMgr->isHeroInvincible = true;
     const int goldBefore = Game::dataMgr->nativeData->goldNum;
     EXPECT_EQ(h.driver.text(kHud + "Wave/Text"), "第 1/" + std::to_string(h.run().totalWave) + " 波");
@@ -241,7 +241,7 @@ TEST_F(BattlePlayTest, ALossIsRevivedOnceByVideoThenEndsAndAGivenUpOfferEndsAtOn
 }
 
 TEST_F(BattlePlayTest, ATowerFloorTakesItsFirstOfferWholeAndEndsWhenItsClockRunsOut) {
-    h.startBattle(eGameType::tower, 5, false);
+    h.enterBattle(eGameType::tower);
     EXPECT_TRUE(shown(kHud + "Time"));
     EXPECT_FALSE(shown(kHud + "Gold"));
     h.waitForUi();
@@ -282,7 +282,7 @@ TEST_F(BattlePlayTest, ATowerFloorTakesItsFirstOfferWholeAndEndsWhenItsClockRuns
 }
 
 TEST_F(BattlePlayTest, AnEndlessRunPlaysItsWavesAndEndsWithNothingToShowOrDouble) {
-    h.startBattle(eGameType::endless, 5, false);
+    h.enterBattle(eGameType::endless);
     Game::dataMgr->isHeroInvincible = true;
     h.waitForUi();
     weaken = true;
@@ -308,7 +308,7 @@ TEST_F(BattlePlayTest, AnEndlessRunPlaysItsWavesAndEndsWithNothingToShowOrDouble
 }
 
 TEST_F(BattlePlayTest, TheFreeReRollComesOncePerStageRunAndThenByVideo) {
-    h.startBattle(eGameType::stage, 5, false);
+    h.enterBattle(eGameType::stage);
     h.waitForUi();
     openedLayer(TLayer::ChooseLayer);
     EXPECT_TRUE(shown(kChoose + "Random"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "app/ui/UIMgr.h"
 #include "engine/ui/Image.h"
 #include "data/player/DataMgr.h"
+#include "data/player/ModAdvData.h"
 #include "engine/core/Random.h"
 #include "platform/LogMgr.h"
 #include "support/ShellHarness.h"
@@ -46,13 +48,16 @@ public:
         runUntilBattle();
         if (passChoices) passOpeningChoices();
     }
-    // A returning player on the main screen, then a battle of `type`; with passChoices its first
-    // skill choice is taken through the UI (the first card, or all of a tower's first offer).
-    void startBattle(eGameType type, int advCount = 5, bool passChoices = true) {
-        enterBattle(type, advCount);
-        if (passChoices) passOpeningChoices();
+    // A returning player on the main screen, then a battle of `type` (a stage battle of
+    // `chapter` when one is given, with the chapters up to it open), its first skill choice
+    // taken through the UI (the first card, or all of a tower's first offer).
+    void startBattle(eGameType type, int advCount = 5, int chapter = 0) {
+        enterBattle(type, advCount, chapter);
+        passOpeningChoices();
     }
-    void enterBattle(eGameType type, int advCount = 5, bool choiceLayer = true) {
+    // The same battle, left at its first skill choice. Without the choice layer the battle takes
+    // each offer's first card at once.
+    void enterBattle(eGameType type, int advCount = 5, int chapter = 0, bool choiceLayer = true) {
         spawnRoot();
         bool ok = driver.runUntil([] { return Game::dataMgr && Game::dataMgr->nativeData; }, 50);
         if (!ok) throw std::runtime_error("the player data did not start");
@@ -62,6 +67,10 @@ public:
         if (!driver.runUntil([this] { return shell.currentScene() == TScene::MainScene && !Game::sceneMgr->switching(); }, 1200))
             throw std::runtime_error("the main scene did not open");
         if (!choiceLayer) Game::resMgr->prefabDic.erase(TLayer::ChooseLayer);
+        if (chapter > 0) {
+            save.maxStage = std::max(save.maxStage, chapter);
+            Game::dataMgr->modAdvData->nowStage = chapter;
+        }
         Game::dataMgr->enterBattle(type);
         Game::sceneMgr->changeScene(TScene::GameScene);
         runUntilBattle();
@@ -106,7 +115,7 @@ public:
     void startQuietBattle() {
         // Without the skill-choice layer the battle takes each offer's first card at once, so
         // the test's own fights are never held by a choice.
-        enterBattle(eGameType::stage, 5, false);
+        enterBattle(eGameType::stage, 5, 0, false);
         run().waveData->monsterList.clear();
         freeze(hero());
     }
@@ -175,7 +184,7 @@ public:
     int sentLogs(const std::string& event) const {
         int n = 0;
         for (const auto& record : Game::logMgr->sent())
-            if (record && record->__event == event) ++n;
+            if (record && record->event_ == event) ++n;
         return n;
     }
 

@@ -1,9 +1,7 @@
-#include "app/GameComponents.h"
+#include "start/GameComponents.h"
 
 #include "app/Game.h"
 #include "app/Root.h"
-#include "app/scene/LoadScene.h"
-#include "app/scene/LogoScene.h"
 #include "app/timer/TimerComponent.h"
 #include "app/ui/BaseLayer.h"
 #include "app/ui/Dialog.h"
@@ -19,14 +17,17 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "app/tags/TLog.h"
 #include "app/tags/TState.h"
-#include "platform/LogData.h"
+#include "data/player/LogData.h"
 #include "platform/LogMgr.h"
 #include "platform/PlatformComponents.h"
 #include "screens/ScreenPlatform.h"
 #include "screens/ScreenTool.h"
 #include "screens/ScreenComponents.h"
+#include "start/LoadScene.h"
+#include "start/LogoScene.h"
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
+    Root::startGame = [](Root& root) { Game::init(&root); };
     registry.add<Root>("Root");
     registry.add<TimerComponent>("TimerComponent");
     registry.add<LogoScene>("LogoScene");
