@@ -72,15 +72,14 @@ void MainScene::checkStageReward() {
 }
 
 bool MainScene::canShowUnlockedSkills() {
-    UIMgr* ui = Game::uiMgr;
-    if (!ui) return false;
+    UIMgr* ui = Game::uiMgr.get();
     const std::string& tag = TLayer::UnlockSkillLayer;
     // Already showing a chapter, or a request for it still waits behind another layer.
     if (ui->checkActiveLayer(tag)) return false;
     for (const auto& request : ui->popList)
         if (request && request->layerTag == tag) return false;
     if (ui->getLayer(tag)) return true;
-    if (!Game::resMgr || !Game::resMgr->getPrefab(tag)) {
+    if (!Game::resMgr->getPrefab(tag)) {
         engine::Log::warning("MainScene: the unlocked skills wait: the layer '" + tag + "' is not loaded");
         return false;
     }
@@ -90,7 +89,7 @@ bool MainScene::canShowUnlockedSkills() {
 void MainScene::checkUnlockSkill() {
     // The chapter counts as shown only when its layer opens now or waits in the queue: a layer
     // that cannot open, or that already shows a chapter, would lose this chapter's skills.
-    if (!Game::dataMgr || !canShowUnlockedSkills() || !Game::dataMgr->modSkillData->unlockSkill()) return;
+    if (!canShowUnlockedSkills() || !Game::dataMgr->modSkillData->unlockSkill()) return;
     Game::uiMgr->openLayer(TLayer::UnlockSkillLayer, 1, nullptr);
     Game::evnetMgr->sendEvent(EEvent::unlockSkill);
 }
