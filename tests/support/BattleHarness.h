@@ -100,6 +100,18 @@ public:
         if (driver.active(layer + "GetAll").value_or(false)) tap(layer + "GetAll");
         else tap(layer + "Cards/ChooseSkillUnit_" + std::to_string(index));
     }
+    // One frame's worth of a player who only wants the waves to pass: monsters at 1 hp, any open
+    // skill choice taken (its first card).
+    void playOn() {
+        weakenMonsters();
+        if (layerOpen(TLayer::ChooseLayer)) takeSkillChoice();
+    }
+    // Waits for the result and takes it, back to the main screen.
+    void takeResult() {
+        if (!runUntil([this] { return layerOpen(TLayer::EndLayer); }, 300)) throw std::runtime_error("no result opened");
+        driver.finishAnimations();
+        tap(kUi + TLayer::EndLayer + "/Get");
+    }
     // The control choice of a first battle (stand still to attack) and the first skill choice.
     void passOpeningChoices() {
         waitForUi();
