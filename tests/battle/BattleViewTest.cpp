@@ -10,6 +10,8 @@
 #include "app/tags/TUnit.h"
 #include "data/player/LogData.h"
 #include "battle/fighter/HpbarUnit.h"
+#include "battle/hud/AbilityIconUnit.h"
+#include "battle/hud/BattleInfoMod.h"
 #include "battle/scene/CameraFollow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -168,4 +170,35 @@ TEST_F(BattleViewTest, PauseFreezesTheBattleWritesItsSettingsAndQuitsWithNothing
     ASSERT_TRUE(h.runUntil([&] { return h.shell.currentScene() == TScene::MainScene && !Game::sceneMgr->switching(); }, 300));
     EXPECT_EQ(Game::dataMgr->nativeData->goldNum, gold);
     EXPECT_EQ(Game::dataMgr->nativeData->maxStage, 1);
+}
+
+TEST_F(BattleViewTest, TheHudFollowsTheWaveAndTheHerosTimedAbilities) {
+    h.startBattle(eGameType::stage);
+    Game::dataMgr->isHeroInvincible = true;
+    const std::string hud = "Root/GameScene/HUD/";
+    // The wave tip shows at the wave's start and its animation's end hides it.
+    EXPECT_TRUE(h.driver.active(hud + "Tip").value_or(false));
+    EXPECT_EQ(h.driver.text(hud + "Tip/Text"), "第 1 波到来！");
+    h.driver.finishAnimations();
+    EXPECT_FALSE(h.driver.active(hud + "Tip").value_or(true));
+
+    ASSERT_TRUE(h.runUntil([&] { return h.scene().wavePhase() == GameScene::WavePhase::fighting; }, 400));
+    const auto bar = [&] { return h.driver.find(hud + "Wave/Fill")->transform().localScale.x; };
+    const std::size_t n = h.run().waveData->monsterList.size();
+    ASSERT_GT(n, 1u);
+    ASSERT_TRUE(h.runUntil([&] { return h.scene().monsterList.size() < n; }, 60 * 30, [&] { h.weakenMonsters(); }));
+    EXPECT_FLOAT_EQ(bar(), static_cast<float>(n - h.scene().monsterList.size()) / static_cast<float>(n));
+
+    // A ball's 10 s buff: its icon drains and goes with the buff.
+    const std::size_t before = h.scene().infoMod->abilityList.size();
+    h.hero().addBattleAbility(100);
+    ASSERT_EQ(h.driver.childNames(hud + "Abilities", true).size(), before + 1);
+    const std::string icon = hud + "Abilities/" + TUnit::AbilityIconUnit + "_" + std::to_string(before) + "/";
+    const AbilityDataPtr buff = h.scene().infoMod->abilityList.back()->data;
+    EXPECT_EQ(h.driver.sprite(icon + "Icon"), "abilityIcon_104");
+    EXPECT_NEAR(h.driver.fill(icon + "Bar").value_or(0), 1.0f, 0.02f);
+    h.driver.steps(300);
+    EXPECT_NEAR(h.driver.fill(icon + "Bar").value_or(0), 0.5f, 0.02f);
+    h.runUntil([] { return false; }, 310, [&] { h.playOn(); });
+    for (const auto& shown : h.scene().infoMod->abilityList) EXPECT_NE(shown->data, buff);
 }
