@@ -9,6 +9,7 @@
 #include "app/unit/BaseMod.h"
 #include "app/unit/BaseUnit.h"
 #include "app/unit/PageMod.h"
+#include "app/util/FPSDisplay.h"
 #include "battle/BattleComponents.h"
 #include "battle/BattleServices.h"
 #include "data/player/DataMgr.h"
@@ -38,6 +39,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<BaseUnit>("BaseUnit");
     registry.add<BaseMod>("BaseMod");
     registry.add<PageMod>("PageMod");
+    registry.add<FPSDisplay>("FPSDisplay");
     registerBattleComponents(registry);
     registerPlatformComponents(registry);
     registerScreenComponents(registry);
