@@ -16,7 +16,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "app/event/EventMgr.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Toggle.h"
 #include "support/BattleHarness.h"
 
@@ -201,4 +203,25 @@ TEST_F(BattleViewTest, TheHudFollowsTheWaveAndTheHerosTimedAbilities) {
     EXPECT_NEAR(h.driver.fill(icon + "Bar").value_or(0), 0.5f, 0.02f);
     h.runUntil([] { return false; }, 310, [&] { h.playOn(); });
     for (const auto& shown : h.scene().infoMod->abilityList) EXPECT_NE(shown->data, buff);
+}
+
+TEST_F(BattleViewTest, TheBossBarFollowsItsHitsAndTheResultGrowsARowPerSixItems) {
+    h.startBattle(eGameType::stage);
+    const std::string hud = "Root/GameScene/HUD/";
+    EXPECT_FALSE(h.driver.active(hud + "Boss").value_or(true));  // every wave of the tables is of monsters
+    Game::evnetMgr->sendEvent(EEvent::bossHpChange, BaseData::createFloat(0.4f));
+    EXPECT_FLOAT_EQ(h.driver.find(hud + "Boss/Fill")->transform().localScale.x, 0.4f);
+
+    const std::string rewards = kUi + "EndLayer/Rewards";
+    for (auto [count, height] : std::vector<std::pair<int, float>>{{7, 197}, {12, 197}, {13, 293}, {1, 101}}) {
+        std::vector<ItemDataPtr> items;
+        for (int i = 0; i < count; ++i) items.push_back(ItemData::createRes(1, 10 + i));
+        auto reward = RewardData::create("你通过了第 1 章！", items);
+        reward->bValue = true;
+        Game::uiMgr->openLayer(TLayer::EndLayer, 1, reward);
+        EXPECT_EQ(h.driver.childNames(rewards, true).size(), static_cast<std::size_t>(count));
+        EXPECT_FLOAT_EQ(h.driver.find(rewards)->getComponent<engine::UiRect>()->size.y, height) << count;
+        Game::uiMgr->closeLayer(TLayer::EndLayer);
+        EXPECT_TRUE(h.driver.childNames(rewards, true).empty());
+    }
 }
