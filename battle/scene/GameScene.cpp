@@ -166,7 +166,7 @@ void GameScene::checkCtrl() {
     // Marked shown only when the choice really opens, so a game without its template still
     // offers it once the template is there.
     if (!openBattleLayer(TLayer::CtrlLayer, kBattleLayerZ, nullptr)) return;
-    if (Game::uiMgr && !Game::uiMgr->checkActiveLayer(TLayer::CtrlLayer)) return;
+    if (!Game::uiMgr->checkActiveLayer(TLayer::CtrlLayer)) return;
     save.setShowCtrl(true);
 }
 
