@@ -1,18 +1,34 @@
 // Cost of one simulated battle frame (1/60 s, headless) as the field fills up: the whole game
 // started as for a new player, who goes straight into the first stage battle; then the wave is
 // replaced by N monsters that cannot die (so the count holds) chasing and attacking an
-// invincible hero, and the bullets are topped up to M every frame: half the hero's arrows that
-// hit a monster and leave, half standing trap zones that hit everyone inside every 0.5 s. Each
-// iteration is one engine frame: physics steps with contacts and hits, every fighter's action
-// step, bullets, emitters, timers and the scene's bookkeeping.
+// invincible hero, and the bullets are kept at M: half the hero's arrows, topped up to their own
+// half every frame, which hit a monster and leave (or fly out of their second of life), and half
+// standing trap zones, topped up to theirs, which never end and hit everyone inside every 0.5 s.
+// Damage numbers and hit effects are on, as a player plays. Each iteration is one engine frame:
+// physics steps with contacts and hits, every fighter's action step, bullets, emitters, numbers,
+// timers and the scene's bookkeeping.
+//
+// A fixed warm-up, then a fixed number of frames (never a count chosen by the clock), each timed
+// on its own. Printed per configuration: the median and 95th percentile of ms per frame, frames
+// per second, heap allocations per frame (every operator new of the measured frames, counted
+// below) and how many times faster than real time the battle runs (1/60 s per frame over the
+// mean wall time of a frame).
+//
+// Drops: the third figure of a configuration is the number of live drops flying to the hero. It
+// stays 0 in the output until the battle has drop units (see addDrops).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "app/Game.h"
 #include "app/GameComponents.h"
@@ -32,13 +48,58 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/Driver.h"
 
+// --- Counting every heap allocation of the program ------------------------------------------------
+
+namespace {
+
+std::atomic<std::uint64_t> g_allocations{0};
+
+void* allocate(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+
+void* allocateAligned(std::size_t size, std::align_val_t align) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    const auto a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try { return allocate(size); } catch (...) { return nullptr; }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try { return allocate(size); } catch (...) { return nullptr; }
+}
+void* operator new(std::size_t size, std::align_val_t align) { return allocateAligned(size, align); }
+void* operator new[](std::size_t size, std::align_val_t align) { return allocateAligned(size, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kWarmUpFrames = 180;  // pools filled, monsters closing in, arrows through a life or two
+constexpr int kMeasuredFrames = 300;
+constexpr int kArrow = 1020;  // the hero's multi-shot arrow: one hit, one second of life
+constexpr int kZone = 72;     // the spike trap: never ends, hits everyone inside every 0.5 s
 
 class Battle {
 public:
-    Battle(int monsters, int bullets) : bullets_(bullets), saveDir_(freshDir()) {
+    Battle(int monsters, int bullets, int drops)
+        : arrowTarget_(bullets - bullets / 2), zoneTarget_(bullets / 2), dropTarget_(drops), saveDir_(freshDir()) {
         engine::Log::setEcho(false);
         engine::Random::seedShared(11);
         registerGameComponents(engine::ComponentRegistry::global());
@@ -48,6 +109,8 @@ public:
             throw std::runtime_error("the battle did not start");
         Game::dataMgr->isHeroInvincible = true;
         Game::dataMgr->isMonsterInvincible = true;
+        Game::dataMgr->nativeData->hideText = false;      // damage numbers on
+        Game::dataMgr->nativeData->reduceEffect = false;  // hit effects on
         GameScene& scene = *GameScene::current();
         GameData& run = *Game::dataMgr->gameData;
         run.waveData->monsterList.clear();
@@ -59,7 +122,7 @@ public:
             auto* monster = dynamic_cast<MonsterUnit*>(Game::unitMgr->getUnit("Monster_" + std::to_string(id), AddMonsterData::create(id, at)));
             if (monster) scene.onMonsterRefresh(monster);
         }
-        for (int i = 0; i < 120; ++i) frame();  // warm: pools filled, monsters closing in
+        for (int i = 0; i < kWarmUpFrames; ++i) frame();
     }
     ~Battle() {
         driver_.reset();
@@ -70,27 +133,53 @@ public:
 
     void frame() {
         topUp();
+        addDrops();
         driver_->step(kFrame);
     }
     std::size_t monsters() const { return GameScene::current()->monsterList.size(); }
     std::size_t bullets() const { return GameScene::current()->bulletList.size(); }
+    std::size_t drops() const { return GameScene::current()->dropList.size(); }
+    std::size_t arrows() const { return count(kArrow); }
+    std::size_t zones() const { return count(kZone); }
 
 private:
+    std::size_t count(int id) const {
+        std::size_t n = 0;
+        for (const auto& ref : GameScene::current()->bulletList)
+            if (BulletUnit* b = ref.get(); b && b->data && b->data->id == id) ++n;
+        return n;
+    }
     void topUp() {
         GameScene& scene = *GameScene::current();
         auto& random = engine::Random::shared();
         const engine::Vec3 hero = scene.hero->centerPos();
-        while (static_cast<int>(scene.bulletList.size()) < bullets_) {
-            const bool zone = (zones_++ % 2) == 0;
+        std::size_t arrows = 0;
+        std::size_t zones = 0;
+        for (const auto& ref : scene.bulletList) {
+            BulletUnit* b = ref.get();
+            if (!b || !b->data) continue;
+            if (b->data->id == kArrow) ++arrows;
+            else if (b->data->id == kZone) ++zones;
+        }
+        for (; zones < static_cast<std::size_t>(zoneTarget_); ++zones) {
             const engine::Vec3 at{random.range(-7.0f, 7.0f), random.range(-9.0f, 9.0f), 0};
-            auto data = zone ? BulletData::create(72, at, at, {1, 0})
-                             : BulletData::create(1020, hero, at, BattleDirection(hero, at));
-            data->setAttack(10, 0.05f);
-            data->setCamp(zone ? TCamp::trap : TCamp::hero);
-            if (!scene.addBullet(data)) break;
+            if (!add(scene, kZone, at, at, {1, 0}, TCamp::trap)) break;
+        }
+        for (; arrows < static_cast<std::size_t>(arrowTarget_); ++arrows) {
+            const engine::Vec3 at{random.range(-7.0f, 7.0f), random.range(-9.0f, 9.0f), 0};
+            if (!add(scene, kArrow, hero, at, direction(hero, at), TCamp::hero)) break;
         }
     }
-    static engine::Vec2 BattleDirection(engine::Vec3 from, engine::Vec3 to) { return (to - from).xy().normalized(); }
+    static bool add(GameScene& scene, int id, engine::Vec3 from, engine::Vec3 to, engine::Vec2 dir, const std::string& camp) {
+        auto data = BulletData::create(id, from, to, dir);
+        data->setAttack(10, 0.05f);
+        data->setCamp(camp);
+        return scene.addBullet(data) != nullptr;
+    }
+    // The live drops, topped up to their target and flying to the hero. The battle has no drop
+    // units yet, so nothing is added and the configurations run without drops for now.
+    void addDrops() { (void)dropTarget_; }
+    static engine::Vec2 direction(engine::Vec3 from, engine::Vec3 to) { return (to - from).xy().normalized(); }
     static std::filesystem::path freshDir() {
         static std::atomic<int> count{0};
         auto dir = std::filesystem::temp_directory_path() / ("gh-bench-battle-" + std::to_string(::getpid()) + "-" +
@@ -100,30 +189,51 @@ private:
         return dir;
     }
 
-    int bullets_;
-    int zones_ = 0;
+    int arrowTarget_;
+    int zoneTarget_;
+    int dropTarget_;
     std::filesystem::path saveDir_;
     std::unique_ptr<engine::testing::Driver> driver_;
 };
 
 void BM_BattleFrame(benchmark::State& state) {
-    Battle battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    for (auto _ : state) battle.frame();
+    Battle battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    std::vector<double> ms;
+    ms.reserve(kMeasuredFrames);
+    const std::uint64_t allocationsBefore = g_allocations.load(std::memory_order_relaxed);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        battle.frame();
+        const auto end = std::chrono::steady_clock::now();
+        ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    const std::uint64_t allocations = g_allocations.load(std::memory_order_relaxed) - allocationsBefore;
+    double total = 0;
+    for (double m : ms) total += m;
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))]; };
+    const double mean = total / static_cast<double>(ms.size());
+    state.counters["ms_median"] = at(0.5);
+    state.counters["ms_p95"] = at(0.95);
+    state.counters["fps"] = 1000.0 / mean;
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(ms.size());
+    state.counters["x_realtime"] = (1000.0 * kFrame) / mean;
     state.counters["monsters"] = static_cast<double>(battle.monsters());
-    state.counters["bullets"] = static_cast<double>(battle.bullets());
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["arrows"] = static_cast<double>(battle.arrows());
+    state.counters["zones"] = static_cast<double>(battle.zones());
+    state.counters["drops"] = static_cast<double>(battle.drops());
 }
 
 }  // namespace
 
+// monsters / bullets / drops
 BENCHMARK(BM_BattleFrame)
-    ->ArgNames({"monsters", "bullets"})
-    ->Args({50, 250})
-    ->Args({50, 1000})
-    ->Args({100, 250})
-    ->Args({100, 500})
-    ->Args({100, 1000})
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->ArgNames({"monsters", "bullets", "drops"})
+    ->Args({50, 250, 0})
+    ->Args({75, 1000, 300})
+    ->Args({100, 1000, 0})
+    ->Args({300, 4000, 1200})
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
