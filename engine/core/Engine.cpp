@@ -63,6 +63,7 @@ void Engine::frame(float unscaledDelta) {
     runEndOfFrame();
     flushDestroyed();
     compactActive();
+    compactChildren();
 }
 
 void Engine::runFrames(int count, float unscaledDelta) {
@@ -241,6 +242,21 @@ void Engine::compactActive() {
     activeHoles_ = 0;
 }
 
+void Engine::queueChildCompaction(Object& parent) {
+    if (parent.compactQueued_) return;
+    parent.compactQueued_ = true;
+    holed_.push_back(parent.ref());
+}
+
+void Engine::compactChildren() {
+    for (auto& ref : holed_)
+        if (Object* o = ref.get()) {
+            o->compactQueued_ = false;
+            o->compactChildren();
+        }
+    holed_.clear();
+}
+
 std::size_t Engine::activeComponentCount() const { return active_.size() - activeHoles_; }
 
 void Engine::scheduleDestroy(std::unique_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
@@ -257,7 +273,8 @@ void Engine::flushDestroyed() {
                 stack.pop_back();
                 for (auto& c : o->components_)
                     guarded(c->typeName(), [&c] { c->onDestroy(); });
-                for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+                for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+                    if (*it) stack.push_back(it->get());
             }
         }
         batch.clear();
@@ -274,13 +291,14 @@ Object* Engine::find(std::string_view path) const {
 Object* Engine::findActive(std::string_view name) const {
     std::vector<Object*> stack;
     for (auto it = sceneRoot_->children_.rbegin(); it != sceneRoot_->children_.rend(); ++it)
-        stack.push_back(it->get());
+        if (*it) stack.push_back(it->get());
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
         if (!o->activeInHierarchy()) continue;
         if (o->name() == name) return o;
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+            if (*it) stack.push_back(it->get());
     }
     return nullptr;
 }

@@ -128,6 +128,8 @@ private:
     void runEndOfFrame();
     void flushDestroyed();
     void compactActive();
+    void queueChildCompaction(Object& parent);
+    void compactChildren();
 
     Config config_;
     std::unique_ptr<SystemClock> ownClock_;
@@ -135,6 +137,7 @@ private:
     std::unique_ptr<Object> sceneRoot_;
     std::vector<Component*> active_;  // activation order; null slots are compacted at frame end
     std::size_t activeHoles_ = 0;
+    std::vector<Ref<Object>> holed_;  // parents with holes among their children, closed at frame end
     std::vector<Routine> routines_;
     RoutineId nextRoutineId_ = 1;
     std::vector<std::unique_ptr<Object>> graveyard_;
