@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -96,7 +97,13 @@ private:
     bool enabledHookDone_ = false;  // onEnable ran and onDisable has not yet
     int activeSlot_ = -1;           // index in the engine's list of active components
     int routineCount_ = 0;
-    std::unordered_map<std::string, std::function<void(const MethodArg&)>> methods_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    using Method = std::function<void(const MethodArg&)>;
+    // Shared, so a call holds its method without copying it (it may rebind itself while it runs).
+    std::unordered_map<std::string, std::shared_ptr<const Method>, NameHash, std::equal_to<>> methods_;
 };
 
 }  // namespace engine

@@ -236,7 +236,8 @@ bool Object::sendMessage(std::string_view name, const MethodArg& arg) {
         Component& c = *components_[i];
         if (!c.alive() || !c.hasMethod(name)) continue;
         handled = true;
-        guarded(std::string(c.typeName()) + "." + std::string(name), [&] { c.invokeMethod(name, arg); });
+        guardedNamed([&] { return std::string(c.typeName()) + "." + std::string(name); },
+                     [&] { c.invokeMethod(name, arg); });
     }
     return handled;
 }
