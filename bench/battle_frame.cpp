@@ -91,7 +91,7 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kWarmUpFrames = 180;  // pools filled, monsters closing in, arrows through a life or two
+constexpr int kWarmUpFrames = 600;  // pools filled to the field's needs, monsters closed in on the hero
 constexpr int kMeasuredFrames = 300;
 constexpr int kArrow = 1020;  // the hero's multi-shot arrow: one hit, one second of life
 constexpr int kZone = 72;     // the spike trap: never ends, hits everyone inside every 0.5 s

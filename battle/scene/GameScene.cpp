@@ -1,6 +1,7 @@
 #include "battle/scene/GameScene.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "app/Game.h"
 #include "app/Root.h"
@@ -95,6 +96,14 @@ void poolAll(std::vector<engine::Ref<T>>& list) {
 }
 
 engine::Object* rootObject() { return Game::root ? &Game::root->object() : nullptr; }
+
+// "effect_<id>", built once per effect id: effects are asked for on every hit.
+const std::string& effectAddress(int id) {
+    static std::unordered_map<int, std::string> addresses;
+    auto it = addresses.find(id);
+    if (it == addresses.end()) it = addresses.emplace(id, "effect_" + std::to_string(id)).first;
+    return it->second;
+}
 
 }  // namespace
 
@@ -456,7 +465,7 @@ void GameScene::addWarn(const std::shared_ptr<WarnData>& data) {
 
 void GameScene::addEffect(const std::shared_ptr<EffectData>& data) {
     if (!data) return;
-    if (BaseUnit* effect = takeUnit("effect_" + std::to_string(data->id), data)) append(unitList, effect);
+    if (BaseUnit* effect = takeUnit(effectAddress(data->id), data)) append(unitList, effect);
 }
 
 void GameScene::removeUnit(BaseUnit* unit) {
