@@ -14,8 +14,8 @@
 // below) and how many times faster than real time the battle runs (1/60 s per frame over the
 // mean wall time of a frame).
 //
-// Drops: the third figure of a configuration is the number of live drops flying to the hero. It
-// stays 0 in the output until the battle has drop units (see addDrops).
+// Beside them lie D item drops (popped out as a death drops them; each tenth flies to the hero
+// and is dropped again when it arrives), topped up every frame like the bullets.
 
 #include <benchmark/benchmark.h>
 
@@ -31,22 +31,24 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "app/GameComponents.h"
 #include "app/Root.h"
 #include "app/tags/TCamp.h"
 #include "app/unit/UnitMgr.h"
 #include "battle/bullet/BulletUnit.h"
 #include "battle/fighter/HeroUnit.h"
 #include "battle/fighter/MonsterUnit.h"
+#include "battle/pickup/DropUnit.h"
 #include "battle/scene/GameScene.h"
 #include "data/player/AddMonsterData.h"
 #include "data/player/BulletData.h"
 #include "data/player/DataMgr.h"
+#include "data/player/ItemData.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/Driver.h"
+#include "start/GameComponents.h"
 
 // --- Counting every heap allocation of the program ------------------------------------------------
 
@@ -176,9 +178,19 @@ private:
         data->setCamp(camp);
         return scene.addBullet(data) != nullptr;
     }
-    // The live drops, topped up to their target and flying to the hero. The battle has no drop
-    // units yet, so nothing is added and the configurations run without drops for now.
-    void addDrops() { (void)dropTarget_; }
+    // Drops lie where they popped out; each tenth is on its way to the hero, and one that
+    // arrives leaves the battle and is dropped again.
+    void addDrops() {
+        GameScene& scene = *GameScene::current();
+        auto& random = engine::Random::shared();
+        while (static_cast<int>(scene.dropList.size()) < dropTarget_) {
+            auto* drop = dynamic_cast<DropUnit*>(Game::unitMgr->getUnit("Drop_1", ItemData::createRes(1, 1)));
+            if (!drop) break;
+            scene.dropList.push_back(drop);
+            drop->flyToPos({random.range(-7.0f, 7.0f), random.range(-9.0f, 9.0f), 0});
+            if (dropCount_++ % 10 == 0) drop->flyToHero();
+        }
+    }
     static engine::Vec2 direction(engine::Vec3 from, engine::Vec3 to) { return (to - from).xy().normalized(); }
     static std::filesystem::path freshDir() {
         static std::atomic<int> count{0};
@@ -192,6 +204,7 @@ private:
     int arrowTarget_;
     int zoneTarget_;
     int dropTarget_;
+    int dropCount_ = 0;
     std::filesystem::path saveDir_;
     std::unique_ptr<engine::testing::Driver> driver_;
 };
@@ -233,6 +246,7 @@ BENCHMARK(BM_BattleFrame)
     ->Args({75, 1000, 300})
     ->Args({100, 1000, 0})
     ->Args({300, 4000, 1200})
+    ->Args({0, 0, 300})  // the drops alone
     ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMillisecond);
 

@@ -2,17 +2,19 @@
 
 #include "app/Game.h"
 #include "app/event/EventMgr.h"
+#include "app/ui/DebugPanelGate.h"
 #include "data/player/DataMgr.h"
+#include "data/player/UniversalUserData.h"
 #include "engine/core/Log.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Image.h"
 #include "platform/AdsData.h"
 #include "platform/CSJHelper.h"
 #include "platform/LogMgr.h"
+#include "platform/NetMgr.h"
 #include "platform/PlatMgr.h"
 #include "platform/SDKMgr.h"
 #include "platform/TapTapHelper.h"
-#include "platform/UniversalUserData.h"
 
 void ScreenPlatform::adsPlay(const std::string& tag) {
     if (adsPlayHook) {
@@ -40,7 +42,7 @@ std::string ScreenPlatform::shortId() { return LogMgr::accountShortId(); }
 
 void ScreenPlatform::setAvatar(engine::Image& image) {
     if (const auto* user = Game::dataMgr ? Game::dataMgr->universalUserData.get() : nullptr)
-        user->SetAvatarSprite(engine::Ref<engine::Image>(&image));
+        if (Game::netMgr) Game::netMgr->SetAvatarSprite(*user, engine::Ref<engine::Image>(&image));
 }
 
 void ScreenPlatform::openNoticePanel() {
@@ -48,6 +50,12 @@ void ScreenPlatform::openNoticePanel() {
 }
 
 void ScreenPlatform::playSecondNetworkTestVideo(std::function<void()> onEnd) {
+    // Like every video of an editor run, it is granted at once: editor runs never take the ad
+    // hand-off on which the network's completion would wait.
+    if (DebugPanelGate::editorRun()) {
+        if (onEnd) onEnd();
+        return;
+    }
     if (!Game::sdkMgr || !Game::sdkMgr->CsjHelper) {
         engine::Log::error("ScreenPlatform: no second ad network for the test video");
         return;

@@ -10,6 +10,7 @@
 #include "app/util/WeightedRandom.h"
 #include "data/player/DataMgr.h"
 #include "data/player/HeroData.h"
+#include "data/player/LogData.h"
 #include "data/player/NativeDataCodec.h"
 #include "data/player/RuleHelpers.h"
 #include "data/player/SkillData.h"
@@ -18,7 +19,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/store/SaveStore.h"
-#include "platform/LogData.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Widget.h"
 
@@ -103,6 +104,13 @@ void Animation::apply(const AnimationClip& c, float t) {
         } else {
             for (const auto& ref : widgets_)
                 if (Widget* w = ref.get()) w->setAlpha(a);
+            // World sprites (the battle's effects) fade by their colour's alpha.
+            for (const auto& ref : sprites_)
+                if (SpriteRenderer* s = ref.get()) {
+                    Color c = s->color();
+                    c.a = a;
+                    s->setColor(c);
+                }
         }
     }
 }
@@ -110,9 +118,13 @@ void Animation::apply(const AnimationClip& c, float t) {
 void Animation::findGroup() {
     group_ = object().getComponent<CanvasGroup>();
     widgets_.clear();  // keeps its storage for the next play
+    sprites_.clear();
     if (!group_)
-        for (const auto& c : object().components())
-            if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->alive()) widgets_.emplace_back(w);
+        for (const auto& c : object().components()) {
+            if (!c->alive()) continue;
+            if (auto* w = dynamic_cast<Widget*>(c.get())) widgets_.emplace_back(w);
+            if (auto* r = dynamic_cast<SpriteRenderer*>(c.get())) sprites_.emplace_back(r);
+        }
     groupFound_ = true;
 }
 

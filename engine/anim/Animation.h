@@ -11,12 +11,13 @@
 namespace engine {
 
 class CanvasGroup;
+class SpriteRenderer;
 class Widget;
 
 // Plays named clips on its object (a layer's opening, the tip's toast, a damage number's float).
 // A clip drives the object's local position, scale, rotation and alpha (the object's CanvasGroup
-// when it has one as the clip starts, else every widget on it then), and when it reaches its end
-// it sends its end method to the object (sendMessage: `openAni`, `closeAni`, `onAniFinish`,
+// when it has one as the clip starts, else every widget and world sprite on it then), and when
+// it reaches its end it sends its end method to the object (sendMessage: `openAni`, `closeAni`, `onAniFinish`,
 // `onTipAniFinish`, ...); a looping clip sends it at the end of every round. Clips run on unscaled time unless they say
 // "clock": "scaled", so UI animations finish while the game's time scale is 0.
 //
@@ -59,7 +60,7 @@ public:
 private:
     void apply(const AnimationClip& clip, float time);
     void sendEnd(const AnimationClip& clip);
-    // What the alpha track drives: the object's CanvasGroup, else every widget on it; looked up
+    // What the alpha track drives: the object's CanvasGroup, else its widgets and sprites; looked up
     // once per play, not every frame.
     void findGroup();
 
@@ -68,6 +69,7 @@ private:
     std::vector<std::shared_ptr<const AnimationClip>> clips_;
     Ref<CanvasGroup> group_;
     std::vector<Ref<Widget>> widgets_;
+    std::vector<Ref<SpriteRenderer>> sprites_;
     bool groupFound_ = false;
     std::string defaultClip_;
     int playing_ = -1;
