@@ -30,6 +30,19 @@ engine::Ref<BaseUnit> UnitPool::pop() {
     return unit;
 }
 
+bool UnitPool::contains(const BaseUnit* unit) const {
+    for (std::size_t i = 0; i < count_; ++i)
+        if (ring_[(head_ + i) % ring_.size()].get() == unit) return true;
+    return false;
+}
+
+std::vector<engine::Ref<BaseUnit>> UnitPool::units() const {
+    std::vector<engine::Ref<BaseUnit>> out;
+    out.reserve(count_);
+    for (std::size_t i = 0; i < count_; ++i) out.push_back(ring_[(head_ + i) % ring_.size()]);
+    return out;
+}
+
 void UnitMgr::init() {
     poolRoot = engine::Object::create("PoolRoot");
     unitPool.clear();

@@ -26,6 +26,9 @@ struct UnitPool {
     void push(BaseUnit* unit);
     // The oldest idle unit, or null when none is left.
     engine::Ref<BaseUnit> pop();
+    // Whether the unit waits in this pool, and the idle units oldest first (for checks).
+    bool contains(const BaseUnit* unit) const;
+    std::vector<engine::Ref<BaseUnit>> units() const;
 
 private:
     std::vector<engine::Ref<BaseUnit>> ring_;
