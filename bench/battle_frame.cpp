@@ -18,6 +18,7 @@
 // and is dropped again when it arrives), topped up every frame like the bullets.
 
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 #include <algorithm>
 #include <atomic>
@@ -44,8 +45,10 @@
 #include "data/player/DataMgr.h"
 #include "data/player/ItemData.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/Driver.h"
 #include "start/GameComponents.h"
@@ -235,6 +238,11 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["arrows"] = static_cast<double>(battle.arrows());
     state.counters["zones"] = static_cast<double>(battle.zones());
     state.counters["drops"] = static_cast<double>(battle.drops());
+    // Box2D's live contacts (standing sensor pairs of zones and fighters included), and its
+    // broad-phase proxies: how the physics load grows with the field.
+    b2World& world = engine::PhysicsWorld::require(engine::Engine::instance()).box2d();
+    state.counters["contacts"] = static_cast<double>(world.GetContactCount());
+    state.counters["proxies"] = static_cast<double>(world.GetProxyCount());
 }
 
 }  // namespace

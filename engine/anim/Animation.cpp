@@ -73,7 +73,8 @@ std::string_view Animation::currentClip() const {
 }
 
 void Animation::advance(float scaledDelta, float unscaledDelta) {
-    if (playing_ < 0 || !isActiveAndEnabled()) return;
+    // Only advanced while registered, that is from onEnable to onDisable: active and enabled.
+    if (playing_ < 0) return;
     const int index = playing_;
     const AnimationClip& c = *clips_[static_cast<std::size_t>(index)];
     time_ += c.clock == TimeMode::Scaled ? scaledDelta : unscaledDelta;
