@@ -1,5 +1,7 @@
 #include "app/ui/UIMgr.h"
 
+#include <algorithm>
+
 #include "app/Game.h"
 #include "app/Root.h"
 #include "app/res/ResMgr.h"
@@ -12,7 +14,7 @@
 namespace {
 
 std::shared_ptr<const engine::Template> loadedTemplate(const std::string& address) {
-    return Game::resMgr ? Game::resMgr->getPrefab(address) : nullptr;
+    return Game::resMgr->getPrefab(address);
 }
 
 }  // namespace
@@ -47,7 +49,7 @@ void UIMgr::openLayer(const std::string& layerTag, int zIndex, const BaseDataPtr
         if (!tmpl || !parent) {
             const std::string message = "UIMgr: the layer '" + layerTag + "' cannot open: " +
                                         (tmpl ? "the root has no UI root" : "its template is not loaded");
-            if (!tmpl && Game::resMgr) Game::resMgr->reportMissing(layerTag, message, true);
+            if (!tmpl) Game::resMgr->reportMissing(layerTag, message, true);
             else engine::Log::error(message);
             return;
         }
@@ -66,6 +68,7 @@ void UIMgr::openLayer(const std::string& layerTag, int zIndex, const BaseDataPtr
     }
     layer->object().setSiblingIndex(zIndex);
     layer->layerTag = layerTag;
+    openedZ_[layerTag] = zIndex;
     engine::Ref<BaseLayer> opened(layer);
     layer->onOpenStart(data);
     // After onOpenStart: a layer whose init opened another one still ends on top.
@@ -112,7 +115,12 @@ BaseLayer* UIMgr::getTopLayer() const {
 bool UIMgr::_isHighLayer(const std::string&, int zIndex) const {
     for (const auto& [tag, layer] : layerDic) {
         BaseLayer* l = layer.get();
-        if (l && l->object().activeSelf() && l->object().siblingIndex() >= zIndex) return true;
+        if (!l || !l->object().activeSelf()) continue;
+        // Under a nearly empty UI root a layer opened at z 1 may sit at position 0; it still
+        // holds back a later request at its own z.
+        auto z = openedZ_.find(tag);
+        const int at = std::max(l->object().siblingIndex(), z == openedZ_.end() ? 0 : z->second);
+        if (at >= zIndex) return true;
     }
     return false;
 }
@@ -132,7 +140,7 @@ T* UIMgr::makeOverlay(const std::string& address) {
     if (!tmpl || !parent) {
         const std::string message = "UIMgr: the overlay '" + address + "' cannot show: " +
                                     (tmpl ? "the root has no UI root" : "its template is not loaded");
-        if (!tmpl && Game::resMgr) Game::resMgr->reportMissing(address, message, true);
+        if (!tmpl) Game::resMgr->reportMissing(address, message, true);
         else engine::Log::error(message);
         return nullptr;
     }
