@@ -45,6 +45,8 @@
 #include "data/player/DataMgr.h"
 #include "data/player/ItemData.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "battle/hud/NumUnit.h"
+#include "engine/anim/TweenSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -238,6 +240,12 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["arrows"] = static_cast<double>(battle.arrows());
     state.counters["zones"] = static_cast<double>(battle.zones());
     state.counters["drops"] = static_cast<double>(battle.drops());
+    // What animates besides them: damage numbers and hit effects in flight, and every clip
+    // animator the frame advances.
+    state.counters["numbers"] = static_cast<double>(GameScene::current()->numList.size());
+    state.counters["effects"] = static_cast<double>(GameScene::current()->unitList.size());
+    if (auto* tweens = engine::Engine::instance().subsystem<engine::TweenSystem>())
+        state.counters["animators"] = static_cast<double>(tweens->animatorCount());
     // Box2D's live contacts (standing sensor pairs of zones and fighters included), and its
     // broad-phase proxies: how the physics load grows with the field.
     b2World& world = engine::PhysicsWorld::require(engine::Engine::instance()).box2d();

@@ -1,6 +1,9 @@
 #include "engine/anim/Animation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <unordered_map>
 
 #include "engine/anim/TweenSystem.h"
 #include "engine/assets/FieldReader.h"
@@ -11,6 +14,29 @@
 #include "engine/ui/Widget.h"
 
 namespace engine {
+namespace {
+
+// Every instance of a template reads the same clips: they share one read-only copy (by the
+// clips' description), so that thousands of damage numbers and hit effects animating at once
+// read the same few keyframes instead of a copy each.
+using ClipList = std::vector<std::shared_ptr<const AnimationClip>>;
+
+const ClipList& sharedClips(const nlohmann::json& description, ClipList read) {
+    struct Known {
+        nlohmann::json description;
+        ClipList clips;
+    };
+    static std::mutex mutex;
+    // By where the template keeps the description; the copy tells a reused address apart.
+    static std::unordered_map<const nlohmann::json*, Known> known;
+    std::lock_guard lock(mutex);
+    auto it = known.find(&description);
+    if (it == known.end()) it = known.emplace(&description, Known{description, std::move(read)}).first;
+    else if (it->second.description != description) it->second = Known{description, std::move(read)};
+    return it->second.clips;
+}
+
+}  // namespace
 
 void Animation::addClip(AnimationClip clip) {
     auto shared = std::make_shared<const AnimationClip>(std::move(clip));
@@ -153,9 +179,21 @@ void Animation::readFields(FieldReader& reader) {
         if (!clips->is_array()) {
             Log::error(reader.context() + ".clips: expected a list of clips");
         } else {
-            for (std::size_t i = 0; i < clips->size(); ++i)
-                if (auto c = AnimationClip::fromJson((*clips)[i], reader.context() + ".clips[" + std::to_string(i) + "]"))
-                    addClip(std::move(*c));
+            // Read (and checked, with its errors logged) each time; kept once.
+            ClipList read;
+            for (std::size_t i = 0; i < clips->size(); ++i) {
+                auto c = AnimationClip::fromJson((*clips)[i], reader.context() + ".clips[" + std::to_string(i) + "]");
+                if (!c) continue;
+                auto shared = std::make_shared<const AnimationClip>(std::move(*c));
+                auto same = std::find_if(read.begin(), read.end(), [&](const auto& r) { return r->name == shared->name; });
+                if (same != read.end()) *same = std::move(shared);
+                else read.push_back(std::move(shared));
+            }
+            for (const auto& c : sharedClips(*clips, std::move(read))) {
+                auto same = std::find_if(clips_.begin(), clips_.end(), [&](const auto& r) { return r->name == c->name; });
+                if (same != clips_.end()) *same = c;
+                else clips_.push_back(c);
+            }
         }
     }
     if (reader.read("clip", defaultClip_) && !clip(defaultClip_)) {
