@@ -43,10 +43,15 @@ void Animation::addClip(AnimationClip clip) {
     for (auto& c : clips_) {
         if (c->name == shared->name) {
             c = std::move(shared);
+            refreshPlaying();
             return;
         }
     }
     clips_.push_back(std::move(shared));
+}
+
+void Animation::refreshPlaying() {
+    playingClip_ = playing_ >= 0 ? clips_[static_cast<std::size_t>(playing_)].get() : nullptr;
 }
 
 const AnimationClip* Animation::clip(std::string_view name) const {
@@ -67,6 +72,8 @@ bool Animation::play(std::string_view name) {
     for (std::size_t i = 0; i < clips_.size(); ++i) {
         if (clips_[i]->name != name) continue;
         playing_ = static_cast<int>(i);
+        playingClip_ = clips_[i].get();
+        transform_ = &object().transform();
         time_ = 0.0f;
         groupFound_ = false;
         apply(*clips_[i], 0.0f);
@@ -79,6 +86,7 @@ bool Animation::play(std::string_view name) {
 
 void Animation::stop() {
     playing_ = -1;
+    playingClip_ = nullptr;
     time_ = 0.0f;
 }
 
@@ -100,9 +108,9 @@ std::string_view Animation::currentClip() const {
 
 void Animation::advance(float scaledDelta, float unscaledDelta) {
     // Only advanced while registered, that is from onEnable to onDisable: active and enabled.
-    if (playing_ < 0) return;
+    if (!playingClip_) return;
     const int index = playing_;
-    const AnimationClip& c = *clips_[static_cast<std::size_t>(index)];
+    const AnimationClip& c = *playingClip_;
     time_ += c.clock == TimeMode::Scaled ? scaledDelta : unscaledDelta;
     if (time_ < c.duration) {
         apply(c, time_);
@@ -119,7 +127,7 @@ void Animation::advance(float scaledDelta, float unscaledDelta) {
 }
 
 void Animation::apply(const AnimationClip& c, float t) {
-    Transform& tr = object().transform();
+    Transform& tr = *transform_;
     if (!c.position.empty()) tr.localPosition = AnimationClip::sample(c.position, t, tr.localPosition);
     if (!c.scale.empty()) tr.localScale = AnimationClip::sample(c.scale, t, tr.localScale);
     if (!c.rotation.empty()) tr.localRotation = AnimationClip::sample(c.rotation, t);
@@ -194,6 +202,7 @@ void Animation::readFields(FieldReader& reader) {
                 if (same != clips_.end()) *same = c;
                 else clips_.push_back(c);
             }
+            refreshPlaying();
         }
     }
     if (reader.read("clip", defaultClip_) && !clip(defaultClip_)) {
