@@ -13,6 +13,7 @@ StoreLoad MemorySaveStore::load(const std::string& key) {
 }
 
 StoreSave MemorySaveStore::save(const std::string& key, const std::string& text) {
+    if (!readOnly_.empty()) return {"memory store: read-only: " + readOnly_};
     if (failSaves_ > 0) {
         --failSaves_;
         return {"memory store: write of '" + key + "' failed as asked"};

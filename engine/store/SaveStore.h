@@ -28,6 +28,9 @@ public:
     virtual ~SaveStore() = default;
     virtual StoreLoad load(const std::string& key) = 0;
     virtual StoreSave save(const std::string& key, const std::string& text) = 0;
+    // Empty while saves can succeed; otherwise why this store only reads (its records still
+    // load, every save fails).
+    virtual std::string readOnlyReason() const { return {}; }
 };
 
 }  // namespace engine

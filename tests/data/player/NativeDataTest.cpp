@@ -261,6 +261,9 @@ TEST_F(NativeDataTest, TheRecordSurvivesARestartInARealStoreFile) {
         dm.modRoleData->changeBagMaterial(301, 7);
         endFrame();
     }
+    // One copy of the game per save folder: the first lets go of the store before the restart.
+    dm.nativeData.reset();
+    dm.useSaveStore(nullptr);
     DataMgr again;
     Game::dataMgr = &again;
     auto reopened = engine::SqliteSaveStore::open(dir);

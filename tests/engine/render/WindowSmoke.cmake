@@ -3,7 +3,7 @@
 # dummy drivers.
 # The game keeps its save record out of the user's data directory here.
 add_test(NAME glimmerhold.headless COMMAND glimmerhold --headless --frames 120
-         --saveDir ${CMAKE_CURRENT_BINARY_DIR}/smoke-save)
+         --saveDir ${CMAKE_CURRENT_BINARY_DIR}/smoke-save-window)
 
 find_program(XVFB_RUN xvfb-run)
 # The X and GL client libraries are not built for ThreadSanitizer, which then reports their own
@@ -13,7 +13,7 @@ if(XVFB_RUN AND NOT GH_TSAN)
   add_test(NAME glimmerhold.window_xvfb
            COMMAND ${_xvfb} $<TARGET_FILE:glimmerhold> --window --frames 30
                    --screenshot ${CMAKE_CURRENT_BINARY_DIR}/window_smoke.png
-                   --saveDir ${CMAKE_CURRENT_BINARY_DIR}/smoke-save)
+                   --saveDir ${CMAKE_CURRENT_BINARY_DIR}/smoke-save-window)
   add_test(NAME engine.window_xvfb_screenshot
            COMMAND ${_xvfb} $<TARGET_FILE:engine_tests> --gtest_filter=DesktopRun.Window*)
   # The X11 and GL client libraries keep a few allocations to the end of the process; leak

@@ -66,7 +66,7 @@ TEST_F(SqliteSaveStoreTest, ReportsFailureToOpenAndToWrite) {
     std::ofstream(dir / "file") << "x";
     auto blocked = SqliteSaveStore::open(dir / "file" / "below");
     EXPECT_FALSE(blocked.store);
-    EXPECT_NE(blocked.error.find("cannot create directory"), std::string::npos) << blocked.error;
+    EXPECT_NE(blocked.error.find("cannot create the save folder"), std::string::npos) << blocked.error;
 
     SqliteSaveStore::Options options;
     options.busyTimeoutMs = 50;

@@ -1,0 +1,19 @@
+// The server-time reply parser.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "platform/NetMgr.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::Log::setEcho(false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    auto reply = NetMgr::parseServerTime(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (reply.t && *reply.t < 0 && reply.error.empty()) __builtin_trap();  // a negative time is never accepted
+    engine::Log::clearEntries();
+    return 0;
+}
