@@ -3,7 +3,7 @@
 # dummy drivers.
 # The game keeps its save record out of the user's data directory here.
 add_test(NAME glimmerhold.headless COMMAND glimmerhold --headless --frames 120
-         --saveDir ${CMAKE_CURRENT_BINARY_DIR}/smoke-save-window)
+         --saveDir ${CMAKE_CURRENT_BINARY_DIR}/smoke-save)
 
 find_program(XVFB_RUN xvfb-run)
 # The X and GL client libraries are not built for ThreadSanitizer, which then reports their own
