@@ -23,4 +23,17 @@ StoreSave MemorySaveStore::save(const std::string& key, const std::string& text)
     return {};
 }
 
+std::vector<std::string> MemorySaveStore::keysWithPrefix(const std::string& prefix) {
+    std::vector<std::string> keys;
+    for (auto it = records_.lower_bound(prefix); it != records_.end() && it->first.starts_with(prefix); ++it)
+        keys.push_back(it->first);
+    return keys;
+}
+
+StoreSave MemorySaveStore::remove(const std::string& key) {
+    if (!readOnly_.empty()) return {"memory store: read-only: " + readOnly_};
+    records_.erase(key);
+    return {};
+}
+
 }  // namespace engine

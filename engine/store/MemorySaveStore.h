@@ -11,6 +11,8 @@ class MemorySaveStore : public SaveStore {
 public:
     StoreLoad load(const std::string& key) override;
     StoreSave save(const std::string& key, const std::string& text) override;
+    std::vector<std::string> keysWithPrefix(const std::string& prefix) override;
+    StoreSave remove(const std::string& key) override;
 
     std::string readOnlyReason() const override { return readOnly_; }
 

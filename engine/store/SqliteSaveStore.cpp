@@ -260,4 +260,34 @@ StoreSave SqliteSaveStore::save(const std::string& key, const std::string& text)
     return {};
 }
 
+std::vector<std::string> SqliteSaveStore::keysWithPrefix(const std::string& prefix) {
+    std::vector<std::string> keys;
+    if (!db_) return keys;
+    sqlite3_stmt* stmt = nullptr;
+    // substr rather than LIKE or GLOB: no character of the prefix is a pattern.
+    if (sqlite3_prepare_v2(db_, "SELECT key FROM kv WHERE substr(key, 1, length(?1)) = ?1 ORDER BY key", -1, &stmt,
+                           nullptr) != SQLITE_OK)
+        return keys;
+    sqlite3_bind_text(stmt, 1, prefix.data(), static_cast<int>(prefix.size()), SQLITE_TRANSIENT);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        keys.emplace_back(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+    }
+    sqlite3_finalize(stmt);
+    return keys;
+}
+
+StoreSave SqliteSaveStore::remove(const std::string& key) {
+    if (!readOnly_.empty()) return {"save store: read-only: " + readOnly_};
+    if (!db_) return {"save store '" + path_.string() + "': not open"};
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &stmt, nullptr) != SQLITE_OK)
+        return {lastError("remove")};
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) return {lastError("remove")};
+    return {};
+}
+
 }  // namespace engine

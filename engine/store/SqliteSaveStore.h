@@ -56,6 +56,8 @@ public:
 
     StoreLoad load(const std::string& key) override;
     StoreSave save(const std::string& key, const std::string& text) override;
+    std::vector<std::string> keysWithPrefix(const std::string& prefix) override;
+    StoreSave remove(const std::string& key) override;
     std::string readOnlyReason() const override { return readOnly_; }
 
     const std::filesystem::path& path() const { return path_; }

@@ -54,6 +54,8 @@ void MainScene::init(callback call) {
         root->follow->transform().localPosition = {0.0f, 0.0f, -10.0f};
         root->follow->sendMessage("reSet");
     }
+    if (Game::dataMgr)
+        if (auto notice = Game::dataMgr->takeSaveNotice()) ScreenTool::tip(*notice);
     checkStageReward();
     checkUnlockSkill();
     call();

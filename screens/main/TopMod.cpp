@@ -62,7 +62,7 @@ void TopMod::updateInfo(const BaseDataPtr&) {
 }
 
 void TopMod::checkHeadRed(const BaseDataPtr&) {
-    const bool open = Game::dataMgr && Game::dataMgr->nativeData && Game::dataMgr->nativeData->isSign;
+    const bool open = Game::dataMgr && Game::dataMgr->canSignToday();
     ScreenTool::setShown(headRedObj.get(), open);
 }
 
