@@ -89,18 +89,6 @@ T clamped(T v, T lo, T hi) {
     return std::clamp(v, lo, hi);
 }
 
-// Unix seconds of 00:00 local time of a date; the earliest time for dates mktime cannot place.
-std::int64_t localMidnight(int year, int month, int day) {
-    if (year < 1900 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
-        return year > 9999 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&t));
-}
-
 // Whole dates compared, year first: a clock set back never makes a date "later".
 bool laterDate(int year, int month, int day, int thanYear, int thanMonth, int thanDay) {
     return std::tie(year, month, day) > std::tie(thanYear, thanMonth, thanDay);
@@ -227,6 +215,11 @@ NativeData::StoredTimes NativeData::storedTimes() const {
 bool NativeData::pullDownFutureTimes(std::int64_t now, const char* clock, bool markDirty) {
     const std::int64_t limit = now + kFutureSlackSeconds;
     const std::tm today = DataTool::timeStampToDate(now * 1000);
+    // A date starts later than the limit exactly when it is later than the limit's own date.
+    const std::tm limitDay = DataTool::timeStampToDate(limit * 1000);
+    auto afterLimit = [&](int year, int month, int day) {
+        return laterDate(year, month, day, limitDay.tm_year + 1900, limitDay.tm_mon + 1, limitDay.tm_mday);
+    };
     std::vector<std::string> moved;
     if (powerBackTime > limit) {
         powerBackTime = now;
@@ -236,11 +229,11 @@ bool NativeData::pullDownFutureTimes(std::int64_t now, const char* clock, bool m
         shopCrystalTime = now;
         moved.emplace_back("shopCrystalTime");
     }
-    if (dateList.size() == 3 && localMidnight(dateList[0], dateList[1], dateList[2]) > limit) {
+    if (dateList.size() == 3 && afterLimit(dateList[0], dateList[1], dateList[2])) {
         dateList = {today.tm_year + 1900, today.tm_mon + 1, today.tm_mday};
         moved.emplace_back("dateList");
     }
-    if (localMidnight(lastSignDate.tm_year + 1900, lastSignDate.tm_mon + 1, lastSignDate.tm_mday) > limit) {
+    if (afterLimit(lastSignDate.tm_year + 1900, lastSignDate.tm_mon + 1, lastSignDate.tm_mday)) {
         lastSignDate = today;
         moved.emplace_back("lastSignDate");
     }
@@ -257,11 +250,15 @@ void NativeData::acceptServerTime(std::int64_t nowSeconds) {
         // reason to lose them: what the server's now does not find in the future comes back.
         const StoredTimes& was = *loadPulled_;
         const std::int64_t limit = nowSeconds + kFutureSlackSeconds;
+        const std::tm limitDay = DataTool::timeStampToDate(limit * 1000);
+        auto withinLimit = [&](int year, int month, int day) {
+            return !laterDate(year, month, day, limitDay.tm_year + 1900, limitDay.tm_mon + 1, limitDay.tm_mday);
+        };
         if (was.powerBackTime <= limit) powerBackTime = std::max(powerBackTime, was.powerBackTime);
         if (was.shopCrystalTime <= limit) shopCrystalTime = std::max(shopCrystalTime, was.shopCrystalTime);
-        if (was.dateList.size() == 3 && localMidnight(was.dateList[0], was.dateList[1], was.dateList[2]) <= limit)
+        if (was.dateList.size() == 3 && withinLimit(was.dateList[0], was.dateList[1], was.dateList[2]))
             dateList = was.dateList;
-        if (localMidnight(was.lastSignDate.tm_year + 1900, was.lastSignDate.tm_mon + 1, was.lastSignDate.tm_mday) <= limit)
+        if (withinLimit(was.lastSignDate.tm_year + 1900, was.lastSignDate.tm_mon + 1, was.lastSignDate.tm_mday))
             lastSignDate = was.lastSignDate;
         loadPulled_.reset();
     }
