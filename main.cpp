@@ -1,11 +1,11 @@
 #include "app/Game.h"
-#include "app/GameComponents.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/DesktopRunner.h"
 #include "engine/settings/Settings.h"
+#include "start/GameComponents.h"
 
 namespace {
 

@@ -1,24 +1,10 @@
 #include "app/Root.h"
 
-#include <SDL_keycode.h>
-
-#include "app/Game.h"
-#include "app/tags/TLayer.h"
-#include "app/tags/TLog.h"
-#include "app/tags/TPlat.h"
 #include "app/timer/TimerComponent.h"
-#include "app/ui/UIMgr.h"
-#include "data/player/DataMgr.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Device.h"
-#include "engine/input/Input.h"
 #include "engine/settings/Settings.h"
-#include "platform/CSJHelper.h"
-#include "platform/LogMgr.h"
-#include "platform/PlatMgr.h"
-#include "platform/SDKMgr.h"
-#include "platform/TapTapHelper.h"
 
 Root::Root() = default;
 
@@ -75,36 +61,31 @@ void Root::onCreate() {
     if (auto* device = engine().subsystem<engine::Device>()) device->setHapticsEnabled(true);
 }
 
-void Root::start() { Game::init(this); }
-
-bool Root::managersReady() {
-    bool ready = Game::dataMgr && Game::dataMgr->modShopData && Game::platMgr && Game::uiMgr;
-    if (!ready && !reportedMissingManagers_) {
-        reportedMissingManagers_ = true;
-        engine::Log::error("Root: the game did not finish starting (a manager is missing); the per-frame steps are skipped");
-    }
-    return ready;
+void Root::start() {
+    if (startGame) startGame(*this);
 }
 
+void Root::addFrameStep(std::string name, std::function<void()> run) {
+    frameSteps_.push_back({std::move(name), std::move(run)});
+}
+
+void Root::addEndOfFrameStep(std::string name, std::function<void()> run) {
+    endOfFrameSteps_.push_back({std::move(name), std::move(run)});
+}
+
+void Root::clearStartUpHooks() {
+    frameSteps_.clear();
+    endOfFrameSteps_.clear();
+    errorReporter = nullptr;
+}
+
+// The steps run in the order the start-up registered them.
 void Root::update() {
-    if (!managersReady()) return;
-    if (Game::platMgr->platTag == TPlat::editor) {
-        auto* input = engine().subsystem<engine::Input>();
-        if (input && input->keyWentDown(SDLK_p)) {
-            if (Game::uiMgr->checkActiveLayer(TLayer::DebugLayer)) Game::uiMgr->closeLayer(TLayer::DebugLayer);
-            else Game::uiMgr->openLayer(TLayer::DebugLayer, 99, nullptr);
-        }
-    }
-    Game::dataMgr->checkPowerBack();
-    Game::dataMgr->modShopData->checkShopCrystalRefreshTime();
-    if (Game::platMgr->platTag != TPlat::editor) OnAdsMainThreadCallback();
+    for (std::size_t i = 0; i < frameSteps_.size(); ++i) frameSteps_[i].run();
 }
 
 void Root::lateUpdate() {
-    // However many changes the frame made, the record is written once, after all of them.
-    if (!NativeData::isSave || !Game::dataMgr || !Game::dataMgr->nativeData) return;
-    Game::dataMgr->nativeData->saveData();
-    ++saves_;
+    for (std::size_t i = 0; i < endOfFrameSteps_.size(); ++i) endOfFrameSteps_[i].run();
 }
 
 void Root::onDestroy() {
@@ -119,26 +100,14 @@ void Root::LogError(const std::string& logMessage, const std::string& stackTrace
     isError = true;
     std::string message = " LogError:" + logMessage + "stackTrace: " + stackTrace;
     engine::Log::info(message);
-    // Before the telemetry sender and what it reads exist, the error only sets the latch.
-    if (Game::logMgr && Game::platMgr && Game::dataMgr)
-        Game::logMgr->sendLog(LogErrorData::create(TLog::errorInfo, message));
+    // Before the start-up has pointed the reporter at the telemetry sender, the error only sets
+    // the latch.
+    if (errorReporter) errorReporter(message);
 }
 
 void Root::onRewardedVideoAdPlayClosed(int threadId, bool isReward) {
     adCallbackTrigger.report(isReward);
     engine::Log::info("当前广告Thread:" + std::to_string(threadId));
-}
-
-void Root::OnAdsMainThreadCallback() {
-    if (!adCallbackTrigger.take() || !Game::sdkMgr) return;
-    std::function<void()>* slot = nullptr;
-    if (adsChannel == EAdsChannel::Tap && Game::sdkMgr->TapTapHelper) slot = &Game::sdkMgr->TapTapHelper->adCompleteCB;
-    if (adsChannel == EAdsChannel::CSJ && Game::sdkMgr->CsjHelper) slot = &Game::sdkMgr->CsjHelper->adCompleteCB;
-    if (!slot || !*slot) return;
-    // Cleared before it runs: a stray late report cannot grant the same video twice.
-    auto completion = std::move(*slot);
-    *slot = nullptr;
-    completion();
 }
 
 void Root::TestVibration() {

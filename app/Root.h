@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/RootConfig.h"
 #include "engine/core/Component.h"
@@ -8,9 +10,11 @@
 #include "engine/core/Ref.h"
 #include "engine/sdk/AdHandOff.h"
 
-// The component on the root object: the engine's one way into the game. Its hooks start the
-// game (Game::init on the first frame), run the per-frame work of the player data and the ad
-// hand-off, and write the save record at the end of any frame that changed it.
+// The component on the root object: the engine's one way into the game. On the first frame it
+// runs the start-up (startGame, which the start-up layer points at Game::init); then, every frame,
+// the steps the start-up registered, in the order registered (the per-frame work of the player
+// data and the ad hand-off in update, the write of a changed save record at the end of the frame).
+// The first error of the run is reported through errorReporter once the start-up has set it.
 //
 // The object references and the configuration are set in the root template; the four
 // configuration values may be overridden by the settings keys of the same names. The root
@@ -40,6 +44,9 @@ public:
 
     // Set by the first error or exception entry of the run, which is then reported.
     bool isError = false;
+    // Sends the report of the first error (" LogError:<message>stackTrace: <trace>"); until the
+    // start-up sets it, an error only sets isError.
+    std::function<void(const std::string& report)> errorReporter;
     // Set from any thread when a rewarded video was watched; taken by the next frame on a device.
     engine::AdHandOff adCallbackTrigger;
 
@@ -50,6 +57,24 @@ public:
     static void TestVibration();
     // How many frames ended with a save of the record since this root was created.
     int savesWritten() const { return saves_; }
+    // Counts a save of the record at the end of this frame (the start-up's save step).
+    void noteSaveWritten() { ++saves_; }
+
+    // Run by the first frame: the start-up of the game. Set by the start-up layer before any
+    // root is made; without it the root starts nothing.
+    static inline std::function<void(Root&)> startGame;
+    // A named piece of per-frame work; the name is for the log and for tests.
+    struct Step {
+        std::string name;
+        std::function<void()> run;
+    };
+    // Appends a step to the frame's update (frameSteps) or to its end (endOfFrameSteps).
+    void addFrameStep(std::string name, std::function<void()> run);
+    void addEndOfFrameStep(std::string name, std::function<void()> run);
+    // Forgets the steps and the error reporter (the end of the game's run).
+    void clearStartUpHooks();
+    const std::vector<Step>& frameSteps() const { return frameSteps_; }
+    const std::vector<Step>& endOfFrameSteps() const { return endOfFrameSteps_; }
 
     void onCreate() override;
     void start() override;
@@ -62,11 +87,9 @@ public:
 private:
     void applySettings();
     void LogError(const std::string& logMessage, const std::string& stackTrace, engine::LogKind logType);
-    void OnAdsMainThreadCallback();
-    // True when Game::init made every manager the per-frame steps use; logs once when not.
-    bool managersReady();
 
     int logListener_ = -1;
-    bool reportedMissingManagers_ = false;
     int saves_ = 0;
+    std::vector<Step> frameSteps_;
+    std::vector<Step> endOfFrameSteps_;
 };

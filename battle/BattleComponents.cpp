@@ -21,6 +21,7 @@
 #include "battle/bullet/Bullet_7.h"
 #include "battle/bullet/Bullet_701.h"
 #include "battle/bullet/Bullet_8.h"
+#include "battle/effect/EffectUnit.h"
 #include "battle/emitter/Emitter_1.h"
 #include "battle/emitter/Emitter_101.h"
 #include "battle/emitter/Emitter_102.h"
@@ -45,6 +46,13 @@
 #include "battle/scene/GameScene.h"
 #include "battle/scene/MapUnit.h"
 #include "battle/scene/RefreshUnit.h"
+#include "battle/trap/TrapGroupUnit.h"
+#include "battle/trap/TrapMod_1.h"
+#include "battle/trap/TrapMod_2.h"
+#include "battle/trap/TrapMod_3.h"
+#include "battle/warn/Warn_1.h"
+#include "battle/warn/Warn_2.h"
+#include "battle/warn/Warn_3.h"
 #include "engine/assets/ComponentRegistry.h"
 
 void registerBattleComponents(engine::ComponentRegistry& registry) {
@@ -66,6 +74,16 @@ void registerBattleComponents(engine::ComponentRegistry& registry) {
     registry.add<DropUnit>("DropUnit");
     registry.add<HeartUnit>("HeartUnit");
     registry.add<DropBallUnit>("DropBallUnit");
+    registry.add<EffectUnit>("EffectUnit");
+    registry.add<WarnUnit>("WarnUnit");
+    registry.add<Warn_1>("Warn_1");
+    registry.add<Warn_2>("Warn_2");
+    registry.add<Warn_3>("Warn_3");
+    registry.add<TrapGroupUnit>("TrapGroupUnit");
+    registry.add<TrapMod>("TrapMod");
+    registry.add<TrapMod_1>("TrapMod_1");
+    registry.add<TrapMod_2>("TrapMod_2");
+    registry.add<TrapMod_3>("TrapMod_3");
     registry.add<Bullet_1>("Bullet_1");
     registry.add<Bullet_101>("Bullet_101");
     registry.add<Bullet_102>("Bullet_102");

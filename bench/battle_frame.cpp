@@ -2,35 +2,64 @@
 // started as for a new player, who goes straight into the first stage battle; then the wave is
 // replaced by N monsters that cannot die (so the count holds) chasing and attacking an
 // invincible hero, and the bullets are topped up to M every frame: half the hero's arrows that
-// hit a monster and leave, half standing trap zones that hit everyone inside every 0.5 s. Each
+// hit a monster and leave, half standing trap zones that hit everyone inside every 0.5 s. Beside
+// them lie D item drops (popped out as a death drops them; each tenth flies to the hero and is
+// dropped again when it arrives) and F floating damage numbers, topped up every frame. Each
 // iteration is one engine frame: physics steps with contacts and hits, every fighter's action
-// step, bullets, emitters, timers and the scene's bookkeeping.
+// step, bullets, emitters, pick-ups, numbers, timers and the scene's bookkeeping.
+//
+// Besides the time it prints frames per second and the heap allocations per frame (every
+// operator new of the process is counted). "steady allocs/frame" leaves out what the benchmark's
+// own top-ups make (a bullet's, a drop's or a number's launch record); what remains comes from
+// the frame itself: the records of the events of the fight (a shot's emitter and bullets, a hit's
+// number and effect), and nothing for what merely lies, flies or floats on the field (the drops
+// alone show 0).
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
 
 #include "app/Game.h"
-#include "app/GameComponents.h"
 #include "app/Root.h"
 #include "app/tags/TCamp.h"
 #include "app/unit/UnitMgr.h"
 #include "battle/bullet/BulletUnit.h"
 #include "battle/fighter/HeroUnit.h"
 #include "battle/fighter/MonsterUnit.h"
+#include "battle/pickup/DropUnit.h"
 #include "battle/scene/GameScene.h"
 #include "data/player/AddMonsterData.h"
 #include "data/player/BulletData.h"
 #include "data/player/DataMgr.h"
+#include "data/player/ItemData.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/Driver.h"
+#include "start/GameComponents.h"
+
+// Every heap allocation of the process, counted.
+namespace {
+std::atomic<std::size_t> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -38,7 +67,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class Battle {
 public:
-    Battle(int monsters, int bullets) : bullets_(bullets), saveDir_(freshDir()) {
+    Battle(int monsters, int bullets, int drops, int numbers)
+        : bullets_(bullets), drops_(drops), numbers_(numbers), saveDir_(freshDir()) {
         engine::Log::setEcho(false);
         engine::Random::seedShared(11);
         registerGameComponents(engine::ComponentRegistry::global());
@@ -69,11 +99,18 @@ public:
     }
 
     void frame() {
+        const std::size_t before = gAllocations.load(std::memory_order_relaxed);
         topUp();
+        topUpDrops();
+        topUpNumbers();
+        topUpAllocations_ += gAllocations.load(std::memory_order_relaxed) - before;
         driver_->step(kFrame);
     }
     std::size_t monsters() const { return GameScene::current()->monsterList.size(); }
     std::size_t bullets() const { return GameScene::current()->bulletList.size(); }
+    std::size_t drops() const { return GameScene::current()->dropList.size(); }
+    std::size_t numbers() const { return GameScene::current()->numList.size(); }
+    std::size_t topUpAllocations() const { return topUpAllocations_; }
 
 private:
     void topUp() {
@@ -90,6 +127,26 @@ private:
             if (!scene.addBullet(data)) break;
         }
     }
+    // Drops lie where they popped out; each tenth is on its way to the hero, and one that
+    // arrives leaves the battle and is dropped again.
+    void topUpDrops() {
+        GameScene& scene = *GameScene::current();
+        auto& random = engine::Random::shared();
+        while (static_cast<int>(scene.dropList.size()) < drops_) {
+            auto* drop = dynamic_cast<DropUnit*>(Game::unitMgr->getUnit("Drop_1", ItemData::createRes(1, 1)));
+            if (!drop) break;
+            scene.dropList.push_back(drop);
+            drop->flyToPos({random.range(-7.0f, 7.0f), random.range(-9.0f, 9.0f), 0});
+            if (dropCount_++ % 10 == 0) drop->flyToHero();
+        }
+    }
+    void topUpNumbers() {
+        GameScene& scene = *GameScene::current();
+        auto& random = engine::Random::shared();
+        for (int guard = 0; static_cast<int>(scene.numList.size()) < numbers_ && guard < numbers_; ++guard)
+            scene.addNumText(-random.range(10, 999), {random.range(-6.0f, 6.0f), random.range(-8.0f, 8.0f), 0}, false,
+                             TCamp::monster);
+    }
     static engine::Vec2 BattleDirection(engine::Vec3 from, engine::Vec3 to) { return (to - from).xy().normalized(); }
     static std::filesystem::path freshDir() {
         static std::atomic<int> count{0};
@@ -101,28 +158,44 @@ private:
     }
 
     int bullets_;
+    int drops_;
+    int numbers_;
     int zones_ = 0;
+    int dropCount_ = 0;
+    std::size_t topUpAllocations_ = 0;
     std::filesystem::path saveDir_;
     std::unique_ptr<engine::testing::Driver> driver_;
 };
 
 void BM_BattleFrame(benchmark::State& state) {
-    Battle battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    Battle battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
+                  static_cast<int>(state.range(3)));
+    const std::size_t allocationsBefore = gAllocations.load();
+    const std::size_t topUpBefore = battle.topUpAllocations();
     for (auto _ : state) battle.frame();
+    const double frames = static_cast<double>(state.iterations());
+    const double all = static_cast<double>(gAllocations.load() - allocationsBefore);
+    const double topUps = static_cast<double>(battle.topUpAllocations() - topUpBefore);
     state.counters["monsters"] = static_cast<double>(battle.monsters());
     state.counters["bullets"] = static_cast<double>(battle.bullets());
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["drops"] = static_cast<double>(battle.drops());
+    state.counters["numbers"] = static_cast<double>(battle.numbers());
+    state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["allocs/frame"] = all / frames;
+    state.counters["steady allocs/frame"] = (all - topUps) / frames;
 }
 
 }  // namespace
 
 BENCHMARK(BM_BattleFrame)
-    ->ArgNames({"monsters", "bullets"})
-    ->Args({50, 250})
-    ->Args({50, 1000})
-    ->Args({100, 250})
-    ->Args({100, 500})
-    ->Args({100, 1000})
+    ->ArgNames({"monsters", "bullets", "drops", "numbers"})
+    ->Args({50, 250, 0, 0})
+    ->Args({50, 1000, 0, 0})
+    ->Args({100, 250, 0, 0})
+    ->Args({100, 500, 0, 0})
+    ->Args({100, 1000, 0, 0})
+    ->Args({0, 0, 300, 0})         // the drops alone: nothing allocates in steady state
+    ->Args({75, 1000, 300, 100})   // the late endless load
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 

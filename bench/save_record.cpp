@@ -105,8 +105,8 @@ void BM_QuickMergeOf5000Pieces(benchmark::State& state) {
     TableData::init();
     engine::MemorySaveStore store;
     auto record = NativeData::create(&store);
-    DataMgr dm;
-    Game::dataMgr = &dm;
+    Game::dataMgr = Game::create<DataMgr>();
+    DataMgr& dm = *Game::dataMgr;
     dm.nativeData = std::move(record);
     dm.modRoleData = ModRoleData::create();
     dm.modRoleData->initSaveData();
@@ -128,7 +128,7 @@ void BM_QuickMergeOf5000Pieces(benchmark::State& state) {
     }
     state.counters["merges"] = merged;
     ModRoleData::showTip = nullptr;
-    Game::dataMgr = nullptr;
+    Game::dataMgr.reset();
 }
 BENCHMARK(BM_QuickMergeOf5000Pieces)->Unit(benchmark::kMillisecond);
 

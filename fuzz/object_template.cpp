@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/GameComponents.h"
+#include "start/GameComponents.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"

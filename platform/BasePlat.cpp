@@ -3,7 +3,6 @@
 #include "app/Game.h"
 #include "app/Root.h"
 #include "app/event/EventMgr.h"
-#include "app/scene/LoadScene.h"
 #include "app/scene/SceneMgr.h"
 #include "data/player/DataMgr.h"
 #include "engine/core/Engine.h"
@@ -22,13 +21,10 @@ namespace {
 
 TapTapHelper* publisher() { return Game::sdkMgr ? Game::sdkMgr->TapTapHelper.get() : nullptr; }
 
-// After a failed real-name request: the loading scene shows its login button, whose tap runs
-// the login again.
+// After a failed real-name request: the loading scene, listening, shows its login button, whose
+// tap runs the login again.
 void offerLoginAgain() {
-    auto* scene = Game::sceneMgr ? dynamic_cast<LoadScene*>(Game::sceneMgr->currentScene()) : nullptr;
-    if (!scene) return;
-    if (scene->loadingBox) scene->loadingBox->object().setActive(false);
-    if (scene->loginBtn) scene->loginBtn->object().setActive(true);
+    if (Game::evnetMgr) Game::evnetMgr->sendEvent(EEvent::offerLoginAgain);
 }
 
 }  // namespace

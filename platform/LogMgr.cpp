@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "app/tags/TPlat.h"
 #include "data/player/DataMgr.h"
+#include "data/player/UniversalUserData.h"
 #include "data/tables/TConstant.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -13,7 +14,6 @@
 #include "engine/settings/Settings.h"
 #include "platform/NetMgr.h"
 #include "platform/PlatMgr.h"
-#include "platform/UniversalUserData.h"
 
 namespace {
 
@@ -55,16 +55,16 @@ std::string LogMgr::accountShortId() {
 }
 
 void LogMgr::addBaseData(LogData& data) {
-    data.__game = TConstant::gameName;
-    data.__version = TConstant::version;
-    data.__platform = platTag();
-    data.__channel = channelName();
+    data.game_ = TConstant::gameName;
+    data.version_ = TConstant::version;
+    data.platform_ = platTag();
+    data.channel_ = channelName();
     data._shortid = accountShortId();
     const NativeData* d = Game::dataMgr ? Game::dataMgr->nativeData.get() : nullptr;
     if (d) {
-        data.__uuid = data.__channel == kChannels[0] ? accountOpenId() : d->nativeId;
-        data.__prTime = d->registerTime;
-        data.__guid = d->nativeId;
+        data.uuid_ = data.channel_ == kChannels[0] ? accountOpenId() : d->nativeId;
+        data.prTime_ = d->registerTime;
+        data.guid_ = d->nativeId;
         data._isNew = d->isNew;
         data._adsCount = d->totalAdsCount;
         data._playerLevel = d->playerLevel;
@@ -73,8 +73,8 @@ void LogMgr::addBaseData(LogData& data) {
         data._goldNum = d->goldNum;
         data._crystalNum = d->crystalNum;
         data._isMoveAttack = d->moveAttack;
-    } else if (data.__channel == kChannels[0]) {
-        data.__uuid = accountOpenId();
+    } else if (data.channel_ == kChannels[0]) {
+        data.uuid_ = accountOpenId();
     }
     // Scaled milliseconds since the previous record, in single precision, rounded up.
     engine::Engine* running = engine::Engine::current();
@@ -90,7 +90,7 @@ void LogMgr::sendLog(std::shared_ptr<LogData> data) {
     if (platTag() == TPlat::editor) {
         // The account ids stay out of the log.
         auto shown = json;
-        if (!data->__uuid.empty() && data->__uuid != data->__guid) shown["__uuid"] = "***";
+        if (!data->uuid_.empty() && data->uuid_ != data->guid_) shown["__uuid"] = "***";
         if (!data->_shortid.empty()) shown["_shortid"] = "***";
         engine::Log::info("sendLog=======" + engine::dumpJson(shown));
     }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/LogData.h"
+#include "data/player/LogData.h"
 
 // Sends one telemetry record per notable event (Game::logMgr): sendLog fills the record's
 // common fields and POSTs its JSON text to the statistics endpoint (setting statsUrl) through

@@ -10,6 +10,7 @@
 #include "app/util/DataTool.h"
 #include "app/util/StrTool.h"
 #include "data/player/DataMgr.h"
+#include "data/player/UniversalUserData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/ClientInfoHeader.h"
@@ -22,7 +23,6 @@
 #include "platform/JsonWholeNumber.h"
 #include "platform/SDKMgr.h"
 #include "platform/TapTapHelper.h"
-#include "platform/UniversalUserData.h"
 
 
 NetMgr::NetMgr() {
@@ -37,6 +37,24 @@ NetMgr::NetMgr() {
     if (!objectStore.empty()) whiteListUrl = objectStore + "/glimmerhold/config/WhiteList.json";
     if (const std::string gifts = s.getString("giftServiceUrl"); !gifts.empty())
         apiUrl = gifts + "/api/v1.0/cdk/game/submit-simple";
+}
+
+NetMgr::~NetMgr() = default;
+
+void NetMgr::startServerRequests() {
+    GetWhiteList();
+    requestServerTime();
+    if (!Game::timer) {
+        engine::Log::warning("player data: no timer host, so the server time is not polled");
+        return;
+    }
+    serverTimePoll_ = Game::timer->EverySeconds(
+        kServerTimePollSeconds,
+        [] {
+            if (Game::netMgr) Game::netMgr->requestServerTime();
+        },
+        false, -1);
+    serverTimePoll_->Launch();
 }
 
 bool NetMgr::configured(const std::string& url, const char* setting) {
@@ -362,6 +380,11 @@ NetMgr::GiftSubmit NetMgr::StartGiftExchange(const std::string& giftCode) {
 }
 
 // --- pictures ------------------------------------------------------------------------------------
+
+void NetMgr::SetAvatarSprite(const UniversalUserData& account, engine::Ref<engine::Image> image) {
+    if (account.AvatarUrl.empty()) return;
+    DonwloadImage(account.AvatarUrl, std::move(image));
+}
 
 void NetMgr::DonwloadImage(const std::string& url, engine::Ref<engine::Image> image) {
     if (url.empty()) return;

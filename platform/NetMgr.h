@@ -17,6 +17,8 @@
 namespace engine {
 class Image;
 }
+class EverySeconds;
+class UniversalUserData;
 
 // The game's HTTP requests (Game::netMgr). Each request is a task hosted by the timer
 // component of the root object (Game::timer), which lives as long as the process: the request
@@ -54,9 +56,17 @@ public:
         std::string error;
     };
 
+    // Every this many seconds of scaled game time the server time is asked for again.
+    static constexpr float kServerTimePollSeconds = 3.0f;
+
     // Reads the addresses from the settings.
     NetMgr();
+    ~NetMgr();
     void Init() {}
+
+    // The start-up's requests, once the player data exists: the white list, the server time
+    // now and then every kServerTimePollSeconds of scaled time for the rest of the run.
+    void startServerRequests();
 
     // POSTs a JSON text; the outcome is only logged.
     void StartPostRequest(std::string jsonData, std::string apiUrl);
@@ -102,6 +112,9 @@ public:
     // downloaded before, else once it has been. An empty address does nothing; any other kind
     // of address is refused (logged).
     void DonwloadImage(const std::string& url, engine::Ref<engine::Image> image);
+    // Shows the publisher account's avatar in `image` (downloaded once, then from the cache);
+    // nothing while the account has no avatar address.
+    void SetAvatarSprite(const UniversalUserData& account, engine::Ref<engine::Image> image);
     // Downloads the picture and shows it in image (and in every image waiting for the same
     // address); a 2xx picture is kept in the cache.
     void LoadTexture(const std::string& url, engine::Ref<engine::Image> image);
@@ -122,6 +135,7 @@ private:
     bool configured(const std::string& url, const char* setting);
 
     std::set<std::string> unconfiguredLogged_;
+    std::shared_ptr<EverySeconds> serverTimePoll_;
     // Shared with the submission's completion, which may outlive this manager.
     std::shared_ptr<bool> giftPending_ = std::make_shared<bool>(false);
     // Shared with the downloads' completions, like the flag above.

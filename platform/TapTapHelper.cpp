@@ -5,6 +5,7 @@
 #include "app/event/EventMgr.h"
 #include "app/timer/TimerComponent.h"
 #include "data/player/DataMgr.h"
+#include "data/player/UniversalUserData.h"
 #include "data/tables/TConstant.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/GiftCodeSign.h"
@@ -12,7 +13,6 @@
 #include "platform/FrameSdkScheduler.h"
 #include "platform/GlobalMask.h"
 #include "platform/ThreadNumber.h"
-#include "platform/UniversalUserData.h"
 
 namespace {
 

@@ -3,16 +3,17 @@
 #include "app/Game.h"
 #include "app/event/EventMgr.h"
 #include "data/player/DataMgr.h"
+#include "data/player/UniversalUserData.h"
 #include "engine/core/Log.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Image.h"
 #include "platform/AdsData.h"
 #include "platform/CSJHelper.h"
 #include "platform/LogMgr.h"
+#include "platform/NetMgr.h"
 #include "platform/PlatMgr.h"
 #include "platform/SDKMgr.h"
 #include "platform/TapTapHelper.h"
-#include "platform/UniversalUserData.h"
 
 void ScreenPlatform::adsPlay(const std::string& tag) {
     if (adsPlayHook) {
@@ -40,7 +41,7 @@ std::string ScreenPlatform::shortId() { return LogMgr::accountShortId(); }
 
 void ScreenPlatform::setAvatar(engine::Image& image) {
     if (const auto* user = Game::dataMgr ? Game::dataMgr->universalUserData.get() : nullptr)
-        user->SetAvatarSprite(engine::Ref<engine::Image>(&image));
+        if (Game::netMgr) Game::netMgr->SetAvatarSprite(*user, engine::Ref<engine::Image>(&image));
 }
 
 void ScreenPlatform::openNoticePanel() {

@@ -3,7 +3,6 @@
 #include "app/Game.h"
 #include "app/Root.h"
 #include "app/res/ResMgr.h"
-#include "data/player/DataMgr.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 
@@ -11,14 +10,6 @@ namespace {
 
 std::shared_ptr<const engine::AudioClip> clipNamed(const std::string& name) {
     return Game::resMgr ? Game::resMgr->GetAudioClip(name) : nullptr;
-}
-
-// The player's volumes; a full volume while there is no save record yet.
-float effectVolume() {
-    return Game::dataMgr && Game::dataMgr->nativeData ? Game::dataMgr->nativeData->effectVolume : 1.0f;
-}
-float musicVolume() {
-    return Game::dataMgr && Game::dataMgr->nativeData ? Game::dataMgr->nativeData->musicVolume : 1.0f;
 }
 
 // The source's own clip from its beginning (whatever it played before stops).
@@ -41,19 +32,19 @@ void AudioMgr::init() {
 }
 
 void AudioMgr::playEffectOnce(const std::string& clipName) {
-    if (effectVolume() == 0.0f || clipName.empty()) return;
+    if (effectVolume == 0.0f || clipName.empty()) return;
     std::int64_t now = engine::Engine::instance().time().monotonicMs();
     auto it = clipDic.find(clipName);
     // Exactly 50 ms after the last start is still too soon; a skipped request does not extend it.
     if (it != clipDic.end() && now - it->second <= kRepeatWindowMs) return;
     clipDic[clipName] = now;
-    if (auto* source = effect.get()) source->playOneShot(clipNamed(clipName), effectVolume());
+    if (auto* source = effect.get()) source->playOneShot(clipNamed(clipName), effectVolume);
 }
 
 void AudioMgr::playEffect(const std::string& clipName, bool isLoop) {
     engine::AudioSource* source = effect.get();
     if (clipName.empty() || !source) return;
-    restart(*source, clipName, isLoop, effectVolume());
+    restart(*source, clipName, isLoop, effectVolume);
 }
 
 void AudioMgr::stopEffect() {
@@ -61,7 +52,7 @@ void AudioMgr::stopEffect() {
 }
 
 void AudioMgr::playMusic(const std::string& clipName, bool isLoop) {
-    if (engine::AudioSource* source = music.get()) restart(*source, clipName, isLoop, musicVolume());
+    if (engine::AudioSource* source = music.get()) restart(*source, clipName, isLoop, musicVolume);
 }
 
 void AudioMgr::pauseMusic() {
@@ -76,6 +67,7 @@ void AudioMgr::stopMusic() {
     if (auto* source = music.get()) source->stop();
 }
 
-void AudioMgr::updateMusicVolume() {
-    if (auto* source = music.get()) source->setVolume(musicVolume());
+void AudioMgr::setMusicVolume(float volume) {
+    musicVolume = volume;
+    if (auto* source = music.get()) source->setVolume(musicVolume);
 }

@@ -12,8 +12,10 @@ class AudioSource;
 }
 
 // The game's sound: one music track and overlapping effects, on two sources of the root object
-// (effects first, music second). Clips come from ResMgr's cache by name; both volumes are read
-// from the save record at every play, so the player's settings apply at once. Main thread only.
+// (effects first, music second). Clips come from ResMgr's cache by name. The two volumes are
+// given to it: from the save record once the record has loaded (the start-up), and by the
+// settings layer whenever the player moves a slider; a new volume applies from the next play,
+// and the music's at once. Main thread only.
 //
 // Effects follow two rules: nothing plays while the effect volume is 0, and one clip does not
 // start again within 50 ms of its last start (per clip name, on the monotonic clock, so it holds
@@ -26,6 +28,9 @@ public:
     engine::Ref<engine::AudioSource> music;
     // Per effect name, when playEffectOnce last started it (monotonic milliseconds).
     std::map<std::string, std::int64_t> clipDic;
+    // 0..1; full until the save record's volumes are given.
+    float effectVolume = 1.0f;
+    float musicVolume = 1.0f;
 
     // Adds the two sources to the root object.
     void init();
@@ -39,8 +44,9 @@ public:
     void pauseMusic();
     void resumeMusic();
     void stopMusic();
-    // Applies the save record's music volume to what plays now.
-    void updateMusicVolume();
+    void setEffectVolume(float volume) { effectVolume = volume; }
+    // Also applies to the music playing now.
+    void setMusicVolume(float volume);
     void OnMuteMusicListener(const BaseDataPtr& data) {}
     void OnMuteSoundListener(const BaseDataPtr& data) {}
 };

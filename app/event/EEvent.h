@@ -51,7 +51,8 @@ enum class EEvent : std::int32_t {
     signDay,
     giftExchangeSuccess, // GiftData
     getFreeEquip,
+    offerLoginAgain,     // a login path failed in a way the player may retry (the loading scene shows its button)
 };
 
-inline constexpr int kEventCount = 46;
-static_assert(static_cast<int>(EEvent::getFreeEquip) == kEventCount - 1, "event ids are fixed wire values");
+inline constexpr int kEventCount = 47;
+static_assert(static_cast<int>(EEvent::offerLoginAgain) == kEventCount - 1, "event ids are fixed wire values");

@@ -1,6 +1,5 @@
 #include "app/res/ResMgr.h"
 
-#include "app/res/PreloadLists.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
@@ -41,11 +40,11 @@ engine::AssetLoader* ResMgr::loader() const {
     return loader;
 }
 
-void ResMgr::addPreloadRes() {
-    PreloadLists lists = PreloadLists::build();
-    prefabList.insert(prefabList.end(), lists.prefabList.begin(), lists.prefabList.end());
-    spriteList.insert(spriteList.end(), lists.spriteList.begin(), lists.spriteList.end());
-    audioList.insert(audioList.end(), lists.audioList.begin(), lists.audioList.end());
+void ResMgr::addPreloadRes(const std::vector<std::string>& prefabs, const std::vector<std::string>& sprites,
+                           const std::vector<std::string>& clips) {
+    prefabList.insert(prefabList.end(), prefabs.begin(), prefabs.end());
+    spriteList.insert(spriteList.end(), sprites.begin(), sprites.end());
+    audioList.insert(audioList.end(), clips.begin(), clips.end());
     preloadRes();
 }
 

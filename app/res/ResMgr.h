@@ -38,9 +38,10 @@ public:
     std::map<std::string, std::shared_ptr<const engine::Sprite>> spriteDic;
 
     void init();
-    // Fills the three preload lists from the tag and design tables, then issues the preload.
-    // Once per run (the logo scene); the design tables must be built.
-    void addPreloadRes();
+    // Appends the start-up's preload lists (templates, sprites, sound clips) to the three lists,
+    // then issues the preload. Once per run (the logo scene).
+    void addPreloadRes(const std::vector<std::string>& prefabs, const std::vector<std::string>& sprites,
+                       const std::vector<std::string>& clips);
     void preloadRes();
     // One preload entry each.
     void loadPrefab(const std::string& name);

@@ -106,17 +106,3 @@ std::vector<std::vector<float>> StrTool::splitStringToFloatListList(std::string_
     return out;
 }
 
-std::vector<ItemDataPtr> StrTool::splitStringToItemList(std::string_view text) {
-    engine::Log::info("splitStringToItemList===" + std::string(text));
-    std::vector<ItemDataPtr> out;
-    for (auto entry : split(text, ';')) {
-        auto pieces = split(entry, ',');
-        if (pieces.size() < 3) continue;
-        auto type = parseInt(pieces[0]);
-        auto id = parseInt(pieces[1]);
-        auto num = parseInt(pieces[2]);
-        if (!type || !id || !num) continue;
-        out.push_back(ItemData::create(*type, *id, *num));
-    }
-    return out;
-}

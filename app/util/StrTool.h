@@ -5,10 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/player/ItemData.h"
-
 // Random strings, a minutes-and-seconds label, and the parsers of the list texts the design
-// tables hold. Parsers never throw: an empty or malformed piece is skipped.
+// tables hold (the item lists' parser is ItemData::splitStringToItemList). Parsers never throw: an empty or malformed piece is skipped.
 class StrTool {
 public:
     static inline const std::string str = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -25,8 +23,6 @@ public:
     // No list at all for the empty text.
     static std::optional<std::vector<float>> splitStringToFloatList(std::string_view text);
     static std::vector<std::vector<float>> splitStringToFloatListList(std::string_view text);
-    // "type,id,num;type,id,num" -> items, in order. Pieces after the third of an item are ignored.
-    static std::vector<ItemDataPtr> splitStringToItemList(std::string_view text);
 
     // One decimal number with optional surrounding white space; nothing for a malformed piece.
     static std::optional<int> parseInt(std::string_view piece);

@@ -44,7 +44,11 @@ void MonsterUnit::checkTarget() {
     if (isDie) return;
     GameScene* scene = GameScene::current();
     BattleUnit* hero = scene ? scene->getTarget(TCamp::monster, kMaxTargetDistance) : nullptr;
-    if (!hero) return;
+    if (!hero) {
+        // A fallen hero is no target; the last approach direction and distance stay.
+        target = nullptr;
+        return;
+    }
     target = hero;
     const engine::Vec3 heroCenter = hero->centerPos();
     const engine::Vec3 approach = heroCenter + targetOffsetPos;

@@ -154,7 +154,7 @@ void BattleData::initHp() { nowHp = getFinalAttr(EAttrType::hp); }
 
 float BattleData::changeHp(int num) {
     const float maxHp = getFinalAttr(EAttrType::hp);
-    const DataMgr* dm = Game::dataMgr;
+    const DataMgr* dm = Game::dataMgr.get();
     const bool invincible = dm && ((camp == TCamp::hero && dm->isHeroInvincible) ||
                                    (camp == TCamp::monster && dm->isMonsterInvincible));
     if (!invincible) nowHp = std::clamp(nowHp + static_cast<float>(num), 0.0f, std::max(maxHp, 0.0f));

@@ -1,8 +1,8 @@
 #include "data/player/ChallengeData.h"
 
 #include "app/Game.h"
-#include "app/util/StrTool.h"
 #include "data/player/DataMgr.h"
+#include "data/player/ItemData.h"
 #include "data/tables/TableData.h"
 #include "data/tables/progress/eChallengeType.h"
 
@@ -16,5 +16,5 @@ std::shared_ptr<ChallengeData> ChallengeData::create(int id) {
 
 void ChallengeData::setTower() {
     tTowerData = TableData::getTTowerData(Game::dataMgr->nativeData->towerFloor);
-    rewardList = tTowerData ? StrTool::splitStringToItemList(tTowerData->rewardArr) : std::vector<ItemDataPtr>{};
+    rewardList = tTowerData ? ItemData::splitStringToItemList(tTowerData->rewardArr) : std::vector<ItemDataPtr>{};
 }

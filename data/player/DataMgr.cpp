@@ -8,8 +8,9 @@
 #include "app/Game.h"
 #include "app/tags/TLog.h"
 #include "app/tags/TState.h"
-#include "app/timer/TimerComponent.h"
+#include "data/player/LogData.h"
 #include "data/player/RuleHelpers.h"
+#include "data/player/UniversalUserData.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/TableData.h"
 #include "data/tables/TextFormat.h"
@@ -20,15 +21,6 @@
 #include "engine/core/Random.h"
 #include "engine/settings/Settings.h"
 #include "engine/store/SqliteSaveStore.h"
-#include "platform/LogData.h"
-#include "platform/NetMgr.h"
-#include "platform/UniversalUserData.h"
-
-namespace {
-
-constexpr float kServerTimePollSeconds = 3.0f;
-
-}  // namespace
 
 DataMgr::DataMgr() = default;
 DataMgr::~DataMgr() = default;
@@ -36,10 +28,8 @@ DataMgr::~DataMgr() = default;
 void DataMgr::useSaveStore(std::unique_ptr<engine::SaveStore> store) { store_ = std::move(store); }
 
 void DataMgr::Init() {
-    if (Game::dataMgr != this) {
-        engine::Log::error("DataMgr::Init: Game::dataMgr must be set to this manager first; setting it");
-        Game::dataMgr = this;
-    }
+    // The rules reach the player data through Game::dataMgr.
+    if (Game::dataMgr.get() != this) engine::Log::error("DataMgr::Init: Game::dataMgr must own this manager first");
     TableData::init();
     whiteListForDebug = std::vector<std::string>{};
     signList.clear();
@@ -56,23 +46,6 @@ void DataMgr::Init() {
     universalUserData = std::make_unique<UniversalUserData>();
     initEquipPool();
 
-    if (Game::netMgr) {
-        Game::netMgr->GetWhiteList();
-        Game::netMgr->requestServerTime();
-    } else {
-        engine::Log::warning("player data: no network manager, so no server time");
-    }
-    if (Game::timer) {
-        serverTimePoll_ = Game::timer->EverySeconds(
-            kServerTimePollSeconds,
-            [] {
-                if (Game::netMgr) Game::netMgr->requestServerTime();
-            },
-            false, -1);
-        serverTimePoll_->Launch();
-    } else {
-        engine::Log::warning("player data: no timer host, so the server time is not polled");
-    }
 }
 
 void DataMgr::initSaveData() {

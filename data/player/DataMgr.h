@@ -22,7 +22,6 @@
 namespace engine {
 class SaveStore;
 }
-class EverySeconds;
 class UniversalUserData;
 
 // The owner of the player's data and of the progression rules (Game::dataMgr): the design
@@ -30,8 +29,9 @@ class UniversalUserData;
 // (power, the daily reset, the sign-in). Lives for the whole process; main thread only.
 //
 // Init runs before the telemetry, resource, audio, scene, unit, platform, interface and
-// publisher managers exist, so it uses only the event bus, Game::timer and Game::netMgr (and
-// goes on without them, logging what it could not start).
+// publisher managers exist, so it uses only the event bus. The server time comes from the
+// network manager, which the start-up asks for it (and for the white list) right after Init;
+// each reply arrives through acceptServerTime.
 class DataMgr {
 public:
     // Server times outside this window are not believed (Unix milliseconds, 2020 to 2200).
@@ -126,5 +126,4 @@ private:
 
     std::unique_ptr<engine::SaveStore> store_;
     std::string saveNotice_;
-    std::shared_ptr<EverySeconds> serverTimePoll_;
 };

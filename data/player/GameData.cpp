@@ -9,6 +9,7 @@
 #include "app/util/WeightedRandom.h"
 #include "data/player/BattleData.h"
 #include "data/player/DataMgr.h"
+#include "data/player/LogData.h"
 #include "data/player/RuleHelpers.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/TableData.h"
@@ -19,7 +20,6 @@
 #include "data/tables/progress/EResType.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "platform/LogData.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "app/util/StrTool.h"
 #include "data/tables/TableData.h"
 #include "data/tables/progress/EItemType.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -16,7 +17,34 @@ ItemDataPtr make(EItemType type, int id, int num, int quality = 0) {
     return item;
 }
 
+std::vector<std::string_view> split(std::string_view text, char sep) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t pos = text.find(sep, start);
+        out.push_back(text.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
+        if (pos == std::string_view::npos) break;
+        start = pos + 1;
+    }
+    return out;
+}
+
 }  // namespace
+
+std::vector<ItemDataPtr> ItemData::splitStringToItemList(std::string_view text) {
+    engine::Log::info("splitStringToItemList===" + std::string(text));
+    std::vector<ItemDataPtr> out;
+    for (auto entry : split(text, ';')) {
+        auto pieces = split(entry, ',');
+        if (pieces.size() < 3) continue;
+        auto type = StrTool::parseInt(pieces[0]);
+        auto id = StrTool::parseInt(pieces[1]);
+        auto num = StrTool::parseInt(pieces[2]);
+        if (!type || !id || !num) continue;
+        out.push_back(ItemData::create(*type, *id, *num));
+    }
+    return out;
+}
 
 std::shared_ptr<ItemData> ItemData::create(int type, int id, int num) {
     return make(static_cast<EItemType>(type), id, num);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/event/BaseData.h"
@@ -37,6 +38,9 @@ public:
     static std::shared_ptr<ItemData> createMaterial(int id, int num);
     static std::shared_ptr<ItemData> createTool(int id, int num);
     static std::shared_ptr<ItemData> createServer(int id, int num);
+    // The item lists of the design tables: "type,id,num;type,id,num" -> items, in order. Pieces
+    // after the third of an item are ignored; an empty or malformed item is skipped.
+    static std::vector<std::shared_ptr<ItemData>> splitStringToItemList(std::string_view text);
 
     // Binds the row of the item's kind and copies its icon (and its quality, except for equipment).
     void initData();

@@ -1,9 +1,9 @@
 #include "data/player/ModAdvData.h"
 
 #include "app/Game.h"
-#include "app/util/StrTool.h"
 #include "data/player/DataMgr.h"
 #include "data/player/GameData.h"
+#include "data/player/ItemData.h"
 #include "data/player/RuleHelpers.h"
 #include "data/player/WaveData.h"
 #include "data/tables/TConstant.h"
@@ -21,7 +21,7 @@ RewardDataPtr ModAdvData::getStageReward() {
     NativeData& d = *dm.nativeData;
     const TStage* stage = TableData::getTStageData(d.rewardStage);
     if (d.rewardStage >= d.maxStage || !stage) return nullptr;
-    auto list = dm.createRewardList(StrTool::splitStringToItemList(stage->rewardArr));
+    auto list = dm.createRewardList(ItemData::splitStringToItemList(stage->rewardArr));
     d.addRewardStage();
     return RewardData::create(RuleHelpers::text(29), std::move(list));
 }

@@ -8,12 +8,12 @@
 #include "app/Game.h"
 #include "app/tags/TLog.h"
 #include "data/player/DataMgr.h"
+#include "data/player/LogData.h"
 #include "data/player/RuleHelpers.h"
 #include "data/tables/TableData.h"
 #include "data/tables/progress/EItemType.h"
 #include "data/tables/progress/EResType.h"
 #include "engine/core/Log.h"
-#include "platform/LogData.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "app/Game.h"
 #include "app/tags/TLog.h"
 #include "data/player/DataMgr.h"
+#include "data/player/LogData.h"
 #include "data/player/RuleHelpers.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/TableData.h"
 #include "data/tables/progress/EResType.h"
-#include "platform/LogData.h"
 
 namespace {
 

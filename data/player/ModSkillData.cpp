@@ -4,11 +4,11 @@
 #include "app/tags/TLog.h"
 #include "app/util/WeightedRandom.h"
 #include "data/player/DataMgr.h"
+#include "data/player/LogData.h"
 #include "data/player/RuleHelpers.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/TableData.h"
 #include "engine/core/Random.h"
-#include "platform/LogData.h"
 
 namespace {
 

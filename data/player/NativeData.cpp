@@ -12,6 +12,7 @@
 #include "app/util/WeightedRandom.h"
 #include "data/player/DataMgr.h"
 #include "data/player/HeroData.h"
+#include "data/player/LogData.h"
 #include "data/player/NativeDataCodec.h"
 #include "data/player/RuleHelpers.h"
 #include "data/player/SkillData.h"
@@ -20,7 +21,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/store/SaveStore.h"
-#include "platform/LogData.h"
 
 namespace {
 

@@ -6,8 +6,17 @@
 
 #include "app/Game.h"
 #include "app/event/EventMgr.h"
+#include "data/player/LogData.h"
 #include "data/tables/TableData.h"
-#include "platform/LogMgr.h"
+
+namespace {
+
+RuleHelpers::LogSink& logSink() {
+    static RuleHelpers::LogSink sink;
+    return sink;
+}
+
+}  // namespace
 
 std::string RuleHelpers::text(int id) {
     const TText* row = TableData::getTTextData(id);
@@ -19,8 +28,10 @@ void RuleHelpers::sendEvent(EEvent evt, const BaseDataPtr& data) {
 }
 
 void RuleHelpers::sendLog(std::shared_ptr<LogData> data) {
-    if (Game::logMgr) Game::logMgr->sendLog(std::move(data));
+    if (logSink()) logSink()(std::move(data));
 }
+
+void RuleHelpers::installLogSink(LogSink sink) { logSink() = std::move(sink); }
 
 int RuleHelpers::add(int a, int b) {
     std::int64_t sum = static_cast<std::int64_t>(a) + b;

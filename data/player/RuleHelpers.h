@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,8 @@
 class LogData;
 
 // What the player-data rules share: texts, events, telemetry and counting without overflow.
-// Events and telemetry go to Game's managers when they exist and are skipped otherwise: the
+// Events go to Game's event bus when it exists; telemetry records go to the installed sink (the
+// start-up points it at the telemetry sender once that exists). Either is skipped otherwise: the
 // rules also run during the player data's start-up, before the telemetry manager is made, and
 // in tests that leave the managers out.
 struct RuleHelpers {
@@ -20,7 +22,11 @@ struct RuleHelpers {
     // The text of the text table, or "" when there is no such row.
     static std::string text(int id);
     static void sendEvent(EEvent evt, const BaseDataPtr& data = nullptr);
+    // The one send point of the game's telemetry records below the platform layer.
     static void sendLog(std::shared_ptr<LogData> data);
+    using LogSink = std::function<void(std::shared_ptr<LogData>)>;
+    // Where sendLog hands its records; none (records dropped) until the start-up installs one.
+    static void installLogSink(LogSink sink);
 
     // a + b, held at the int range instead of wrapping: currencies, counters and experience
     // never turn negative by overflow.

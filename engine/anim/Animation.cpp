@@ -6,6 +6,7 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Widget.h"
 
@@ -99,6 +100,12 @@ void Animation::apply(const AnimationClip& c, float t) {
             group->alpha = a;
         } else {
             for (Widget* w : object().getComponents<Widget>()) w->setAlpha(a);
+            // World sprites (the battle's effects) fade by their colour's alpha.
+            for (SpriteRenderer* s : object().getComponents<SpriteRenderer>()) {
+                Color c = s->color();
+                c.a = a;
+                s->setColor(c);
+            }
         }
     }
 }

@@ -11,9 +11,9 @@ namespace engine {
 
 // Plays named clips on its object (a layer's opening, the tip's toast, a damage number's float).
 // A clip drives the object's local position, scale, rotation and alpha (the object's CanvasGroup
-// when it has one, else every widget on it), and when it reaches its end it sends its end method
-// to the object (sendMessage: `openAni`, `closeAni`, `onAniFinish`, `onTipAniFinish`, ...); a
-// looping clip sends it at the end of every round. Clips run on unscaled time unless they say
+// when it has one, else every widget and world sprite on it), and when it reaches its end it
+// sends its end method to the object (sendMessage: `openAni`, `closeAni`, `onAniFinish`,
+// `onTipAniFinish`, ...); a looping clip sends it at the end of every round. Clips run on unscaled time unless they say
 // "clock": "scaled", so UI animations finish while the game's time scale is 0.
 //
 // With `playOnEnable` (the default) the default clip starts from the beginning each time the

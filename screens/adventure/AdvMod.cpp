@@ -6,8 +6,8 @@
 #include "app/tags/TLog.h"
 #include "app/tags/TUnit.h"
 #include "app/ui/UIMgr.h"
-#include "app/util/StrTool.h"
 #include "data/player/DataMgr.h"
+#include "data/player/ItemData.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/TableData.h"
 #include "data/tables/TextFormat.h"
@@ -66,7 +66,7 @@ void AdvMod::updateInfo() {
     ScreenTool::setShown(rewardObj.get(), rewardToCome);
     removeReawrd();
     if (rewardToCome)
-        for (const auto& item : StrTool::splitStringToItemList(stage->rewardArr))
+        for (const auto& item : ItemData::splitStringToItemList(stage->rewardArr))
             rewardList_.add(TUnit::RewardUnit, item, rewardRoot.get());
     ScreenTool::setShown(normalObj.get(), nowStage >= d.maxStage);
     ScreenTool::setShown(quickObj.get(), nowStage < d.maxStage);

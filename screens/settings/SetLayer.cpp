@@ -66,11 +66,12 @@ void SetLayer::init(const BaseDataPtr&) {
 
 void SetLayer::onEffectValueChanged(float value) {
     if (NativeData* d = record()) d->setEffectValume(value);
+    if (Game::audioMgr) Game::audioMgr->setEffectVolume(value);
 }
 
 void SetLayer::onMusicValueChanged(float value) {
     if (NativeData* d = record()) d->setMusicVolume(value);
-    if (Game::audioMgr) Game::audioMgr->updateMusicVolume();
+    if (Game::audioMgr) Game::audioMgr->setMusicVolume(value);
 }
 
 void SetLayer::onTextClicked(bool isSelect) { writeSwitch(&NativeData::hideText, isSelect); }

@@ -66,13 +66,12 @@ TEST_F(AudioMgrTest, OneClipDoesNotStartAgainWithinFiftyMillisecondsOfItsLastSta
 }
 
 TEST_F(AudioMgrTest, EffectsFollowTheEffectVolumeAndNothingIsKeptWhileItIsZero) {
-    NativeData& record = *Game::dataMgr->nativeData;
-    record.effectVolume = 0.0f;
+    audio->setEffectVolume(0.0f);
     playAt(0, TAudio::ui_button);
     audio->playEffectOnce("");
     EXPECT_TRUE(heardAt(TAudio::ui_button).empty());
     EXPECT_TRUE(audio->clipDic.empty());
-    record.effectVolume = 0.4f;
+    audio->setEffectVolume(0.4f);
     playAt(10, TAudio::ui_button);
     auto shots = shell.harness().sound().records(AudioOp::OneShot);
     ASSERT_EQ(shots.size(), 1u);
@@ -85,8 +84,7 @@ TEST_F(AudioMgrTest, EffectsFollowTheEffectVolumeAndNothingIsKeptWhileItIsZero) 
 }
 
 TEST_F(AudioMgrTest, MusicRestartsOnEveryRequestAndTheMusicVolumeAppliesLive) {
-    NativeData& record = *Game::dataMgr->nativeData;
-    record.musicVolume = 0.8f;
+    audio->setMusicVolume(0.8f);
     audio->playMusic("main", true);
     clock().monotonic += 500;
     audio->playMusic("main", true);
@@ -99,8 +97,7 @@ TEST_F(AudioMgrTest, MusicRestartsOnEveryRequestAndTheMusicVolumeAppliesLive) {
     EXPECT_EQ(voice->clip, "main");
     EXPECT_EQ(voice->startMs, clock().monotonic);
 
-    record.setMusicVolume(0.3f);
-    audio->updateMusicVolume();
+    audio->setMusicVolume(0.3f);
     EXPECT_FLOAT_EQ(sound.mainVoice(audio->music->sourceId())->volume, 0.3f);
     EXPECT_NE(audio->effect.get(), audio->music.get());
     EXPECT_EQ(shell.root->object().getComponents<engine::AudioSource>().size(), 2u);

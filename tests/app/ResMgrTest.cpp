@@ -3,9 +3,9 @@
 #include <set>
 
 #include "support/ShellHarness.h"
-#include "app/res/PreloadLists.h"
 #include "app/res/ResMgr.h"
 #include "data/tables/TableData.h"
+#include "start/PreloadLists.h"
 
 using engine::LoadMode;
 using engine::LogKind;

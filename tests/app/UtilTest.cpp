@@ -6,6 +6,7 @@
 #include "app/util/DataTool.h"
 #include "app/util/StrTool.h"
 #include "app/util/WeightedRandom.h"
+#include "data/player/ItemData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -51,7 +52,7 @@ TEST(StrToolTest, ParsersSkipEmptyAndMalformedPieces) {
     EXPECT_TRUE(StrTool::splitStringToFloatListList("").empty());
 
     engine::Log::setEcho(false);
-    auto items = StrTool::splitStringToItemList("1,1,500;3,101,2;;2,11101;bad,1,1;");
+    auto items = ItemData::splitStringToItemList("1,1,500;3,101,2;;2,11101;bad,1,1;");
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0]->type, 1);
     EXPECT_EQ(items[0]->num, 500);

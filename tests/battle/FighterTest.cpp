@@ -275,10 +275,12 @@ TEST_F(FighterTest, MonsterKindsEndTheirWay) {
     EXPECT_FALSE(pool.object().activeSelf());
 
     // The self-destructing robot dies once its attack has played out, the mechanical sheep
-    // with its blast.
+    // with its blast. Each stands at the far end of its range: a short approach offset (they are
+    // drawn at random) would put it against the hero, which it would then shove along.
     for (auto [id, blast] : {std::pair{23, 0}, std::pair{27, 58}}) {
         SCOPED_TRACE(id);
         MonsterUnit& m = h.addMonster(id, {4, 4}, false);
+        m.targetOffsetPos = {m.attr(EAttrType::attackScope), 0.0f, 0.0f};
         onApproachPoint(m);
         ASSERT_TRUE(h.runUntil([&] { return m.isDie; }, 60 * 12));
         EXPECT_TRUE(m.isAttacking == false);

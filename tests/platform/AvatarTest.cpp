@@ -3,10 +3,10 @@
 #include <atomic>
 #include <cstring>
 
+#include "data/player/UniversalUserData.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/Image.h"
 #include "platform/NetMgr.h"
-#include "platform/UniversalUserData.h"
 #include "support/LoopbackServer.h"
 #include "support/ShellHarness.h"
 #include "support/TestPicture.h"
@@ -114,11 +114,11 @@ TEST_F(AvatarTest, OnlyHttpAndHttpsAddressesAreFetchedAndAFailedPictureIsNotKept
 TEST_F(AvatarTest, TheAccountShowsItsAvatarOnlyOnceItHasOne) {
     UniversalUserData account;
     auto image = newImage("head");
-    account.SetAvatarSprite(image);
+    Game::netMgr->SetAvatarSprite(account, image);
     settle();
     EXPECT_EQ(requests, 0);
     account.AvatarUrl = server.url("/avatar.png");
-    account.SetAvatarSprite(image);
+    Game::netMgr->SetAvatarSprite(account, image);
     settle();
     EXPECT_EQ(requests, 1);
     EXPECT_TRUE(image->sprite());

@@ -2,13 +2,13 @@
 
 #include <thread>
 
-#include "app/scene/LoadScene.h"
 #include "engine/crypto/ClientInfoHeader.h"
 #include "engine/ui/InputField.h"
 #include "platform/LogMgr.h"
 #include "platform/NetMgr.h"
 #include "platform/PlatMgr.h"
 #include "platform/PlatformShell.h"
+#include "start/LoadScene.h"
 #include "support/LoopbackServer.h"
 
 using engine::LogKind;

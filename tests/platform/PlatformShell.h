@@ -20,11 +20,11 @@
 #include "app/tags/TScene.h"
 #include "app/ui/UIMgr.h"
 #include "data/player/DataMgr.h"
+#include "data/player/UniversalUserData.h"
 #include "engine/net/HttpClient.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Text.h"
 #include "platform/SDKMgr.h"
-#include "platform/UniversalUserData.h"
 #include "support/ShellHarness.h"
 #include "tools/devserver/DevServer.h"
 

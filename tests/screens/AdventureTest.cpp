@@ -4,7 +4,7 @@
 #include "app/tags/TAudio.h"
 #include "app/tags/TLayer.h"
 #include "app/tags/TState.h"
-#include "app/util/StrTool.h"
+#include "data/player/ItemData.h"
 #include "data/tables/TConstant.h"
 #include "engine/settings/Settings.h"
 #include "screens/adventure/AdvMod.h"
@@ -40,7 +40,7 @@ TEST_F(AdventureTest, TheSelectorStepsThroughTheUnlockedChaptersAndDrawsEach) {
     EXPECT_TRUE(shown(kAdv + "Normal"));
     EXPECT_FALSE(shown(kAdv + "Quick"));
     EXPECT_TRUE(shown(kAdv + "Card/Reward"));
-    EXPECT_EQ(page().rewardList().size(), StrTool::splitStringToItemList(top.rewardArr).size());
+    EXPECT_EQ(page().rewardList().size(), ItemData::splitStringToItemList(top.rewardArr).size());
 
     // At the top chapter the right button only sounds.
     right();

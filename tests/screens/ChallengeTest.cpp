@@ -1,7 +1,7 @@
 #include "MainScreenFixture.h"
 
-#include "app/util/StrTool.h"
 #include "screens/challenge/ChaMod.h"
+#include "data/player/ItemData.h"
 
 using namespace screentest;
 
@@ -47,7 +47,7 @@ TEST_F(ChallengeTest, OneCardPerChallengeWithTheTowersFloorBonusesTimeAndReward)
     EXPECT_EQ(text(tower + "Gold"), "冒险金币收益+15%");
     EXPECT_EQ(text(tower + "Time/Text"), row.time == 80 ? "01:20" : "02:40");
     EXPECT_EQ(text(tower + "Begin/Cost/Power"), "2");
-    EXPECT_EQ(d.childNames(tower + "Rewards").size(), StrTool::splitStringToItemList(row.rewardArr).size());
+    EXPECT_EQ(d.childNames(tower + "Rewards").size(), ItemData::splitStringToItemList(row.rewardArr).size());
     EXPECT_EQ(d.find(cardPath(1) + "Rewards"), nullptr) << "the endless card has no reward row";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "battle/fighter/MonsterUnit.h"
 #include "battle/scene/GameScene.h"
 #include "data/player/DataMgr.h"
+#include "data/player/ModAdvData.h"
 #include "engine/core/Random.h"
 #include "platform/LogMgr.h"
 #include "support/ShellHarness.h"
@@ -36,8 +38,9 @@ public:
         spawnRoot();
         runUntilBattle();
     }
-    // A returning player on the main screen, then a battle of `type`.
-    void startBattle(eGameType type, int advCount = 5) {
+    // A returning player on the main screen, then a battle of `type` (a stage battle of
+    // `chapter` when one is given, with the chapters up to it open).
+    void startBattle(eGameType type, int advCount = 5, int chapter = 0) {
         spawnRoot();
         bool ok = driver.runUntil([] { return Game::dataMgr && Game::dataMgr->nativeData; }, 50);
         if (!ok) throw std::runtime_error("the player data did not start");
@@ -46,6 +49,10 @@ public:
         save.showCtrl = true;
         if (!driver.runUntil([this] { return shell.currentScene() == TScene::MainScene && !Game::sceneMgr->switching(); }, 1200))
             throw std::runtime_error("the main scene did not open");
+        if (chapter > 0) {
+            save.maxStage = std::max(save.maxStage, chapter);
+            Game::dataMgr->modAdvData->nowStage = chapter;
+        }
         Game::dataMgr->enterBattle(type);
         Game::sceneMgr->changeScene(TScene::GameScene);
         runUntilBattle();
@@ -123,7 +130,7 @@ public:
     int sentLogs(const std::string& event) const {
         int n = 0;
         for (const auto& record : Game::logMgr->sent())
-            if (record && record->__event == event) ++n;
+            if (record && record->event_ == event) ++n;
         return n;
     }
 

@@ -46,15 +46,22 @@ protected:
         s.set("gameServerUrl", server.url(""));
         s.set("objectStoreUrl", server.url(""));
         s.set("statsUrl", server.url("/"));
-        net = std::make_unique<NetMgr>();
-        Game::netMgr = net.get();
+        Game::netMgr = Game::create<NetMgr>();
+        net = Game::netMgr.get();
     }
 
     void TearDown() override {
-        Game::netMgr = nullptr;
+        Game::netMgr.reset();
+        net = nullptr;
         server.stop();
         for (const char* key : {"gameServerUrl", "objectStoreUrl", "statsUrl"}) engine::settings().set(key, "");
         PlayerDataFixture::TearDown();
+    }
+
+    // Start-up of the player data, then the network manager's start-up requests, as Game::init.
+    void start(const std::optional<std::string>& stored = std::nullopt) {
+        PlayerDataFixture::start(stored);
+        net->startServerRequests();
     }
 
     void reply(int status, std::string body) {
@@ -107,7 +114,7 @@ protected:
     }
 
     LoopbackServer server;
-    std::unique_ptr<NetMgr> net;
+    NetMgr* net = nullptr;  // owned by Game
     std::atomic<int> timeRequests{0};
     std::mutex mutex;  // guards the replies and what was received
     int timeStatus = 200;

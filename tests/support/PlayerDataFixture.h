@@ -1,8 +1,8 @@
 #pragma once
 
 // Test support: a headless engine on a manual clock (UTC+8), the event bus, the telemetry
-// manager and the player data, wired into Game as Game::init would, with the save record in a
-// memory store.
+// manager (as the player data's telemetry sink) and the player data, wired into Game as
+// Game::init would, with the save record in a memory store.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "app/event/EventMgr.h"
 #include "app/timer/TimerComponent.h"
 #include "data/player/DataMgr.h"
+#include "data/player/RuleHelpers.h"
 #include "data/tables/TableData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -36,9 +37,7 @@ protected:
         TableData::init();  // also for records made before the player data starts
         timer = engine::Object::create("Root")->addComponent<TimerComponent>();
         Game::timer = timer;
-        Game::evnetMgr = &events;
-        Game::logMgr = &logMgr;
-        Game::dataMgr = &dm;
+        RuleHelpers::installLogSink([this](std::shared_ptr<LogData> data) { logMgr.sendLog(std::move(data)); });
         for (EEvent e : {EEvent::powerBack, EEvent::newDay, EEvent::canSign, EEvent::signDay, EEvent::dayAdsChange,
                          EEvent::playerResChange, EEvent::refreshShopCrystal, EEvent::changeEquip})
             events.addListener(e, this, [this, e](const BaseDataPtr&) { heard.push_back(e); });
@@ -46,10 +45,11 @@ protected:
 
     void TearDown() override {
         Game::timer.reset();
-        Game::evnetMgr = nullptr;
-        Game::logMgr = nullptr;
-        Game::dataMgr = nullptr;
-        Game::netMgr = nullptr;
+        RuleHelpers::installLogSink(nullptr);
+        Game::dataMgr.reset();
+        Game::logMgr.reset();
+        Game::evnetMgr.reset();
+        Game::netMgr.reset();
         NativeData::isSave = false;
         ModRoleData::showTip = nullptr;
     }
@@ -110,9 +110,15 @@ protected:
     engine::ManualClock clock;
     engine::Engine engine{engine::Engine::Config{&clock, true}};
     TimerComponent* timer = nullptr;
-    EventMgr events;
-    LogMgr logMgr;
-    DataMgr dm;
+    // Owned by Game, as Game::init would make them.
+    template <class T>
+    static T& own(ManagerPtr<T>& field) {
+        field = Game::create<T>();
+        return *field;
+    }
+    EventMgr& events = own(Game::evnetMgr);
+    LogMgr& logMgr = own(Game::logMgr);
+    DataMgr& dm = own(Game::dataMgr);
     engine::MemorySaveStore* store = nullptr;  // owned by dm
     std::vector<EEvent> heard;
 };

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "app/GameComponents.h"
 #include "app/Root.h"
 #include "app/scene/BaseScene.h"
 #include "app/scene/SceneMgr.h"
@@ -22,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/Driver.h"
+#include "start/GameComponents.h"
 
 // A scene that is ready at once and writes its hooks to a shared journal ("Name hook").
 struct StandInScene : BaseScene {
@@ -141,8 +141,8 @@ public:
     }
 
     template <class T>
-    T& make(T*& field) {
-        field = new T();
+    T& make(ManagerPtr<T>& field) {
+        field = Game::create<T>();
         if constexpr (requires(T& t) { t.init(); }) field->init();
         else field->Init();
         return *field;

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "app/tags/TState.h"
-#include "app/util/StrTool.h"
 #include "data/player/GameData.h"
+#include "data/player/ItemData.h"
 #include "data/tables/TextFormat.h"
 #include "support/PlayerDataFixture.h"
 
@@ -145,7 +145,7 @@ TEST_F(BattleEndTest, TowerWinsPayTheFloorAndClimbUntilFloor301) {
 
     for (int floor : {300, 301, 301}) {
         SCOPED_TRACE(floor);
-        const auto reward = StrTool::splitStringToItemList(TableData::getTTowerData(floor)->rewardArr);
+        const auto reward = ItemData::splitStringToItemList(TableData::getTTowerData(floor)->rewardArr);
         const int goldBefore = rec().goldNum;
         dm.enterBattle(eGameType::tower);
         const auto won = dm.battleEnd(true);
@@ -228,7 +228,7 @@ TEST_F(BattleEndTest, ChallengeEntriesFollowTheTable) {
     for (int id : {1, 2, 3}) EXPECT_EQ(entries[static_cast<std::size_t>(id - 1)].second->tChaData->id, id);
     const ChallengeData& tower = *entries[0].second;
     EXPECT_EQ(tower.tTowerData->id, 1);
-    EXPECT_EQ(tower.rewardList.size(), StrTool::splitStringToItemList(tower.tTowerData->rewardArr).size());
+    EXPECT_EQ(tower.rewardList.size(), ItemData::splitStringToItemList(tower.tTowerData->rewardArr).size());
     for (std::size_t i : {1u, 2u}) {
         EXPECT_EQ(entries[i].second->tTowerData, nullptr);
         EXPECT_TRUE(entries[i].second->rewardList.empty());

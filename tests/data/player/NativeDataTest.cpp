@@ -189,8 +189,8 @@ TEST_F(NativeDataTest, AnyFieldOfTheWrongKindLoadsAndTheRulesStillRun) {
         std::string text = recordWith([&](Json& j) {
             for (auto& [key, value] : j.items()) value = junk;
         });
-        DataMgr other;
-        Game::dataMgr = &other;
+        auto kept = std::exchange(Game::dataMgr, Game::create<DataMgr>());
+        DataMgr& other = *Game::dataMgr;
         auto mem = std::make_unique<engine::MemorySaveStore>();
         (void)mem->save(NativeData::kSaveKey, text);
         other.useSaveStore(std::move(mem));
@@ -202,7 +202,7 @@ TEST_F(NativeDataTest, AnyFieldOfTheWrongKindLoadsAndTheRulesStillRun) {
         other.modRoleData->QuickMerge();
         other.acceptServerTime(localMs(2026, 5, 1));
         EXPECT_NE(other.signTheDay(), nullptr);
-        Game::dataMgr = &dm;
+        Game::dataMgr = std::move(kept);
     }
 }
 
@@ -264,8 +264,8 @@ TEST_F(NativeDataTest, TheRecordSurvivesARestartInARealStoreFile) {
     // One copy of the game per save folder: the first lets go of the store before the restart.
     dm.nativeData.reset();
     dm.useSaveStore(nullptr);
-    DataMgr again;
-    Game::dataMgr = &again;
+    auto kept = std::exchange(Game::dataMgr, Game::create<DataMgr>());
+    DataMgr& again = *Game::dataMgr;
     auto reopened = engine::SqliteSaveStore::open(dir);
     ASSERT_TRUE(reopened.store) << reopened.error;
     again.useSaveStore(std::move(reopened.store));
@@ -273,7 +273,7 @@ TEST_F(NativeDataTest, TheRecordSurvivesARestartInARealStoreFile) {
     EXPECT_FALSE(again.nativeData->isNew);
     EXPECT_EQ(again.nativeData->goldNum, 321);
     EXPECT_EQ(again.modRoleData->getBagMaterialNum(301), 7);
-    Game::dataMgr = &dm;
+    Game::dataMgr = std::move(kept);
     std::filesystem::remove_all(dir);
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/util/StrTool.h"
 #include "data/tables/TableData.h"
+#include "data/player/ItemData.h"
 #include "data/tables/progress/EItemType.h"
 #include "support/PlayerDataFixture.h"
 
@@ -22,7 +22,7 @@ TEST_F(RewardTest, ToolsExpandIntoConcreteItemsAndServiceItemsAreDropped) {
     rec().maxStage = 24;
     dm.initEquipPool();
     auto gold = ItemData::createRes(1, 50);
-    auto granted = dm.createRewardList(StrTool::splitStringToItemList("4,1041,2;4,2001,50;5,1,1"));
+    auto granted = dm.createRewardList(ItemData::splitStringToItemList("4,1041,2;4,2001,50;5,1,1"));
     auto withGold = dm.createRewardList({gold});
 
     ASSERT_EQ(granted.size(), 3u);

@@ -36,8 +36,10 @@ protected:
     // A launch of the game on the disk, with the device clock at deviceMs.
     DataMgr& launch(std::optional<std::int64_t> deviceMs = std::nullopt) {
         if (deviceMs) clock.wall = *deviceMs;
-        game = std::make_unique<DataMgr>();
-        Game::dataMgr = game.get();
+        // The previous launch's manager (the fixture's, at first) goes, as the game's process
+        // would.
+        Game::dataMgr = Game::create<DataMgr>();
+        game = Game::dataMgr.get();
         game->useSaveStore(std::make_unique<DiskStore>(disk));
         game->Init();
         return *game;
@@ -59,13 +61,8 @@ protected:
         return j.dump();
     }
 
-    void TearDown() override {
-        game.reset();
-        PlayerDataFixture::TearDown();
-    }
-
     engine::MemorySaveStore disk;
-    std::unique_ptr<DataMgr> game;
+    DataMgr* game = nullptr;  // owned by Game::dataMgr
 };
 
 struct RepairCase {
@@ -199,9 +196,8 @@ TEST_F(SaveMishapsTest, ASecondCopyOfTheGameOnTheSameFolderExitsNamingIt) {
     engine::settings().set("saveDir", dir.string());
     EXPECT_EXIT(
         {
-            DataMgr second;
-            Game::dataMgr = &second;
-            second.Init();
+            Game::dataMgr = Game::create<DataMgr>();
+            Game::dataMgr->Init();
         },
         ::testing::ExitedWithCode(DataMgr::kExitSaveInUse), "another copy of the game is already using the save folder");
     EXPECT_EQ(Json::parse(*first.store->load(NativeData::kSaveKey).text)["goldNum"], 6000);

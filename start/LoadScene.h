@@ -14,8 +14,8 @@ class Image;
 
 // The loading scene and the game's one login gate. It fills its bar with the preload's progress;
 // once every asset has loaded it logs the player in (at once, or, on the publisher's channel,
-// when the login button is tapped) and, on the login's loginFinish, opens the main scene, or the
-// first stage battle for a player who has never fought. On the publisher's channel it also
+// when the login button is tapped, which a failed login also offers again) and, on the login's
+// loginFinish, opens the main scene, or the first stage battle for a player who has never fought. On the publisher's channel it also
 // offers the notice board.
 class LoadScene : public BaseScene {
 public:
@@ -34,6 +34,8 @@ public:
     void onEnterButtonClicked();
     // loginFinish; the payload is not read.
     void onLoginFinish(const BaseDataPtr& data);
+    // offerLoginAgain (a login path failed): the login button replaces the loading bar.
+    void onOfferLoginAgain();
     void addListener() override;
     void removeListener() override;
 

@@ -14,14 +14,14 @@ class LogData {
 public:
     virtual ~LogData() = default;
 
-    std::string __event;
-    std::string __game;
-    std::string __version;
-    std::string __platform;
-    std::string __channel;
-    std::string __uuid;
-    std::int64_t __prTime = 0;
-    std::string __guid;
+    std::string event_;
+    std::string game_;
+    std::string version_;
+    std::string platform_;
+    std::string channel_;
+    std::string uuid_;
+    std::int64_t prTime_ = 0;
+    std::string guid_;
     std::string _shortid;
     bool _isNew = false;
     int _adsCount = 0;

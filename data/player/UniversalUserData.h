@@ -2,17 +2,14 @@
 
 #include <string>
 
-#include "engine/core/Ref.h"
-
 namespace engine {
-class Image;
 struct PublisherUser;
 }  // namespace engine
 
 // The player's publisher account (DataMgr::universalUserData): made empty by the player data's
 // start-up and filled by each successful publisher login; never cleared, never saved. Read by
 // telemetry, the publisher ad request, the gift-code request and the screens that show the
-// player. Main thread only.
+// player (the avatar through NetMgr::SetAvatarSprite). Main thread only.
 class UniversalUserData {
 public:
     std::string ObjectID;
@@ -29,8 +26,4 @@ public:
     // "taptap" authorisation data ("openid", "name", "avatar"). Each value is taken as text (a
     // number gives its decimal text); when one is missing or of another kind nothing changes.
     Fill CreateData(const engine::PublisherUser& user);
-
-    // Shows the avatar in `image` (downloaded once, then from the cache); nothing while there is
-    // no avatar address.
-    void SetAvatarSprite(engine::Ref<engine::Image> image) const;
 };

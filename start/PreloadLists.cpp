@@ -1,4 +1,4 @@
-#include "app/res/PreloadLists.h"
+#include "start/PreloadLists.h"
 
 #include <algorithm>
 

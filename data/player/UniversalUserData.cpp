@@ -1,10 +1,10 @@
-#include "platform/UniversalUserData.h"
+#include "data/player/UniversalUserData.h"
 
 #include <optional>
 
-#include "app/Game.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/sdk/PublisherSdk.h"
-#include "platform/NetMgr.h"
 
 namespace {
 
@@ -36,9 +36,4 @@ UniversalUserData::Fill UniversalUserData::CreateData(const engine::PublisherUse
     AvatarUrl = *avatar;
     ShortID = *shortId;
     return {};
-}
-
-void UniversalUserData::SetAvatarSprite(engine::Ref<engine::Image> image) const {
-    if (AvatarUrl.empty() || !Game::netMgr) return;
-    Game::netMgr->DonwloadImage(AvatarUrl, std::move(image));
 }

@@ -1,4 +1,4 @@
-#include "app/scene/LoadScene.h"
+#include "start/LoadScene.h"
 
 #include "app/Game.h"
 #include "app/Root.h"
@@ -109,8 +109,17 @@ void LoadScene::onLoginFinish(const BaseDataPtr&) {
     Game::sceneMgr->changeScene(TScene::GameScene);
 }
 
-void LoadScene::addListener() {
-    Game::evnetMgr->addListener(EEvent::loginFinish, this, [this](const BaseDataPtr& data) { onLoginFinish(data); });
+void LoadScene::onOfferLoginAgain() {
+    setShown(loadingBox.get(), false);
+    setShown(loginBtn.get(), true);
 }
 
-void LoadScene::removeListener() { Game::evnetMgr->removeListener(EEvent::loginFinish, this); }
+void LoadScene::addListener() {
+    Game::evnetMgr->addListener(EEvent::loginFinish, this, [this](const BaseDataPtr& data) { onLoginFinish(data); });
+    Game::evnetMgr->addListener(EEvent::offerLoginAgain, this, [this](const BaseDataPtr&) { onOfferLoginAgain(); });
+}
+
+void LoadScene::removeListener() {
+    Game::evnetMgr->removeListener(EEvent::loginFinish, this);
+    Game::evnetMgr->removeListener(EEvent::offerLoginAgain, this);
+}

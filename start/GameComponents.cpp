@@ -1,8 +1,7 @@
-#include "app/GameComponents.h"
+#include "start/GameComponents.h"
 
 #include "app/Root.h"
-#include "app/scene/LoadScene.h"
-#include "app/scene/LogoScene.h"
+#include "app/Game.h"
 #include "app/timer/TimerComponent.h"
 #include "app/ui/BaseLayer.h"
 #include "app/ui/Dialog.h"
@@ -14,8 +13,11 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "platform/PlatformComponents.h"
 #include "screens/ScreenComponents.h"
+#include "start/LoadScene.h"
+#include "start/LogoScene.h"
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
+    Root::startGame = [](Root& root) { Game::init(&root); };
     registry.add<Root>("Root");
     registry.add<TimerComponent>("TimerComponent");
     registry.add<LogoScene>("LogoScene");

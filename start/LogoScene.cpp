@@ -1,4 +1,4 @@
-#include "app/scene/LogoScene.h"
+#include "start/LogoScene.h"
 
 #include "app/Game.h"
 #include "app/Root.h"
@@ -7,13 +7,15 @@
 #include "app/tags/TScene.h"
 #include "app/timer/TimerComponent.h"
 #include "engine/core/Object.h"
+#include "start/PreloadLists.h"
 
 void LogoScene::init(callback call) {
     // Longer than the curtain's fade-out, so the logo has fully entered before it leaves.
     trackTimer(Game::timer->Countdown(1.0f, false))
         ->OnFinish([] { Game::sceneMgr->changeScene(TScene::LoadScene); })
         ->Launch();
-    Game::resMgr->addPreloadRes();
+    const PreloadLists lists = PreloadLists::build();
+    Game::resMgr->addPreloadRes(lists.prefabList, lists.spriteList, lists.audioList);
     call();
 }
 

@@ -1,4 +1,4 @@
-#include "app/GameMgr.h"
+#include "start/GameMgr.h"
 
 #include "app/Game.h"
 #include "app/scene/SceneMgr.h"

@@ -1,11 +1,11 @@
-#include "platform/LogData.h"
+#include "data/player/LogData.h"
 
 namespace {
 
 template <class T>
 std::shared_ptr<T> make(std::string logTag) {
     auto data = std::make_shared<T>();
-    data->__event = std::move(logTag);
+    data->event_ = std::move(logTag);
     return data;
 }
 
@@ -13,14 +13,14 @@ std::shared_ptr<T> make(std::string logTag) {
 
 nlohmann::ordered_json LogData::toJson() const {
     nlohmann::ordered_json j;
-    j["__event"] = __event;
-    j["__game"] = __game;
-    j["__version"] = __version;
-    j["__platform"] = __platform;
-    j["__channel"] = __channel;
-    j["__uuid"] = __uuid;
-    j["__prTime"] = __prTime;
-    j["__guid"] = __guid;
+    j["__event"] = event_;
+    j["__game"] = game_;
+    j["__version"] = version_;
+    j["__platform"] = platform_;
+    j["__channel"] = channel_;
+    j["__uuid"] = uuid_;
+    j["__prTime"] = prTime_;
+    j["__guid"] = guid_;
     j["_shortid"] = _shortid;
     j["_isNew"] = _isNew;
     j["_adsCount"] = _adsCount;

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "support/ShellHarness.h"
+#include "app/audio/AudioMgr.h"
 #include "app/event/EventMgr.h"
 #include "app/res/ResMgr.h"
 #include "app/tags/TAudio.h"
@@ -15,6 +16,7 @@
 #include "data/player/DataMgr.h"
 #include "engine/input/Input.h"
 #include "engine/settings/Settings.h"
+#include "engine/store/SqliteSaveStore.h"
 #include "platform/CSJHelper.h"
 #include "platform/LogMgr.h"
 #include "platform/SDKMgr.h"
@@ -157,7 +159,7 @@ TEST(StartupTest, TheFirstErrorOrExceptionOfARunIsReportedOnceAndOnlyOnceTheSend
     std::vector<std::string> reports;
     for (const auto& record : Game::logMgr->sent())
         if (auto error = std::dynamic_pointer_cast<LogErrorData>(record)) {
-            EXPECT_EQ(error->__event, "errorInfo");
+            EXPECT_EQ(error->event_, "errorInfo");
             reports.push_back(error->errorInfo);
         }
     EXPECT_EQ(reports, (std::vector<std::string>{" LogError:boomstackTrace: at Shop.onBuy"}));
@@ -288,8 +290,7 @@ TEST(StartupTest, WithAManagerMissingTheFramesGoOnTheGapIsLoggedOnceAndTheRecord
     Root& root = h.spawnRoot();
     h.driver.step();
     const int before = root.savesWritten();
-    delete Game::uiMgr;  // as if Game::init had stopped before it
-    Game::uiMgr = nullptr;
+    Game::uiMgr.reset();  // as if Game::init had stopped before it
     engine::Log::clearEntries();
     Game::dataMgr->nativeData->setEffectValume(0.5f);
     h.driver.steps(5);
@@ -319,4 +320,29 @@ TEST(StartupTest, TheSettingsOverrideTheRootsConfigurationByMemberName) {
     settings.set("adsChannel", "CSJ");
     settings.set("antiDictType", "TapTap");
     settings.set("simulateLogin", false);
+}
+
+TEST(StartupTest, TheRootRunsTheStartUpsStepsInTheGamesOrderAndTheSoundTakesTheStoredVolumes) {
+    ShellHarness h;
+    {
+        // A returning player's record with the sound turned down, in the folder the game opens.
+        auto opened = engine::SqliteSaveStore::openFromSettings(engine::settings());
+        ASSERT_TRUE(opened.store) << opened.error;
+        ASSERT_TRUE(opened.store->save(NativeData::kSaveKey, R"({"effectVolume":0.25,"musicVolume":0.5})").ok());
+    }
+    Root& root = h.spawnRoot();
+    h.driver.step();
+    std::vector<std::string> frame, end;
+    for (const auto& step : root.frameSteps()) frame.push_back(step.name);
+    for (const auto& step : root.endOfFrameSteps()) end.push_back(step.name);
+    EXPECT_EQ(frame, (std::vector<std::string>{"developer panel key", "power regeneration", "shop crystal clock", "ad hand-off"}));
+    EXPECT_EQ(end, (std::vector<std::string>{"save record"}));
+    ASSERT_FLOAT_EQ(Game::dataMgr->nativeData->effectVolume, 0.25f);
+    EXPECT_FLOAT_EQ(Game::audioMgr->effectVolume, 0.25f);
+    EXPECT_FLOAT_EQ(Game::audioMgr->musicVolume, 0.5f);
+    // The end of the run takes the start-up's hooks away with the managers.
+    Game::shutdown();
+    EXPECT_TRUE(root.frameSteps().empty());
+    EXPECT_TRUE(root.endOfFrameSteps().empty());
+    EXPECT_FALSE(root.errorReporter);
 }

@@ -1,0 +1,33 @@
+#include "battle/effect/EffectUnit.h"
+
+#include "app/Game.h"
+#include "app/unit/UnitMgr.h"
+#include "battle/scene/GameScene.h"
+#include "data/tables/combat/TEffect.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+
+void EffectUnit::onInit(const BaseDataPtr& payload) {
+    data = std::dynamic_pointer_cast<EffectData>(payload);
+    nowLifeTime = 0.0f;
+    if (!data) return;
+    auto& t = object().transform();
+    t.setPosition(data->pos);
+    t.localScale = {data->scale, data->scale, 1.0f};
+}
+
+bool EffectUnit::following() const { return data && data->tableData && data->tableData->isFollow && data->ownUnit; }
+
+void EffectUnit::update() {
+    if (!data) return;
+    if (following()) object().transform().setPosition(data->ownUnit->object().transform().position());
+    nowLifeTime += time().deltaTime();
+    // A row that does not exist is a design-data gap: such an effect shows for one frame.
+    const float lifeTime = data->tableData ? data->tableData->lifeTime : 0.0f;
+    if (nowLifeTime >= lifeTime) leave();
+}
+
+void EffectUnit::leave() {
+    if (GameScene* scene = GameScene::current()) scene->removeUnit(this);
+    else if (Game::unitMgr) Game::unitMgr->removeUnit(this);
+}

@@ -1,0 +1,6 @@
+#include "battle/trap/TrapMod_1.h"
+
+void TrapMod_1::onInit(const BaseDataPtr& data) {
+    TrapMod::onInit(data);
+    addTrapEmitter();
+}
