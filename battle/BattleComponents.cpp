@@ -39,6 +39,8 @@
 #include "battle/hud/BattleInfoMod.h"
 #include "battle/hud/JoyMod.h"
 #include "battle/hud/NumUnit.h"
+#include "battle/hud/ShowSkillUnit.h"
+#include "battle/layer/ChooseSkillUnit.h"
 #include "battle/pickup/DropBallUnit.h"
 #include "battle/pickup/DropUnit.h"
 #include "battle/pickup/HeartUnit.h"
@@ -69,6 +71,8 @@ void registerBattleComponents(engine::ComponentRegistry& registry) {
     registry.add<HpbarUnit>("HpbarUnit");
     registry.add<AbilityUnit>("AbilityUnit");
     registry.add<NumUnit>("NumUnit");
+    registry.add<ChooseSkillUnit>("ChooseSkillUnit");
+    registry.add<ShowSkillUnit>("ShowSkillUnit");
     registry.add<BattleInfoMod>("BattleInfoMod");
     registry.add<JoyMod>("JoyMod");
     registry.add<DropUnit>("DropUnit");

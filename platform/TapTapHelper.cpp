@@ -121,7 +121,16 @@ void TapTapHelper::loggedIn(const engine::PublisherUser& user) {
 
 // --- notice board ----------------------------------------------------------------------------
 
+bool TapTapHelper::noticeBoardOn() const {
+    if (sdk_.bootstrapped()) return true;
+    // Off by configuration (no client token: Init said so once) or after a failed bootstrap
+    // (logged there): there is no board to ask, and that is no error of this run.
+    engine::Log::info("the notice board is off: the publisher SDK did not start");
+    return false;
+}
+
 void TapTapHelper::GetNoticeRedPoint(std::function<void()> newNoticeCB) {
+    if (!noticeBoardOn()) return;
     sdk_.queryBadgeDetails([toMain = handoff(), cb = std::move(newNoticeCB)](std::optional<engine::NoticeBadgeDetails> details,
                                                                             std::optional<engine::SdkError> error) {
         toMain([cb, details, error](TapTapHelper&) {
@@ -137,6 +146,7 @@ void TapTapHelper::GetNoticeRedPoint(std::function<void()> newNoticeCB) {
 }
 
 void TapTapHelper::OpenNoticePanel(std::function<void()> opensuccessCB) {
+    if (!noticeBoardOn()) return;
     auto opened = [toMain = handoff(), cb = std::move(opensuccessCB)](bool ok, std::optional<engine::SdkError> error) {
         toMain([cb, ok, error](TapTapHelper&) {
             if (error || !ok) {

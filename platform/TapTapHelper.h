@@ -54,7 +54,8 @@ public:
     void TryLoginByTapTap();
 
     // Asks the notice board for news; when there is an unseen notice, runs newNoticeCB. An
-    // error is logged as an error entry and nothing runs.
+    // error is logged as an error entry and nothing runs. With the SDK off (not configured) it
+    // asks nothing and logs an information line only; OpenNoticePanel does the same.
     void GetNoticeRedPoint(std::function<void()> newNoticeCB);
     // Opens the notice board; once it is open, runs opensuccessCB. An error is logged.
     void OpenNoticePanel(std::function<void()> opensuccessCB);
@@ -68,6 +69,7 @@ public:
     std::string GetSign(int timestamp, const std::string& nonceStr) const;
 
 private:
+    bool noticeBoardOn() const;
     void PreLoadRewardVideoAd();
     void requestRewardVideo(const AdsDataPtr& adsData, AdWaitGuard::Ticket ticket);
     void playRewardVideo();

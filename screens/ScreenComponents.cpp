@@ -25,6 +25,12 @@
 #include "screens/shop/ShopEquipMod.h"
 #include "screens/shop/ShopMod.h"
 #include "screens/shop/ShopRefreshLayer.h"
+#include "screens/skill/RefreshSkillBoxLayer.h"
+#include "screens/skill/SkillBoxUnit.h"
+#include "screens/skill/SkillInfoLayer.h"
+#include "screens/skill/SkillMod.h"
+#include "screens/skill/SkillUpUnit.h"
+#include "screens/skill/UnlockSkillLayer.h"
 
 void registerScreenComponents(engine::ComponentRegistry& registry) {
     registry.add<MainScene>("MainScene");
@@ -53,4 +59,11 @@ void registerScreenComponents(engine::ComponentRegistry& registry) {
     registry.add<NoticeLayer>("NoticeLayer");
     registry.add<DebugLayer>("DebugLayer");
     registry.add<LayerCloseButton>("LayerCloseButton");
+    // The skill page and its layers.
+    registry.add<SkillMod>("SkillMod");
+    registry.add<SkillBoxUnit>("SkillBoxUnit");
+    registry.add<SkillUpUnit>("SkillUpUnit");
+    registry.add<RefreshSkillBoxLayer>("RefreshSkillBoxLayer");
+    registry.add<SkillInfoLayer>("SkillInfoLayer");
+    registry.add<UnlockSkillLayer>("UnlockSkillLayer");
 }

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/event/EventMgr.h"
+#include "app/ui/DebugPanelGate.h"
 #include "data/player/DataMgr.h"
 #include "data/player/UniversalUserData.h"
 #include "engine/core/Log.h"
@@ -49,6 +50,12 @@ void ScreenPlatform::openNoticePanel() {
 }
 
 void ScreenPlatform::playSecondNetworkTestVideo(std::function<void()> onEnd) {
+    // Like every video of an editor run, it is granted at once: editor runs never take the ad
+    // hand-off on which the network's completion would wait.
+    if (DebugPanelGate::editorRun()) {
+        if (onEnd) onEnd();
+        return;
+    }
     if (!Game::sdkMgr || !Game::sdkMgr->CsjHelper) {
         engine::Log::error("ScreenPlatform: no second ad network for the test video");
         return;

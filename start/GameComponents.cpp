@@ -9,6 +9,7 @@
 #include "app/unit/BaseMod.h"
 #include "app/unit/BaseUnit.h"
 #include "app/unit/PageMod.h"
+#include "app/util/FPSDisplay.h"
 #include "battle/BattleComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "platform/PlatformComponents.h"
@@ -28,6 +29,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<BaseUnit>("BaseUnit");
     registry.add<BaseMod>("BaseMod");
     registry.add<PageMod>("PageMod");
+    registry.add<FPSDisplay>("FPSDisplay");
     registerBattleComponents(registry);
     registerPlatformComponents(registry);
     registerScreenComponents(registry);

@@ -60,7 +60,7 @@ void ResMgr::preloadRes() {
 bool ResMgr::preloadable(engine::AssetKind kind, const std::string& name) {
     auto* l = loader();
     if (l && l->catalogue().has(kind, name)) return true;
-    if (l) engine::Log::warning(std::string("ResMgr: no ") + kindName(kind) + " '" + name + "' among the assets; it stays unloaded");
+    if (l) reportMissing(name, std::string("ResMgr: no ") + kindName(kind) + " '" + name + "' among the assets; it stays unloaded");
     onLoadFinish();
     return false;
 }
@@ -107,6 +107,13 @@ std::shared_ptr<const engine::Template> ResMgr::getPrefab(const std::string& nam
 std::shared_ptr<const engine::Sprite> ResMgr::getSprite(const std::string& name) const { return cached(spriteDic, name); }
 std::shared_ptr<const engine::AudioClip> ResMgr::GetAudioClip(const std::string& name) const {
     return cached(clipDic, name);
+}
+
+bool ResMgr::reportMissing(const std::string& name, const std::string& message, bool error) {
+    if (!reportedMissing_.insert(name).second) return false;
+    if (error) engine::Log::error(message);
+    else engine::Log::warning(message);
+    return true;
 }
 
 void ResMgr::loadPrefabList(std::vector<std::string> list, callback call) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,7 +62,14 @@ public:
     // last completion. Failed loads count too. Leaves the preload counters alone.
     void loadPrefabList(std::vector<std::string> list, callback call);
 
+    // Names an asset that is missing: the first report of a name in this run is logged (as a
+    // warning, or an error when `error`), later ones for the same name are dropped, whoever makes
+    // them (the preload, the layer manager, the unit pool, the battle). True when it logged.
+    bool reportMissing(const std::string& name, const std::string& message, bool error = false);
+
 private:
+    std::set<std::string> reportedMissing_;
+
     // The engine's loader; null (with an error) when the engine has none.
     engine::AssetLoader* loader() const;
     // False, with a warning and the entry counted, when the catalogue has no such asset.

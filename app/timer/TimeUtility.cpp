@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/core/Engine.h"
+
 namespace {
 
 std::string digits(long long v, int width) {
@@ -24,9 +26,10 @@ float TimeUtility::Convert2Seconds(float v, TimeUnit timeUnit) {
 }
 
 double TimeUtility::GetTimestamp(const std::tm& localDateTime, double fractionMs) {
-    std::tm copy = localDateTime;
-    copy.tm_isdst = -1;
-    return static_cast<double>(std::mktime(&copy)) * 1000.0 + fractionMs;
+    // The device clock's zone, as every other local date of the game reads it (a test's clock
+    // may stand in a zone that is not the system's).
+    std::int64_t seconds = engine::Engine::instance().time().fromLocalTime(localDateTime);
+    return static_cast<double>(seconds) * 1000.0 + fractionMs;
 }
 
 std::string TimeUtility::ToStandardTimeFormat(float seconds) {

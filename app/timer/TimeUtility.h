@@ -9,7 +9,7 @@ enum class TimeUnit { Millsecond = 0, Second = 1, Minute = 2, Hour = 3, Day = 4 
 class TimeUtility {
 public:
     static float Convert2Seconds(float v, TimeUnit timeUnit);
-    // Milliseconds since 1970-01-01 00:00 UTC of a local calendar time.
+    // Milliseconds since 1970-01-01 00:00 UTC of a local calendar time of the device clock's zone.
     static double GetTimestamp(const std::tm& localDateTime, double fractionMs = 0.0);
     static std::string ToStandardTimeFormat(float seconds);  // HH:MM:SS, hours not capped
     static std::string ToMSTimeFormat(float seconds);        // MM:SS, minutes not capped

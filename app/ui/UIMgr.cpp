@@ -45,8 +45,10 @@ void UIMgr::openLayer(const std::string& layerTag, int zIndex, const BaseDataPtr
     if (!layer) {
         auto tmpl = loadedTemplate(layerTag);
         if (!tmpl || !parent) {
-            engine::Log::error("UIMgr: the layer '" + layerTag + "' cannot open: " +
-                               (tmpl ? "the root has no UI root" : "its template is not loaded"));
+            const std::string message = "UIMgr: the layer '" + layerTag + "' cannot open: " +
+                                        (tmpl ? "the root has no UI root" : "its template is not loaded");
+            if (!tmpl && Game::resMgr) Game::resMgr->reportMissing(layerTag, message, true);
+            else engine::Log::error(message);
             return;
         }
         auto made = tmpl->instantiateDetached();
@@ -128,8 +130,10 @@ T* UIMgr::makeOverlay(const std::string& address) {
     auto tmpl = loadedTemplate(address);
     engine::Object* parent = uiRoot();
     if (!tmpl || !parent) {
-        engine::Log::error("UIMgr: the overlay '" + address + "' cannot show: " +
-                           (tmpl ? "the root has no UI root" : "its template is not loaded"));
+        const std::string message = "UIMgr: the overlay '" + address + "' cannot show: " +
+                                    (tmpl ? "the root has no UI root" : "its template is not loaded");
+        if (!tmpl && Game::resMgr) Game::resMgr->reportMissing(address, message, true);
+        else engine::Log::error(message);
         return nullptr;
     }
     engine::Object* object = tmpl->instantiate(nullptr);

@@ -28,7 +28,9 @@ BaseUnit* UnitMgr::getUnit(const std::string& unitTag, const BaseDataPtr& data) 
     if (!unit) {
         auto tmpl = Game::resMgr ? Game::resMgr->getPrefab(unitTag) : nullptr;
         if (!tmpl) {
-            engine::Log::error("UnitMgr: no loaded template for the unit '" + unitTag + "'");
+            const std::string message = "UnitMgr: no loaded template for the unit '" + unitTag + "'";
+            if (Game::resMgr) Game::resMgr->reportMissing(unitTag, message, true);
+            else engine::Log::error(message);
             return nullptr;
         }
         engine::Object* object = tmpl->instantiate(nullptr);

@@ -50,7 +50,4 @@ float DataTool::limitNum(float num, float addNum, float limit) {
     return num;
 }
 
-engine::Vec3 DataTool::setFilpX(engine::Vec3 scale, float sign) {
-    float x = std::fabs(scale.x);
-    return {sign < 0 ? -x : x, scale.y, scale.z};
-}
+engine::Vec3 DataTool::setFilpX(engine::Vec3 scale, float sign) { return {std::fabs(scale.x) * sign, scale.y, scale.z}; }

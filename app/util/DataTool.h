@@ -28,6 +28,8 @@ public:
     static engine::Vec3 offsetPositionAllSign(float maxX, float maxY, float minX = 0.0f, float minY = 0.0f);
     static float limitNum(float num, float addNum, float limitNum);
     static engine::Vec3 filpX(engine::Vec3 scale) { return {-scale.x, scale.y, scale.z}; }
+    // (|x| * sign, y, z): callers pass a unit sign (+1 or -1) to set the facing; any other value
+    // also scales the width.
     static engine::Vec3 setFilpX(engine::Vec3 scale, float sign);
 
     // Shuffles in place with a new time-seeded generator. j is drawn from 0 to count - 2 (never

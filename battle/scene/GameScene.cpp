@@ -388,8 +388,8 @@ void GameScene::onExitEnd() {
 BaseUnit* GameScene::takeUnit(const std::string& address, const BaseDataPtr& data) {
     if (exiting_ || !Game::unitMgr) return nullptr;
     if (!Game::resMgr || !Game::resMgr->getPrefab(address)) {
-        if (missingTemplates_.insert(address).second)
-            engine::Log::warning("GameScene: no loaded template '" + address + "'; the battle goes on without it");
+        // Named once per run, also when the preload named it already.
+        if (Game::resMgr) Game::resMgr->reportMissing(address, "GameScene: no loaded template '" + address + "'; the battle goes on without it");
         return nullptr;
     }
     return Game::unitMgr->getUnit(address, data);

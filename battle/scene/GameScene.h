@@ -161,5 +161,5 @@ private:
     int pendingMarkers_ = 0;     // spawn markers that have not brought their monster in yet
     bool choiceWaiting_ = false;  // a skill choice was due while isEnd held the battle
     bool exiting_ = false;
-    std::set<std::string> missingTemplates_;  // and emitter rows that do not exist, each told once
+    std::set<std::string> missingTemplates_;  // emitter rows that do not exist, each told once
 };

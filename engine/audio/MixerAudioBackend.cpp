@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -43,9 +44,17 @@ std::vector<std::uint8_t> wavFile(const std::vector<std::int16_t>& samples, int 
     return out;
 }
 
+// The sound library's own error printer writes straight to standard error (a machine without a
+// sound card gets a page of "cannot find card" lines while the device is probed). The game
+// reports a missing device itself, in one line; the library's lines are dropped.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
+void MixerAudioBackend::silenceSoundLibrary() { snd_lib_error_set_handler(&quietAlsa); }
+
 MixerOpenResult MixerAudioBackend::open() {
+    silenceSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {nullptr, SDL_GetError()};
     if (Mix_OpenAudio(ClipSynthesizer::kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         std::string error = Mix_GetError();

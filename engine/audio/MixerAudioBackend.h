@@ -29,7 +29,10 @@ public:
     static constexpr int kChannels = 32;
     static constexpr int kReservedChannels = 4;
 
+    // Opens the sound device; the sound library's own error printer is silenced first.
     static MixerOpenResult open();
+    // Drops the sound library's error lines (they bypass the game's log). Safe to call again.
+    static void silenceSoundLibrary();
     ~MixerAudioBackend() override;
 
     void play(SourceId source, std::shared_ptr<const AudioClip> clip, bool loop, float volume) override;

@@ -33,6 +33,17 @@ std::tm SystemClock::localTime(std::int64_t unixSeconds) {
     return out;
 }
 
+std::int64_t SystemClock::fromLocalTime(const std::tm& local) {
+    std::tm copy = local;
+    copy.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&copy));
+}
+
+std::int64_t ManualClock::fromLocalTime(const std::tm& local) {
+    std::tm copy = local;
+    return static_cast<std::int64_t>(timegm(&copy)) - utcOffsetSeconds;
+}
+
 std::tm ManualClock::localTime(std::int64_t unixSeconds) {
     std::time_t t = static_cast<std::time_t>(unixSeconds + utcOffsetSeconds);
     std::tm out{};

@@ -17,6 +17,9 @@ public:
     virtual std::int64_t wallMs() = 0;
     // The local calendar time of a Unix second, with the offset in force at that instant.
     virtual std::tm localTime(std::int64_t unixSeconds) = 0;
+    // The Unix second of a local calendar time in the same zone (tm_isdst is not read: the
+    // offset in force at that time applies).
+    virtual std::int64_t fromLocalTime(const std::tm& local) = 0;
 };
 
 class SystemClock final : public Clock {
@@ -26,6 +29,7 @@ public:
     std::int64_t monotonicMs() override;
     std::int64_t wallMs() override;
     std::tm localTime(std::int64_t unixSeconds) override;
+    std::int64_t fromLocalTime(const std::tm& local) override;
 
 private:
     std::int64_t startNs_;
@@ -43,6 +47,7 @@ public:
     std::int64_t monotonicMs() override { return monotonic; }
     std::int64_t wallMs() override { return wall; }
     std::tm localTime(std::int64_t unixSeconds) override;
+    std::int64_t fromLocalTime(const std::tm& local) override;
 
     // Moves every reading forward together.
     void advance(double seconds);

@@ -29,6 +29,7 @@ public:
     std::int64_t wallMs() const { return clock_->wallMs(); }
     std::int64_t wallSeconds() const { return clock_->wallMs() / 1000; }
     std::tm localTime(std::int64_t unixSeconds) const { return clock_->localTime(unixSeconds); }
+    std::int64_t fromLocalTime(const std::tm& local) const { return clock_->fromLocalTime(local); }
 
     void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
     int targetFrameRate() const { return targetFrameRate_; }

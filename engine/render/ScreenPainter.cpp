@@ -80,9 +80,26 @@ void ScreenPainter::drawSprite(const Rect& rect, const SpriteDraw& draw) {
         const Color& lc = draw.sprite->desc.labelColor;
         text.color = {lc.r, lc.g, lc.b, lc.a * draw.color.a};
         text.wrap = false;
-        text.size = std::min(std::fabs(rect.height) * 0.45f, std::fabs(rect.width) * 0.8f / std::max(1, codepointCount(label)));
-        drawText(rect, label, text);
+        const SpriteLabelLayout layout = spriteLabelLayout(draw.sprite->desc, rect);
+        text.size = layout.size;
+        drawText(layout.area, label, text);
     }
+}
+
+SpriteLabelLayout spriteLabelLayout(const SpriteDesc& desc, const Rect& rect) {
+    // The share of the width and height the label may use, by shape: a star is narrow across its
+    // middle (its arms end above it), a diamond narrows towards its tips.
+    float w = 0.8f, h = 1.0f;
+    if (desc.shape == "star") w = 0.5f, h = 0.5f;
+    else if (desc.shape == "diamond") w = 0.5f, h = 0.5f;
+    else if (desc.shape == "triangle") w = 0.45f, h = 0.5f;
+    else if (desc.shape == "circle" || desc.shape == "ring") w = 0.7f, h = 0.7f;
+    const float width = std::fabs(rect.width), height = std::fabs(rect.height);
+    const Vec2 c = rect.center();
+    Rect area{c.x - width * w * 0.5f, c.y - height * h * 0.5f, width * w, height * h};
+    // Wide characters are about as wide as they are high.
+    float size = std::min(height * 0.45f, width * w / static_cast<float>(std::max(1, codepointCount(desc.label))));
+    return {area, size};
 }
 
 PixelRect ScreenPainter::toPixels(const Rect& rect) const {

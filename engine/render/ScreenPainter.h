@@ -8,6 +8,15 @@
 
 namespace engine {
 
+// Where a procedural sprite's label goes: the part of the shape a text can sit in without
+// running over its outline (a star's or a diamond's middle, the square inside a circle), and
+// the size the label is drawn at there.
+struct SpriteLabelLayout {
+    Rect area;
+    float size = 0.0f;
+};
+SpriteLabelLayout spriteLabelLayout(const SpriteDesc& desc, const Rect& rect);
+
 // Paints on one surface (the UI canvas or the world seen by the camera) by turning its
 // coordinates into output pixels through a ScreenMap. Drawing is cut to `baseClip` (the
 // letterboxed viewport) and to every clip pushed on top of it. Lives for one pass of a frame.

@@ -22,6 +22,13 @@ public:
     void setAlign(TextAlign align) { align_ = align; }
     bool wrap() const { return wrap_; }
     void setWrap(bool wrap) { wrap_ = wrap; }
+    // Shrinks to fit: a text that would come out wider or taller than its rectangle is drawn at
+    // the largest smaller size that fits (not below minSize). Template: "fit": true, "minSize".
+    bool fit() const { return fit_; }
+    void setFit(bool fit) { fit_ = fit; }
+    // The size the text is drawn at in a rectangle of `box` canvas units: its size, or the fitted
+    // one (measured with TextMetrics; its size when no font is at hand).
+    float drawnSize(Vec2 box) const;
 
     void paint(Painter& painter, const UiNode& node) const override;
     void readFields(FieldReader& reader) override;
@@ -32,6 +39,8 @@ private:
     float size_ = 28.0f;
     TextAlign align_ = TextAlign::Center;
     bool wrap_ = true;
+    bool fit_ = false;
+    float minSize_ = 12.0f;
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include "app/Game.h"
 #include "app/event/EventMgr.h"
-#include "app/tags/TPlat.h"
+#include "app/ui/DebugPanelGate.h"
 #include "data/player/DataMgr.h"
 #include "data/player/RuleHelpers.h"
 #include "data/tables/TConstant.h"
@@ -51,8 +51,8 @@ DebugLayer::DebugLayer() {
 
 void DebugLayer::onOpenStart(const BaseDataPtr& data) {
     // Its grants are for developers: a released game must not be able to open it.
-    if (!Game::platMgr || Game::platMgr->platTag != TPlat::editor) {
-        engine::Log::warning("DebugLayer: the developer panel opens only in editor runs");
+    if (!DebugPanelGate::allowed()) {
+        engine::Log::warning("DebugLayer: the developer panel opens only in editor runs, or on a device with the setting debugPanel on");
         object().setActive(false);
         return;
     }

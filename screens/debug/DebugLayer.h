@@ -4,8 +4,9 @@
 
 // The developer panel: grants resources, materials and equipment, switches invulnerability and
 // five-fold speed, unlocks chapters and tower floors, forces a new day and plays a test video.
-// It opens only in editor runs (key P, or the battle pause layer's debug button); on a device
-// it refuses to open. The three switches live in DataMgr and are not saved.
+// It opens in editor runs (key P, or the battle pause layer's debug button), and on a device only
+// with the setting `debugPanel` on (DebugPanelGate); otherwise it refuses to open. The three
+// switches live in DataMgr and are not saved.
 class DebugLayer : public BaseLayer {
 public:
     static constexpr int kGold = 100000;

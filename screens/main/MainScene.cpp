@@ -4,6 +4,7 @@
 #include "app/Root.h"
 #include "app/audio/AudioMgr.h"
 #include "app/event/EventMgr.h"
+#include "app/res/ResMgr.h"
 #include "app/scene/SceneMgr.h"
 #include "app/tags/TEnter.h"
 #include "app/tags/TLayer.h"
@@ -72,9 +73,26 @@ void MainScene::checkStageReward() {
     Game::evnetMgr->sendEvent(EEvent::checkRoleUp);
 }
 
+bool MainScene::canShowUnlockedSkills() {
+    UIMgr* ui = Game::uiMgr.get();
+    const std::string& tag = TLayer::UnlockSkillLayer;
+    // Already showing a chapter, or a request for it still waits behind another layer.
+    if (ui->checkActiveLayer(tag)) return false;
+    for (const auto& request : ui->popList)
+        if (request && request->layerTag == tag) return false;
+    if (ui->getLayer(tag)) return true;
+    if (!Game::resMgr->getPrefab(tag)) {
+        engine::Log::warning("MainScene: the unlocked skills wait: the layer '" + tag + "' is not loaded");
+        return false;
+    }
+    return true;
+}
+
 void MainScene::checkUnlockSkill() {
-    if (!Game::dataMgr || !Game::dataMgr->modSkillData->unlockSkill()) return;
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::UnlockSkillLayer, 1, nullptr);
+    // The chapter counts as shown only when its layer opens now or waits in the queue: a layer
+    // that cannot open, or that already shows a chapter, would lose this chapter's skills.
+    if (!canShowUnlockedSkills() || !Game::dataMgr->modSkillData->unlockSkill()) return;
+    Game::uiMgr->openLayer(TLayer::UnlockSkillLayer, 1, nullptr);
     Game::evnetMgr->sendEvent(EEvent::unlockSkill);
 }
 

@@ -31,7 +31,9 @@ public:
     void init(callback call) override;
     // Grants and shows at most one pending first-clear reward.
     void checkStageReward();
-    // Shows the skills one more cleared chapter unlocked, if it unlocked any.
+    // Shows the skills one more cleared chapter unlocked, if it unlocked any. The chapter is
+    // worked through only when the unlock layer can take it: it is neither showing nor waiting
+    // already, and its template is loaded.
     void checkUnlockSkill();
     // Any layer closed.
     void onCloseLayer(const BaseDataPtr& data);
@@ -51,5 +53,7 @@ public:
     std::string_view typeName() const override { return "MainScene"; }
 
 private:
+    static bool canShowUnlockedSkills();
+
     std::vector<engine::Ref<engine::Object>> pageObjs_;
 };

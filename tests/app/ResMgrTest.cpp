@@ -4,6 +4,8 @@
 
 #include "support/ShellHarness.h"
 #include "app/res/ResMgr.h"
+#include "app/ui/UIMgr.h"
+#include "app/unit/UnitMgr.h"
 #include "data/tables/TableData.h"
 #include "start/PreloadLists.h"
 
@@ -102,4 +104,29 @@ TEST_F(ResMgrTest, ABatchCallsBackOnceWhenEveryEntryIsCountedAndLeavesThePreload
     EXPECT_EQ(res->loadCount, 0);
     EXPECT_EQ(res->totalCount, 0);
     EXPECT_FALSE(res->isPreLoadFinish);
+}
+
+// A name the assets lack is named once per run, by whoever meets it first: the preload, the
+// unit pool, the layer manager.
+TEST_F(ResMgrTest, AMissingAssetIsNamedOnceHoweverOftenItIsAskedFor) {
+    engine::Log::clearEntries();
+    res->prefabList = {"NoSuchLayer"};
+    res->preloadRes();
+    auto& units = shell.make(Game::unitMgr);
+    auto& layers = shell.make(Game::uiMgr);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(units.getUnit("NoSuchLayer", nullptr), nullptr);
+        EXPECT_EQ(units.getUnit("NoSuchUnit", nullptr), nullptr);
+        layers.openLayer("NoSuchLayer", 1, nullptr);
+    }
+    auto naming = [](const std::string& name) {
+        int n = 0;
+        for (LogKind kind : {LogKind::Warning, LogKind::Error})
+            for (const auto& line : logged(kind))
+                if (line.find("'" + name + "'") != std::string::npos) ++n;
+        return n;
+    };
+    EXPECT_EQ(naming("NoSuchLayer"), 1);
+    EXPECT_EQ(naming("NoSuchUnit"), 1);
+    EXPECT_EQ(logged(LogKind::Error).size(), 1u) << "the unit pool's report of a unit it cannot make";
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,30 @@ TEST_F(TimerTest, ClockChronometerAndAlarm) {
     EXPECT_EQ(rang, 1);
     step(86400.0f);
     EXPECT_EQ(rang, 1);
+}
+
+TEST(TimeUtilityTest, GetTimestampReadsTheLocalDateInTheDeviceClocksZone) {
+    engine::ManualClock clock;
+    // A zone five and a half hours east of the system's, whatever the system's is.
+    std::time_t probe = 1'767'225'600;
+    std::tm system{};
+    localtime_r(&probe, &system);
+    clock.utcOffsetSeconds = static_cast<int>(system.tm_gmtoff) + 5 * 3600 + 1800;
+    engine::Engine engine{engine::Engine::Config{&clock, true}};
+
+    // 2026-01-01 12:00:00 on the device's wall: UTC noon less the device's offset.
+    std::tm noon{};
+    noon.tm_year = 126;
+    noon.tm_mon = 0;
+    noon.tm_mday = 1;
+    noon.tm_hour = 12;
+    const double utcNoonMs = 1'767'268'800'000.0;
+    EXPECT_DOUBLE_EQ(TimeUtility::GetTimestamp(noon), utcNoonMs - clock.utcOffsetSeconds * 1000.0);
+    EXPECT_DOUBLE_EQ(TimeUtility::GetTimestamp(noon, 250.5), utcNoonMs - clock.utcOffsetSeconds * 1000.0 + 250.5);
+    // It is the inverse of the game's own local dates.
+    std::tm back = engine.time().localTime(static_cast<std::int64_t>(TimeUtility::GetTimestamp(noon) / 1000));
+    EXPECT_EQ(back.tm_hour, 12);
+    EXPECT_EQ(back.tm_mday, 1);
 }
 
 TEST(TimeUtilityTest, Formats) {

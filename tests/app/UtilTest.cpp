@@ -4,6 +4,7 @@
 #include "app/tags/TEnter.h"
 #include "app/tags/TLayer.h"
 #include "app/util/DataTool.h"
+#include "app/util/FPSDisplay.h"
 #include "app/util/StrTool.h"
 #include "app/util/WeightedRandom.h"
 #include "data/player/ItemData.h"
@@ -21,7 +22,11 @@ TEST(DataToolTest, AnglesSpreadsAndLimits) {
     EXPECT_FLOAT_EQ(DataTool::limitNum(12, 1, 10), 10);
     EXPECT_FLOAT_EQ(DataTool::limitNum(12, -1, 10), 12);
     EXPECT_FLOAT_EQ(DataTool::limitNum(8, -1, 10), 10);
+    // |x| * sign: the size of the sign counts, not only its side.
     EXPECT_FLOAT_EQ(DataTool::setFilpX({-2, 1, 1}, 1).x, 2);
+    EXPECT_FLOAT_EQ(DataTool::setFilpX({-2, 1, 1}, 0.5f).x, 1);
+    EXPECT_FLOAT_EQ(DataTool::setFilpX({2, 3, 4}, -1).x, -2);
+    EXPECT_FLOAT_EQ(DataTool::setFilpX({2, 3, 4}, -1).y, 3);
 }
 
 TEST(DataToolTest, ShuffleKeepsItsDrawAndTimeStampsUseTheLocalOffsetOfTheirDate) {
@@ -77,4 +82,58 @@ TEST(TagsTest, WireValuesAreExact) {
     EXPECT_EQ(TAds::battleRelife, "战斗复活");
     EXPECT_EQ(TLayer::all().size(), 27u);
     EXPECT_EQ(TLayer::all().front(), "RealNameLayer");
+}
+
+namespace {
+
+// Keeps what a component paints.
+struct TextPainter : engine::Painter {
+    struct Drawn {
+        engine::Rect rect;
+        std::string text;
+        engine::TextDraw draw;
+    };
+    std::vector<Drawn> texts;
+    void drawSprite(const engine::Rect&, const engine::SpriteDraw&) override {}
+    void drawText(const engine::Rect& rect, std::string_view utf8, const engine::TextDraw& draw) override {
+        texts.push_back({rect, std::string(utf8), draw});
+    }
+    void drawLine(engine::Vec2, engine::Vec2, float, engine::Color) override {}
+    void pushClip(const engine::Rect&) override {}
+    void popClip() override {}
+};
+
+}  // namespace
+
+TEST(FPSDisplayTest, DrawsTheRateOfTheScaledStepInTheTopLeftCornerOnceItsStyleIsMade) {
+    engine::ManualClock clock;
+    engine::Engine engine{engine::Engine::Config{&clock, true}};
+    auto* fps = engine::Object::create("Scene")->addComponent<FPSDisplay>();
+    TextPainter painter;
+    fps->paintCanvas(painter);
+    EXPECT_TRUE(painter.texts.empty()) << "no style before its first frame";
+
+    engine.frame(0.02f);
+    ASSERT_TRUE(fps->style);
+    fps->paintCanvas(painter);
+    ASSERT_EQ(painter.texts.size(), 1u);
+    const auto& drawn = painter.texts[0];
+    EXPECT_EQ(drawn.text, "FPS: 50.0");
+    EXPECT_FLOAT_EQ(drawn.draw.size, 20.0f);
+    EXPECT_EQ(drawn.draw.align, engine::TextAlign::Left);
+    EXPECT_EQ(drawn.draw.color, (engine::Color{1, 1, 1, 1}));
+    // The 10 x 10 rectangle at the top-left corner, moved by the content offset (100, 20).
+    EXPECT_EQ(drawn.rect, (engine::Rect{-260.0f, 610.0f, 10.0f, 10.0f}));
+
+    // The rate follows the time scale: a doubled scale halves it, a scale of 0 makes it infinite.
+    engine.time().setTimeScale(2.0f);
+    engine.frame(0.02f);
+    EXPECT_EQ(FPSDisplay::label(engine.time().deltaTime()), "FPS: 25.0");
+    engine.time().setTimeScale(0.0f);
+    engine.frame(0.02f);
+    painter.texts.clear();
+    fps->paintCanvas(painter);
+    ASSERT_EQ(painter.texts.size(), 1u);
+    EXPECT_EQ(painter.texts[0].text, "FPS: Infinity");
+    EXPECT_EQ(FPSDisplay::label(1.0f / 3.0f), "FPS: 3.0");
 }

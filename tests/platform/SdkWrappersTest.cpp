@@ -149,3 +149,25 @@ TEST(TapTapHelperTest, BootstrapsWithTheNoticeBoardsDimensionsAndNeverLogsTheTok
         EXPECT_EQ(entry.message.find("secret-token"), std::string::npos) << entry.message;
     unsetenv("GH_TAP_CLIENT_TOKEN");
 }
+
+// A publisher SDK that is off by configuration (no client token) is no error of the run: the
+// notice board is not asked, and the first-error report stays unsent.
+TEST(SdkOffByConfiguration, TheNoticeBoardIsNotAskedAndNothingIsReportedAsAnError) {
+    const char* token = std::getenv("GH_TAP_CLIENT_TOKEN");
+    const std::string saved = token ? token : "";
+    unsetenv("GH_TAP_CLIENT_TOKEN");
+    engine::Log::clearEntries();
+    {
+        MiniShell shell;
+        SDKMgr& sdk = shell.make(Game::sdkMgr);
+        ASSERT_FALSE(sdk.publisherSdk().bootstrapped());
+        int calls = 0;
+        sdk.TapTapHelper->GetNoticeRedPoint([&] { ++calls; });
+        sdk.TapTapHelper->OpenNoticePanel([&] { ++calls; });
+        shell.driver().steps(3);
+        EXPECT_EQ(calls, 0);
+        EXPECT_TRUE(logged(LogKind::Error).empty());
+        EXPECT_FALSE(shell.root->isError);
+    }
+    if (token) setenv("GH_TAP_CLIENT_TOKEN", saved.c_str(), 1);
+}

@@ -4,6 +4,8 @@
 
 #include "app/res/ResMgr.h"
 #include "app/tags/TLayer.h"
+#include "app/ui/DebugPanelGate.h"
+#include "engine/settings/Settings.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/progress/EMaterialType.h"
 #include "engine/ui/Toggle.h"
@@ -92,21 +94,38 @@ TEST_F(DebugLayerTest, TheSwitchesSetTheDevelopersFlagsAndTheSpeed) {
     EXPECT_FLOAT_EQ(d.engine().time().timeScale(), 1.0f);
 }
 
-TEST(DebugLayerOnDevices, NeitherTheKeyNorADirectRequestOpensThePanel) {
-    ShellHarness h(engine::testing::DriverOptions{.loadMode = engine::LoadMode::Immediate,
-                                                  .platform = engine::Platform::Android},
-                   {.realMainScene = true});
-    Root& root = h.spawnRoot();
-    root.pubChannel = EPubChannel::JiuYou;
-    h.driver.step();
-    Game::dataMgr->nativeData->advCount = 1;
-    ASSERT_TRUE(h.driver.runUntil([&] { return h.currentScene() == TScene::LoadScene && Game::resMgr->isPreLoadFinish; }, 600));
-    Game::evnetMgr->sendEvent(EEvent::loginFinish);  // the device's login, answered
-    ASSERT_TRUE(h.driver.runUntil([&] { return h.currentScene() == TScene::MainScene && !Game::sceneMgr->switching(); }, 600));
-    h.driver.steps(30);
-    h.driver.pressKey(SDLK_p);
-    EXPECT_FALSE(Game::uiMgr->checkActiveLayer(TLayer::DebugLayer));
-    Game::uiMgr->openLayer(TLayer::DebugLayer, 2, nullptr);
-    EXPECT_FALSE(Game::uiMgr->checkActiveLayer(TLayer::DebugLayer));
-    EXPECT_EQ(Game::dataMgr->nativeData->goldNum, 0);
+TEST_F(DebugLayerTest, ItsTestVideoIsGrantedAtOnceInEditorRuns) {
+    enterMain();
+    openPanel();
+    press("OnPlayAdTest");
+    EXPECT_EQ(rec().goldNum, 100000);
+}
+
+// On a device the panel stays shut unless the setting debugPanel is on; with it, a direct request
+// (the pause layer's debug button) opens it, while the key P stays an editor run's.
+TEST(DebugLayerOnDevices, OpensOnlyWithTheSettingDebugPanel) {
+    struct ResetSetting {
+        ~ResetSetting() { engine::settings().set("debugPanel", false); }
+    } reset;
+    for (bool setting : {false, true}) {
+        SCOPED_TRACE(setting ? "debugPanel on" : "debugPanel off");
+        engine::settings().set("debugPanel", setting);
+        ShellHarness h(engine::testing::DriverOptions{.loadMode = engine::LoadMode::Immediate,
+                                                      .platform = engine::Platform::Android},
+                       {.realMainScene = true});
+        Root& root = h.spawnRoot();
+        root.pubChannel = EPubChannel::JiuYou;
+        h.driver.step();
+        Game::dataMgr->nativeData->advCount = 1;
+        ASSERT_TRUE(h.driver.runUntil([&] { return h.currentScene() == TScene::LoadScene && Game::resMgr->isPreLoadFinish; }, 600));
+        Game::evnetMgr->sendEvent(EEvent::loginFinish);  // the device's login, answered
+        ASSERT_TRUE(h.driver.runUntil([&] { return h.currentScene() == TScene::MainScene && !Game::sceneMgr->switching(); }, 600));
+        h.driver.steps(30);
+        h.driver.pressKey(SDLK_p);
+        EXPECT_FALSE(Game::uiMgr->checkActiveLayer(TLayer::DebugLayer));
+        Game::uiMgr->openLayer(TLayer::DebugLayer, 2, nullptr);
+        EXPECT_EQ(Game::uiMgr->checkActiveLayer(TLayer::DebugLayer), setting);
+        EXPECT_EQ(DebugPanelGate::allowed(), setting);
+        EXPECT_EQ(Game::dataMgr->nativeData->goldNum, 0);
+    }
 }

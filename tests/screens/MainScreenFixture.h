@@ -38,9 +38,11 @@ class MainScreenFixture : public ::testing::Test {
 protected:
     MainScreenFixture() : h(engine::testing::DriverOptions{.loadMode = engine::LoadMode::Immediate}, {.realMainScene = true}), d(h.driver) {
         engine::Random::seedShared(20260302);
-        // The layers of other screens that these screens open, as plain layers.
+        // The layers of other screens that these screens open, as plain layers where the game
+        // has none yet.
         for (const char* tag : {"MaterialLayer", "ShowEquipLayer", "UnlockSkillLayer", "GiftExchangeLayer"})
-            d.catalogue().addTemplate(tag, {{"components", {{{"type", "BaseLayer"}}}}});
+            if (!d.catalogue().has(engine::AssetKind::Template, tag))
+                d.catalogue().addTemplate(tag, {{"components", {{{"type", "BaseLayer"}}}}});
         ScreenPlatform::adsPlayHook = [this](const std::string& tag) {
             adsRequested.push_back(tag);
             if (adsFinishAtOnce) ScreenPlatform::finishAds(tag);

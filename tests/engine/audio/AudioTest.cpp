@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <memory>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynthesizer.h"
+#include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -229,4 +232,33 @@ TEST(AudioDevice, PlaysThroughTheMixer) {
     for (int i = 0; i < 40; ++i) music->playOneShot(clip("hit_1", 0.2f), 1.0f);  // more than there are channels
     music->stop();
     EXPECT_FALSE(music->isPlaying());
+}
+
+// On a machine without a sound card the sound library probes for one and, unless silenced,
+// prints its own error lines past the game's log; the game names the missing device once itself.
+TEST(MixerAudioBackendTest, TheSoundLibraryPrintsNothingOfItsOwnWhileTheDeviceIsProbed) {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    const std::string savedDriver = driver ? driver : "";
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    std::FILE* capture = std::tmpfile();
+    ASSERT_NE(capture, nullptr);
+    std::fflush(stderr);
+    const int savedErr = dup(STDERR_FILENO);
+    dup2(fileno(capture), STDERR_FILENO);
+    {
+        engine::MixerOpenResult opened = engine::MixerAudioBackend::open();
+        (void)opened;  // a device, or none: either way the library stays quiet
+    }
+    std::fflush(stderr);
+    dup2(savedErr, STDERR_FILENO);
+    close(savedErr);
+    if (driver) setenv("SDL_AUDIODRIVER", savedDriver.c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
+
+    std::rewind(capture);
+    std::string printed;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, capture)) printed += buf;
+    std::fclose(capture);
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
 }

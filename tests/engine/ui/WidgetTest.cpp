@@ -19,6 +19,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
+#include "engine/render/ScreenPainter.h"
+#include "engine/render/TextMetrics.h"
 
 using namespace engine;
 using engine::testing::Driver;
@@ -282,4 +284,37 @@ TEST_F(WidgetTest, BadTemplateFieldsAreLoggedAndTheWidgetStillWorks) {
     EXPECT_GE(Log::count(LogKind::Error), 12u);
     EXPECT_FLOAT_EQ(bad->find("B")->getComponent<Image>()->fillAmount(), 1.0f) << "clamped";
     EXPECT_TRUE(d->click("Bad/B")) << "interactable kept its default";
+}
+
+// A text that fits its box keeps its size; one that grew past it is drawn at the largest size
+// that fits, measured with the game's font; without "fit" it keeps its size.
+TEST(TextFitTest, ATextThatGrewPastItsBoxShrinksUntilItFits) {
+    auto& metrics = engine::TextMetrics::shared();
+    ASSERT_TRUE(metrics.ready());
+    engine::Text text;
+    text.setWrap(false);
+    text.setFit(true);
+    text.setFontSize(26);
+    text.setText("0");
+    EXPECT_FLOAT_EQ(text.drawnSize({90, 40}), 26.0f);
+    text.setText("9999999");
+    const float fitted = text.drawnSize({90, 40});
+    EXPECT_LT(fitted, 26.0f);
+    EXPECT_LE(metrics.measure("9999999", static_cast<int>(fitted))->x, 90.0f);
+    EXPECT_GT(metrics.measure("9999999", static_cast<int>(fitted) + 1)->x, 90.0f) << "the largest size that fits";
+    text.setFit(false);
+    EXPECT_FLOAT_EQ(text.drawnSize({90, 40}), 26.0f);
+}
+
+// A label sits in the part of its shape that can hold it: a star's middle is half its width.
+TEST(SpriteLabelTest, AStarsLabelStaysInItsMiddle) {
+    engine::SpriteDesc star;
+    star.shape = "star";
+    star.label = "新游";
+    const auto layout = engine::spriteLabelLayout(star, {-48, -48, 96, 96});
+    EXPECT_FLOAT_EQ(layout.area.width, 48.0f);
+    EXPECT_FLOAT_EQ(layout.size, 24.0f);
+    engine::SpriteDesc box;
+    box.label = "开始";
+    EXPECT_FLOAT_EQ(engine::spriteLabelLayout(box, {0, 0, 200, 80}).size, 36.0f) << "a rectangle's label keeps its size";
 }

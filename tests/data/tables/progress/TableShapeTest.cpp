@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +60,9 @@ Shape shape(std::string table, std::vector<int> expectedIds, std::vector<int> ab
             }, std::move(expectedIds),
             std::move(absentIds)};
 }
+
+// Printed by its table's name, where GoogleTest would dump the record's bytes.
+void PrintTo(const Shape& shape, std::ostream* os) { *os << shape.table; }
 
 class TableShapeTest : public ::testing::TestWithParam<Shape> {};
 

@@ -1,0 +1,17 @@
+# Fails when a test listed by `ctest -N` carries a printed parameter (GoogleTest's byte dump of
+# a record, "# GetParam() = ..."): such names change from build to build and break `ctest -R`.
+execute_process(COMMAND ${CTEST} -N WORKING_DIRECTORY ${BUILD_DIR} OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "ctest -N failed (${rc})")
+endif()
+string(REPLACE "\n" ";" lines "${listing}")
+set(bad "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "Test +#[0-9]+:" AND (line MATCHES "-byte object" OR line MATCHES "GetParam\\(\\)" OR line MATCHES "TypeParam ="))
+    string(APPEND bad "\n${line}")
+  endif()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "test names with printed parameters:${bad}")
+endif()
+message(STATUS "every test name is readable")

@@ -1,0 +1,255 @@
+#include "MainScreenFixture.h"
+
+#include <SDL_keycode.h>
+
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <sstream>
+
+#include "app/tags/TLayer.h"
+#include "data/player/RewardData.h"
+#include "engine/render/ScreenPainter.h"
+#include "engine/render/TextMetrics.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiRect.h"
+
+using namespace screentest;
+
+namespace {
+
+// The largest numbers the screens show: gold and crystals to 9,999,999, counts to 99,999.
+constexpr int kMaxMoney = 9'999'999;
+constexpr int kMaxCount = 99'999;
+
+class LayoutTest;
+
+// One screen part to check: how a player gets it on screen, and where its texts hang.
+struct LayoutCase {
+    std::string name;
+    std::function<void(LayoutTest&)> open;
+    std::string root;
+};
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr float kSlack = 1.0f;  // rounding of pixel sizes
+
+bool inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.width <= outer.x + outer.width + kSlack && inner.y + inner.height <= outer.y + outer.height + kSlack;
+}
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width - kSlack && b.x < a.x + a.width - kSlack && a.y < b.y + b.height - kSlack &&
+           b.y < a.y + a.height - kSlack;
+}
+engine::Rect positive(engine::Rect r) {
+    if (r.width < 0) r.x += r.width, r.width = -r.width;
+    if (r.height < 0) r.y += r.height, r.height = -r.height;
+    return r;
+}
+std::string describe(const engine::Rect& r) {
+    std::ostringstream out;
+    out << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
+    return out.str();
+}
+
+// Where a text comes out inside its box: aligned horizontally, centred vertically.
+engine::Rect drawnBox(const engine::Rect& box, engine::Vec2 size, engine::TextAlign align) {
+    float x = box.x;
+    if (align == engine::TextAlign::Center) x = box.x + (box.width - size.x) / 2;
+    else if (align == engine::TextAlign::Right) x = box.x + box.width - size.x;
+    return {x, box.y + (box.height - size.y) / 2, size.x, size.y};
+}
+
+void collect(engine::Object& o, const std::function<void(engine::Object&)>& visit) {
+    if (!o.activeInHierarchy()) return;
+    visit(o);
+    for (int i = 0; i < o.childCount(); ++i) collect(*o.child(i), visit);
+}
+
+// A switch shows its state with a knob, on the left of its pill when off and on the right when
+// on, and no text of the switch or beside it runs over the pill.
+std::vector<std::string> switchProblems(engine::Object& o, const engine::Toggle& toggle) {
+    std::vector<std::string> problems;
+    std::vector<engine::Object*> knobs;
+    collect(o, [&](engine::Object& x) {
+        if (x.name() == "Knob") knobs.push_back(&x);
+    });
+    if (knobs.empty()) {
+        problems.push_back(o.path() + ": a switch without a knob");
+        return problems;
+    }
+    // The knob drawn last is the one seen: the on state's pill covers the off state's knob.
+    engine::Object* pill = knobs.back()->parent();
+    auto knob = engine::Canvas::nodeOf(*knobs.back());
+    auto pillNode = engine::Canvas::nodeOf(*pill);
+    if (!knob || !pillNode) return problems;
+    const engine::Rect pillRect = positive(pillNode->rect);
+    const float knobX = knob->rect.center().x, pillX = pillRect.center().x;
+    if (toggle.isOn() ? knobX <= pillX : knobX >= pillX)
+        problems.push_back(o.path() + ": the knob sits on the wrong side for a switch that is " + (toggle.isOn() ? "on" : "off"));
+    auto checkText = [&](engine::Object& x) {
+        auto* text = x.getComponent<engine::Text>();
+        auto node = engine::Canvas::nodeOf(x);
+        if (!text || text->text().empty() || !node) return;
+        const engine::Rect box = positive(node->rect);
+        auto measured = engine::TextMetrics::shared().measure(text->text(), static_cast<int>(std::lround(text->drawnSize({box.width, box.height}))));
+        if (measured && overlaps(drawnBox(box, *measured, text->align()), pillRect))
+            problems.push_back(x.path() + " \"" + text->text() + "\" runs over the switch " + pill->path());
+    };
+    collect(o, checkText);
+    if (engine::Object* parent = o.parent())
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (parent->child(i) != &o) collect(*parent->child(i), [&](engine::Object& x) {
+                if (!x.getComponent<engine::Toggle>()) checkText(x);
+            });
+    return problems;
+}
+
+// Every shown text under `root` must come out inside its own box and inside the nearest box
+// around it, and must not run into a button beside it; every sprite label must stay
+// inside its shape's label area.
+std::vector<std::string> layoutProblems(engine::Object& root) {
+    std::vector<std::string> problems;
+    auto& metrics = engine::TextMetrics::shared();
+    std::function<void(engine::Object&)> walk = [&](engine::Object& o) {
+        if (!o.activeInHierarchy()) return;
+        auto node = engine::Canvas::nodeOf(o);
+        if (auto* text = o.getComponent<engine::Text>(); text && text->isActiveAndEnabled() && !text->text().empty() && node) {
+            const engine::Rect box = positive(node->rect);
+            const float size = text->drawnSize({box.width, box.height});
+            auto measured = metrics.measure(text->text(), static_cast<int>(std::lround(size)),
+                                            text->wrap() ? std::max(1, static_cast<int>(box.width)) : 0);
+            if (measured) {
+                const engine::Rect drawn = drawnBox(box, *measured, text->align());
+                const std::string what = o.path() + " \"" + text->text() + "\" " + describe(drawn);
+                if (!inside(drawn, box)) problems.push_back(what + " runs past its own box " + describe(box));
+                // The nearest box it is laid out in (a grouping object without one covers its parent).
+                for (engine::Object* up = o.parent(); up; up = up->parent()) {
+                    auto* rect = up->getComponent<engine::UiRect>();
+                    if (!rect || rect->stretch) continue;
+                    if (auto outer = engine::Canvas::nodeOf(*up); outer && !inside(drawn, positive(outer->rect)))
+                        problems.push_back(what + " runs past " + up->path() + " " + describe(positive(outer->rect)));
+                    break;
+                }
+                if (engine::Object* parent = o.parent())
+                    for (int i = 0; i < parent->childCount(); ++i) {
+                        engine::Object* sibling = parent->child(i);
+                        if (sibling == &o || !sibling->activeInHierarchy() || !sibling->getComponent<engine::Button>()) continue;
+                        if (auto other = engine::Canvas::nodeOf(*sibling); other && overlaps(drawn, positive(other->rect)))
+                            problems.push_back(what + " runs into the button " + sibling->path());
+                    }
+            }
+        }
+        if (auto* image = o.getComponent<engine::Image>(); image && image->isActiveAndEnabled() && node) {
+            const engine::Sprite* sprite = image->sprite().get();
+            if (sprite && sprite->rgba.empty() && !sprite->desc.label.empty()) {
+                const auto layout = engine::spriteLabelLayout(sprite->desc, positive(node->rect));
+                if (auto measured = metrics.measure(sprite->desc.label, static_cast<int>(std::lround(layout.size))))
+                    if (measured->x > layout.area.width + kSlack)
+                        problems.push_back(o.path() + ": the label \"" + sprite->desc.label + "\" of '" + sprite->name +
+                                           "' is wider than its shape");
+            }
+        }
+        if (auto* toggle = o.getComponent<engine::Toggle>(); toggle && toggle->isActiveAndEnabled())
+            for (auto& problem : switchProblems(o, *toggle)) problems.push_back(std::move(problem));
+        for (int i = 0; i < o.childCount(); ++i) walk(*o.child(i));
+    };
+    walk(root);
+    return problems;
+}
+
+class LayoutTest : public MainScreenFixture, public ::testing::WithParamInterface<LayoutCase> {
+public:
+    // A player at the top of every counter.
+    void enterRich() {
+        enterMain([](NativeData& r) {
+            r.goldNum = kMaxMoney;
+            r.crystalNum = kMaxMoney;
+            r.powerNum = kMaxCount;
+            reached(r, 24);
+            r.towerFloor = 300;
+        });
+        for (const auto& row : TableData::TMaterialArr) Game::dataMgr->modRoleData->changeBagMaterial(row.id, kMaxCount);
+        Game::evnetMgr->sendEvent(EEvent::debugAddRes);
+        d.step();
+    }
+    void press(const std::string& path) { tap(path); }
+    void page(const char* button) { openPage(button); }
+    void key(engine::KeyCode k) { d.pressKey(k); }
+    // Taps the first item of a list.
+    void pressFirst(const std::string& list) {
+        auto names = d.childNames(list, true);
+        ASSERT_FALSE(names.empty()) << list << " is empty";
+        tap(list + "/" + names.front());
+    }
+    void open(const std::string& tag, BaseDataPtr data = nullptr) { Game::uiMgr->openLayer(tag, 2, std::move(data)); }
+    // The largest reward: every kind of item, each at the largest count.
+    static BaseDataPtr biggestReward() {
+        std::vector<ItemDataPtr> items{ItemData::createRes(1, kMaxMoney), ItemData::createRes(2, kMaxMoney),
+                                       ItemData::createRes(3, kMaxCount), ItemData::createMaterial(101, kMaxCount),
+                                       ItemData::createMaterial(201, kMaxCount), ItemData::createEquip(11101, 6),
+                                       ItemData::createServer(1, kMaxCount)};
+        return RewardData::create("恭喜获得奖励！", std::move(items));
+    }
+};
+
+const std::string kAdv = kMain + "Pages/Adventure/";
+const std::string kSkill = kMain + "Pages/Skill/";
+
+// One line per screen part. Layers that come with later screens (hero, equipment, skills, the
+// battle's) add their line here.
+const std::vector<LayoutCase> kCases{
+    {"TopBar", [](LayoutTest&) {}, kMain + "Top"},
+    {"BottomBar", [](LayoutTest&) {}, kMain + "Bottom"},
+    {"AdventurePage", [](LayoutTest&) {}, kMain + "Pages/Adventure"},
+    {"ShopPage", [](LayoutTest& t) { t.page("Shop"); }, kMain + "Pages/Shop"},
+    {"ChallengePage", [](LayoutTest& t) { t.page("Challenge"); }, kMain + "Pages/Challenge"},
+    {"RewardLayer", [](LayoutTest& t) { t.open(TLayer::RewardLayer, LayoutTest::biggestReward()); }, kUi + "RewardLayer"},
+    {"GoldTopUp", [](LayoutTest& t) { t.press(kMain + "Top/Gold/Add"); }, kUi + "AddResLayer"},
+    {"CrystalTopUp", [](LayoutTest& t) { t.press(kMain + "Top/Crystal/Add"); }, kUi + "AddResLayer"},
+    {"PowerTopUp", [](LayoutTest& t) { t.press(kMain + "Top/Power/Add"); }, kUi + "AddResLayer"},
+    {"PlayerInfoLayer", [](LayoutTest& t) { t.press(kMain + "Top/Head"); }, kUi + "PlayerInfoLayer"},
+    {"SignLayer", [](LayoutTest& t) { t.open(TLayer::SignLayer); }, kUi + "SignLayer"},
+    {"SetLayer", [](LayoutTest& t) { t.press(kMain + "Top/Set"); }, kUi + "SetLayer"},
+    {"QuickAdvLayer", [](LayoutTest& t) { t.press(kAdv + "Card/Left"), t.press(kAdv + "Quick/QuickBtn"); }, kUi + "QuickAdvLayer"},
+    {"JumpGameLayer", [](LayoutTest& t) { t.press(kAdv + "GameIcon"); }, kUi + "JumpGameLayer"},
+    {"ShopRefreshLayer", [](LayoutTest& t) { t.open(TLayer::ShopRefreshLayer); }, kUi + "ShopRefreshLayer"},
+    {"DebugLayer", [](LayoutTest& t) { t.key(SDLK_p); }, kUi + "DebugLayer"},
+    {"SkillPage", [](LayoutTest& t) { t.page("Skill"); }, kMain + "Pages/Skill"},
+    {"SkillInfoLayer", [](LayoutTest& t) { t.page("Skill"), t.pressFirst(kSkill + "Skills/Scroll/Content"); }, kUi + "SkillInfoLayer"},
+    {"RefreshSkillBoxLayer", [](LayoutTest& t) { t.page("Skill"), t.press(kSkill + "Refresh"); }, kUi + "RefreshSkillBoxLayer"},
+};
+
+}  // namespace
+
+TEST_P(LayoutTest, EveryTextFitsItsBoxAtTheLargestNumbers) {
+    ASSERT_TRUE(engine::TextMetrics::shared().ready()) << "the layout is measured with the game's font";
+    enterRich();
+    GetParam().open(*this);
+    settle();
+    engine::Object* root = d.find(GetParam().root);
+    ASSERT_NE(root, nullptr) << GetParam().root;
+    ASSERT_TRUE(root->activeInHierarchy()) << GetParam().root << " is not on screen";
+    for (const auto& problem : layoutProblems(*root)) ADD_FAILURE() << problem;
+}
+
+// The developer panel's switches, turned on: each knob moves to the right and stays clear of
+// the switch's label.
+TEST_F(LayoutTest, SwitchesShowTheirStateWithAKnobAndStayClearOfTheirLabels) {
+    ASSERT_TRUE(engine::TextMetrics::shared().ready());
+    enterRich();
+    key(SDLK_p);
+    settle();
+    for (const char* name : {"HeroSwitch", "MonsterSwitch", "SpeedSwitch"}) {
+        auto on = d.setToggle(kUi + "DebugLayer/Ops/" + name, true);
+        ASSERT_TRUE(on) << on.error;
+    }
+    d.step();
+    for (const auto& problem : layoutProblems(*d.find(kUi + "DebugLayer"))) ADD_FAILURE() << problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
