@@ -2,15 +2,26 @@
 // "extends" chain merged) and built, as a scene or layer load does.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "start/GameComponents.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+
+namespace {
+
+// The headless engine the game's code runs in (its clock, its objects), made once.
+engine::ManualClock g_clock;
+std::unique_ptr<engine::Engine> g_engine;
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::setEcho(false);
+    g_engine = std::make_unique<engine::Engine>(engine::Engine::Config{&g_clock, true});
     registerGameComponents(engine::ComponentRegistry::global());
     return 0;
 }
