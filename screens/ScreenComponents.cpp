@@ -16,6 +16,17 @@
 #include "screens/main/BottomMod.h"
 #include "screens/main/MainScene.h"
 #include "screens/main/TopMod.h"
+#include "screens/role/BagUnit.h"
+#include "screens/role/EquipAblityUnit.h"
+#include "screens/role/EquipLayer.h"
+#include "screens/role/EquipUnit.h"
+#include "screens/role/HeadUnit.h"
+#include "screens/role/HeroAbilityUnit.h"
+#include "screens/role/HeroLayer.h"
+#include "screens/role/HeroShowUnit.h"
+#include "screens/role/MaterialLayer.h"
+#include "screens/role/RoleMod.h"
+#include "screens/role/ShowEquipLayer.h"
 #include "screens/settings/NoticeLayer.h"
 #include "screens/settings/PlayerInfoLayer.h"
 #include "screens/settings/SetLayer.h"
@@ -48,6 +59,18 @@ void registerScreenComponents(engine::ComponentRegistry& registry) {
     registry.add<ChaEndlessUnit>("ChaEndlessUnit");
     registry.add<ChaElementUnit>("ChaElementUnit");
     registry.add<ShopCrystalUnit>("ShopCrystalUnit");
+    // The role page and its layers.
+    registry.add<RoleMod>("RoleMod");
+    registry.add<EquipUnit>("EquipUnit");
+    registry.add<BagUnit>("BagUnit");
+    registry.add<HeroShowUnit>("HeroShowUnit");
+    registry.add<HeroLayer>("HeroLayer");
+    registry.add<HeadUnit>("HeadUnit");
+    registry.add<HeroAbilityUnit>("HeroAbilityUnit");
+    registry.add<EquipLayer>("EquipLayer");
+    registry.add<ShowEquipLayer>("ShowEquipLayer");
+    registry.add<MaterialLayer>("MaterialLayer");
+    registry.add<EquipAblityUnit>("EquipAblityUnit");
     registry.add<RewardLayer>("RewardLayer");
     registry.add<AddResLayer>("AddResLayer");
     registry.add<SignLayer>("SignLayer");

@@ -173,6 +173,18 @@ public:
             r.towerFloor = 300;
         });
         for (const auto& row : TableData::TMaterialArr) Game::dataMgr->modRoleData->changeBagMaterial(row.id, kMaxCount);
+        ModRoleData& role = *Game::dataMgr->modRoleData;
+        for (int id : {11101, 12101, 13101, 24101, 25101, 26101}) {
+            role.getItem(*ItemData::createEquip(id, 7));
+            role.putOnEquip(role.equipBagList.back());
+        }
+        role.getItem(*ItemData::createEquip(25101, 6));
+        NativeData& rec = *Game::dataMgr->nativeData;
+        rec.partLevelList.assign(6, 70);
+        for (auto& [id, level] : rec.heroDic) level = 70;
+        role.initSaveData();
+        Game::dataMgr->roleData->setHeroAttr();
+        Game::evnetMgr->sendEvent(EEvent::changeEquip);
         Game::evnetMgr->sendEvent(EEvent::debugAddRes);
         d.step();
     }
@@ -198,6 +210,7 @@ public:
 
 const std::string kAdv = kMain + "Pages/Adventure/";
 const std::string kSkill = kMain + "Pages/Skill/";
+const std::string kRole = kMain + "Pages/Role/";
 
 // One line per screen part. Layers that come with later screens (hero, equipment, skills, the
 // battle's) add their line here.
@@ -221,6 +234,12 @@ const std::vector<LayoutCase> kCases{
     {"SkillPage", [](LayoutTest& t) { t.page("Skill"); }, kMain + "Pages/Skill"},
     {"SkillInfoLayer", [](LayoutTest& t) { t.page("Skill"), t.pressFirst(kSkill + "Skills/Scroll/Content"); }, kUi + "SkillInfoLayer"},
     {"RefreshSkillBoxLayer", [](LayoutTest& t) { t.page("Skill"), t.press(kSkill + "Refresh"); }, kUi + "RefreshSkillBoxLayer"},
+    {"RolePage", [](LayoutTest& t) { t.page("Role"); }, kMain + "Pages/Role"},
+    {"RoleMaterialBag", [](LayoutTest& t) { t.page("Role"), t.press(kRole + "Bags/Switch"); }, kMain + "Pages/Role"},
+    {"HeroLayer", [](LayoutTest& t) { t.page("Role"), t.press(kRole + "Hero/HeroBtn"); }, kUi + "HeroLayer"},
+    {"EquipLayer", [](LayoutTest& t) { t.page("Role"), t.press(kRole + "Bags/EquipBag/Scroll/Content/BagUnit_0"); }, kUi + "EquipLayer"},
+    {"ShowEquipLayer", [](LayoutTest& t) { t.open(TLayer::ShowEquipLayer, ItemData::createEquip(11101, 7)); }, kUi + "ShowEquipLayer"},
+    {"MaterialLayer", [](LayoutTest& t) { t.open(TLayer::MaterialLayer, ItemData::createMaterial(101, kMaxCount)); }, kUi + "MaterialLayer"},
 };
 
 }  // namespace
