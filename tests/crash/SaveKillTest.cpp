@@ -74,7 +74,16 @@ TEST(SaveKill, TheRecordIsWholeAndNeverOlderThanTheLastSaveReportedDone) {
             saveForever(dir, fds[1]);
         }
         ::close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+        // Every other trial waits for the child's first done save, so that however slow the
+        // machine, half the kills land among the saves; the rest may land anywhere from the
+        // start on.
+        if (trial % 2 == 1) {
+            pollfd first{fds[0], POLLIN, 0};
+            ASSERT_EQ(::poll(&first, 1, 10'000), 1) << "the child reported no save";
+            std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng) / 3));
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+        }
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -108,8 +117,8 @@ TEST(SaveKill, TheRecordIsWholeAndNeverOlderThanTheLastSaveReportedDone) {
         if (record.goldNum > 0) ASSERT_EQ(record.equipBagList.size(), static_cast<std::size_t>(kBagSize));
         lastDone = record.goldNum;  // the next child counts on from what is stored
     }
-    // Most kills fell among the saves rather than before the first one.
-    EXPECT_GT(killedMidRun, kTrials / 2);
+    // At least the waiting half fell among the saves.
+    EXPECT_GE(killedMidRun, kTrials / 2);
     fs::remove_all(dir);
 }
 
