@@ -38,9 +38,15 @@
 #include "battle/fighter/Monster_4.h"
 #include "battle/hud/BattleInfoMod.h"
 #include "battle/hud/JoyMod.h"
+#include "battle/hud/AbilityIconUnit.h"
 #include "battle/hud/NumUnit.h"
 #include "battle/hud/ShowSkillUnit.h"
+#include "battle/layer/ChooseLayer.h"
 #include "battle/layer/ChooseSkillUnit.h"
+#include "battle/layer/CtrlLayer.h"
+#include "battle/layer/EndLayer.h"
+#include "battle/layer/PauseLayer.h"
+#include "battle/layer/RelifeLayer.h"
 #include "battle/pickup/DropBallUnit.h"
 #include "battle/pickup/DropUnit.h"
 #include "battle/pickup/HeartUnit.h"
@@ -73,6 +79,12 @@ void registerBattleComponents(engine::ComponentRegistry& registry) {
     registry.add<NumUnit>("NumUnit");
     registry.add<ChooseSkillUnit>("ChooseSkillUnit");
     registry.add<ShowSkillUnit>("ShowSkillUnit");
+    registry.add<AbilityIconUnit>("AbilityIconUnit");
+    registry.add<ChooseLayer>("ChooseLayer");
+    registry.add<CtrlLayer>("CtrlLayer");
+    registry.add<PauseLayer>("PauseLayer");
+    registry.add<RelifeLayer>("RelifeLayer");
+    registry.add<EndLayer>("EndLayer");
     registry.add<BattleInfoMod>("BattleInfoMod");
     registry.add<JoyMod>("JoyMod");
     registry.add<DropUnit>("DropUnit");

@@ -1,5 +1,7 @@
 #include "app/ui/UIMgr.h"
 
+#include <algorithm>
+
 #include "app/Game.h"
 #include "app/Root.h"
 #include "app/res/ResMgr.h"
@@ -66,6 +68,7 @@ void UIMgr::openLayer(const std::string& layerTag, int zIndex, const BaseDataPtr
     }
     layer->object().setSiblingIndex(zIndex);
     layer->layerTag = layerTag;
+    openedZ_[layerTag] = zIndex;
     engine::Ref<BaseLayer> opened(layer);
     layer->onOpenStart(data);
     // After onOpenStart: a layer whose init opened another one still ends on top.
@@ -112,7 +115,12 @@ BaseLayer* UIMgr::getTopLayer() const {
 bool UIMgr::_isHighLayer(const std::string&, int zIndex) const {
     for (const auto& [tag, layer] : layerDic) {
         BaseLayer* l = layer.get();
-        if (l && l->object().activeSelf() && l->object().siblingIndex() >= zIndex) return true;
+        if (!l || !l->object().activeSelf()) continue;
+        // Under a nearly empty UI root a layer opened at z 1 may sit at position 0; it still
+        // holds back a later request at its own z.
+        auto z = openedZ_.find(tag);
+        const int at = std::max(l->object().siblingIndex(), z == openedZ_.end() ? 0 : z->second);
+        if (at >= zIndex) return true;
     }
     return false;
 }

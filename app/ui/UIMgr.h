@@ -24,7 +24,8 @@ class Object;
 // the UI root, later children drawn on top. Main thread only.
 //
 // openLayer(tag, z, data), in order: the open top layer asked again only gets updateLayer(data);
-// while any open layer sits at a child position >= z the request waits in the pop queue (this
+// while any open layer sits at a child position >= z, or was opened with a z >= z, the request
+// waits in the pop queue (this
 // comes before the test for an already open layer); a layer never made is instantiated (its
 // creation hook runs) or an open one is left alone; it moves to child position z, gets its tag,
 // opens (onOpenStart) and becomes the top layer. Each close replays the oldest waiting request.
@@ -77,4 +78,6 @@ private:
     // The UI root's canvas, which hit-tests its layers.
     engine::Ref<engine::Canvas> _caster;
     engine::Ref<BaseLayer> _topLayer;
+    // The z index each layer was last opened with, by tag.
+    std::map<std::string, int> openedZ_;
 };

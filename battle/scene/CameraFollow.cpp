@@ -7,6 +7,7 @@
 #include "battle/scene/GameScene.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -44,7 +45,22 @@ void CameraFollow::lateUpdate() {
                                clampTo(wanted.y, min.y * scale.y, max.y * scale.y), clampTo(wanted.z, min.z, max.z)};
     const float step = std::clamp(lerpSpeed * time().deltaTime(), 0.0f, 1.0f);
     const engine::Vec3 now = object().transform().position();
-    object().transform().setPosition(now + (clamped - now) * step);
+    engine::Vec3 next = now + (clamped - now) * step;
+    // Whatever the bounds and the easing say, the hero stays wholly in view: near the map's
+    // edges (and while the eased camera lags behind a running hero) the camera goes along.
+    // A paused battle holds the camera, as nothing moves then.
+    const auto* camera = step > 0.0f ? object().getComponent<engine::Camera>() : nullptr;
+    if (step <= 0.0f) {
+        object().transform().setPosition(next);
+        return;
+    }
+    const float halfH = camera ? camera->size() : engine::CameraView::kDefaultSize;
+    const float halfW = halfH * engine::kCanvasWidth / engine::kCanvasHeight;
+    const engine::Vec3 at = t->transform().position();
+    const float roomX = std::max(0.0f, halfW - kKeepInView.x), roomY = std::max(0.0f, halfH - kKeepInView.y);
+    next.x = clampTo(next.x, at.x - roomX, at.x + roomX);
+    next.y = clampTo(next.y, at.y - roomY, at.y + roomY);
+    object().transform().setPosition(next);
 }
 
 void CameraFollow::readFields(engine::FieldReader& reader) {

@@ -7,13 +7,16 @@
 
 // The battle camera's follower, on the root's camera object (Root::follow). In battle it eases
 // towards the hero and stays inside bounds scaled to the current map; on the main screen it has
-// no target and stands still. It lives as long as the root object.
+// no target and stands still. It lives as long as the root object. Whatever the bounds, the
+// hero is kept wholly in view.
 //
 // Template fields: "offset", "min", "max" (x and y given for a map of defaultMapSize pixels;
 // z used as it is), "lerpSpeed".
 class CameraFollow : public engine::Component {
 public:
     static constexpr float kCameraZ = -10.0f;
+    // How far inside the view's edges the hero's position is kept (its body, ring and hp bar).
+    static constexpr engine::Vec2 kKeepInView{0.9f, 1.3f};
 
     engine::Ref<engine::Object> target;  // the hero in battle; none on the main screen
     engine::Vec3 offset{0.0f, 0.0f, kCameraZ};

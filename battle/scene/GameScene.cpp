@@ -163,8 +163,11 @@ void GameScene::addHero() {
 void GameScene::checkCtrl() {
     NativeData& save = *Game::dataMgr->nativeData;
     if (save.showCtrl) return;
+    // Marked shown only when the choice really opens, so a game without its template still
+    // offers it once the template is there.
+    if (!openBattleLayer(TLayer::CtrlLayer, kBattleLayerZ, nullptr)) return;
+    if (Game::uiMgr && !Game::uiMgr->checkActiveLayer(TLayer::CtrlLayer)) return;
     save.setShowCtrl(true);
-    openBattleLayer(TLayer::CtrlLayer, kBattleLayerZ, nullptr);
 }
 
 // --- The wave cycle -----------------------------------------------------------------------------
@@ -324,7 +327,7 @@ void GameScene::stopJoy() {
 
 void GameScene::openSkillChoice() {
     if (openBattleLayer(TLayer::ChooseLayer, kBattleLayerZ, nullptr)) return;
-    // Until the skill-choice layer exists, the first card is taken (all of the tower's first
+    // Where the skill-choice layer is not loaded, the first card is taken (all of the tower's first
     // offer, as its take-all button does).
     GameData& run = gameData();
     if (run.type == eGameType::tower && run.waveData && run.waveData->wave == 1) run.getAllSkill();
@@ -333,12 +336,12 @@ void GameScene::openSkillChoice() {
 }
 
 void GameScene::openRelife() {
-    // Until the revive layer exists, the offer is refused.
+    // Where the revive layer is not loaded, the offer is refused.
     if (!openBattleLayer(TLayer::RelifeLayer, kBattleLayerZ, nullptr)) giveupRelife();
 }
 
 void GameScene::openResult(const RewardDataPtr& reward) {
-    // Until the result layer exists, the battle goes straight back to the main screen.
+    // Where the result layer is not loaded, the battle goes straight back to the main screen.
     if (!openBattleLayer(TLayer::EndLayer, kBattleLayerZ, reward) && Game::sceneMgr)
         Game::sceneMgr->changeScene(TScene::MainScene);
 }

@@ -434,7 +434,7 @@ TEST_P(FieldAssetsTest, AChaptersBattleFindsEveryTemplateAndSpriteOfItsField) {
     h.startBattle(eGameType::stage, 5, GetParam());
     Game::dataMgr->isHeroInvincible = true;
     // Three waves: hits, deaths, drops, hearts, balls, warnings and traps all come by.
-    h.runUntil([&] { return h.run().waveData->wave > 3 || h.scene().rewardData; }, 60 * 120, [&] { h.weakenMonsters(); });
+    h.runUntil([&] { return h.run().waveData->wave > 3 || h.scene().rewardData; }, 60 * 120, [&] { h.playOn(); });
     EXPECT_GT(h.run().waveData->wave, 3);
     for (const engine::LogEntry& entry : engine::Log::entries()) {
         const std::string& m = entry.message;
@@ -468,7 +468,7 @@ TEST_P(FieldExitTest, AFullChapterOneBattleLeavesNothingOnTheFieldAndThePoolsHol
     Game::dataMgr->isHeroInvincible = GetParam().win;
     int seenDrops = 0, seenEffects = 0;
     auto watch = [&] {
-        h.weakenMonsters();
+        h.playOn();
         if (GameScene* s = GameScene::current()) {
             seenDrops = std::max(seenDrops, static_cast<int>(s->dropList.size()));
             seenEffects = std::max(seenEffects, static_cast<int>(unitsOf<EffectUnit>(*s).size()));
@@ -488,6 +488,7 @@ TEST_P(FieldExitTest, AFullChapterOneBattleLeavesNothingOnTheFieldAndThePoolsHol
     watch();
     EXPECT_GT(seenDrops, 0);
     EXPECT_GT(seenEffects, 0);
+    h.takeResult();
     ASSERT_TRUE(h.runUntil([&] { return h.shell.currentScene() == TScene::MainScene && !Game::sceneMgr->switching(); }, 600));
 
     // Every battle unit still in the world is hidden and waits in its pool.

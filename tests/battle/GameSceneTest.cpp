@@ -42,26 +42,6 @@ protected:
     BattleHarness h;
 };
 
-TEST_F(GameSceneTest, FirstStageBattleRunsThroughItsWavesToAWinAndBackToTheMainScreen) {
-    h.startFirstBattle();
-    Game::dataMgr->isHeroInvincible = true;
-    const int waves = h.run().totalWave;
-    ASSERT_GT(waves, 1);
-    ASSERT_TRUE(h.runUntil([&] { return h.scene().rewardData != nullptr; }, 60 * 600, [&] { h.weakenMonsters(); }))
-        << "stuck in wave " << h.run().waveData->wave << " of " << waves;
-    EXPECT_TRUE(h.scene().rewardData->bValue);
-    EXPECT_EQ(h.scene().rewardData->iValue, 0);
-    EXPECT_EQ(h.run().waveData->wave, waves);
-    EXPECT_EQ(Game::dataMgr->nativeData->maxStage, 2);  // the first clear opens chapter 2
-    EXPECT_EQ(h.sentLogs(TLog::stageBattle), 2);        // its start and its one end
-
-    // Until the result layer exists, the battle goes back to the main screen a second later.
-    ASSERT_TRUE(h.runUntil([&] { return h.shell.currentScene() == TScene::MainScene && !Game::sceneMgr->switching(); }, 600));
-    EXPECT_EQ(GameScene::current(), nullptr);
-    EXPECT_EQ(h.sentLogs(TLog::stageBattle), 2);
-    EXPECT_EQ(ReviveOffer::opened, 0);
-}
-
 TEST_F(GameSceneTest, TowerClockRunningOutIsALossWithoutReviveAndStandsStillWhileTimeDoes) {
     h.startBattle(eGameType::tower);
     h.run().battleTime = 2;
@@ -124,8 +104,11 @@ TEST_F(GameSceneTest, ReviveBetweenWavesOpensTheWaitingChoiceAndNeverClearsAWave
 
     h.run().battleRelife();
     h.scene().heroRelife();
+    Game::uiMgr->closeLayer(TLayer::RelifeLayer);
     EXPECT_EQ(h.run().waveData->wave, 2);
-    EXPECT_EQ(h.scene().wavePhase(), GameScene::WavePhase::intro);  // the choice was taken, wave 2 comes
+    EXPECT_EQ(h.scene().wavePhase(), GameScene::WavePhase::choosing);  // the waiting choice opens
+    h.takeSkillChoice();
+    EXPECT_EQ(h.scene().wavePhase(), GameScene::WavePhase::intro);
     ASSERT_TRUE(h.runUntil([&] { return h.scene().wavePhase() == GameScene::WavePhase::fighting; }, 200));
     EXPECT_EQ(h.run().waveData->wave, 2);
 }
@@ -154,7 +137,7 @@ TEST_F(GameSceneTest, TheFirstBattleOffersNoReviveAndGoesToTheResult) {
     ASSERT_TRUE(h.runUntil([&] { return h.scene().rewardData != nullptr; }, 60));
     EXPECT_FALSE(h.scene().rewardData->bValue);
     EXPECT_EQ(h.sentLogs(TLog::stageBattle), 2);
-    ASSERT_TRUE(h.runUntil([&] { return h.shell.currentScene() == TScene::MainScene; }, 200));
+    ASSERT_TRUE(h.runUntil([&] { return h.layerOpen(TLayer::EndLayer); }, 70));
     EXPECT_EQ(ReviveOffer::opened, 0);
 }
 

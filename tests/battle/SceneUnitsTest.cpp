@@ -4,6 +4,7 @@
 #include "battle/scene/CameraFollow.h"
 #include "battle/scene/MapUnit.h"
 #include "battle/scene/RefreshUnit.h"
+#include "engine/render/Camera.h"
 #include "support/BattleHarness.h"
 
 namespace {
@@ -62,20 +63,28 @@ TEST_F(SceneUnitsTest, CameraEasesToTheHeroWithinBoundsScaledToTheMap) {
     CameraFollow& camera = *CameraFollow::main();
     HeroUnit& hero = h.hero();
     GameScene::CurMapSize = {752, 1024};  // half the default: half the bounds
-    hero.object().transform().setPosition({5, 5, 0});
+    hero.object().transform().setPosition({2.5f, 2.5f, 0});
     camera.setPos({0, 0, 3});
     EXPECT_EQ(camera.object().transform().position(), (engine::Vec3{0, 0, -10}));
     h.driver.step();
     const engine::Vec3 one = camera.object().transform().position();
     EXPECT_NEAR(one.x, (3.92f / 2) * (1 / 60.0f), 1e-4f);  // a sixtieth of the way to the bound
     for (int i = 0; i < 600; ++i) {
-        hero.object().transform().setPosition({5, 5, 0});
+        hero.object().transform().setPosition({2.5f, 2.5f, 0});
         h.driver.step();
     }
-    const engine::Vec3 settled = camera.object().transform().position();
+    engine::Vec3 settled = camera.object().transform().position();
     EXPECT_NEAR(settled.x, 3.92f / 2, 1e-2f);
     EXPECT_NEAR(settled.y, 3.84f / 2, 1e-2f);
     EXPECT_FLOAT_EQ(settled.z, -10.0f);
+
+    // A hero past the bounds is still wholly in view: the camera goes as far as it must.
+    hero.object().transform().setPosition({5, 5, 0});
+    h.driver.step();
+    settled = camera.object().transform().position();
+    const float halfW = engine::CameraView::kDefaultSize * 720.0f / 1280.0f;
+    EXPECT_NEAR(settled.x, 5.0f - (halfW - CameraFollow::kKeepInView.x), 1e-3f);
+    EXPECT_NEAR(settled.y, 3.84f / 2, 1e-2f);
 
     engine::Engine::instance().time().setTimeScale(0);  // a paused battle holds the camera
     hero.object().transform().setPosition({-5, -5, 0});

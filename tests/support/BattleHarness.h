@@ -17,6 +17,10 @@
 #include "battle/fighter/HeroUnit.h"
 #include "battle/fighter/MonsterUnit.h"
 #include "battle/scene/GameScene.h"
+#include "app/Root.h"
+#include "app/tags/TLayer.h"
+#include "app/ui/UIMgr.h"
+#include "engine/ui/Image.h"
 #include "data/player/DataMgr.h"
 #include "data/player/ModAdvData.h"
 #include "engine/core/Random.h"
@@ -33,14 +37,27 @@ public:
         engine::Random::seedShared(seed);
     }
 
-    // A new player's first battle (chapter 1), populated.
-    void startFirstBattle() {
+    // The layers of a battle, as the UI shows them.
+    static inline const std::string kUi = "Root/UIRoot/";
+
+    // A new player's first battle (chapter 1), populated. With passChoices the control choice
+    // (stand still) and the first skill choice (its first card) are taken through the UI, so the
+    // first wave is on its way.
+    void startFirstBattle(bool passChoices = true) {
         spawnRoot();
         runUntilBattle();
+        if (passChoices) passOpeningChoices();
     }
     // A returning player on the main screen, then a battle of `type` (a stage battle of
-    // `chapter` when one is given, with the chapters up to it open).
+    // `chapter` when one is given, with the chapters up to it open), its first skill choice
+    // taken through the UI (the first card, or all of a tower's first offer).
     void startBattle(eGameType type, int advCount = 5, int chapter = 0) {
+        enterBattle(type, advCount, chapter);
+        passOpeningChoices();
+    }
+    // The same battle, left at its first skill choice. Without the choice layer the battle takes
+    // each offer's first card at once.
+    void enterBattle(eGameType type, int advCount = 5, int chapter = 0, bool choiceLayer = true) {
         spawnRoot();
         bool ok = driver.runUntil([] { return Game::dataMgr && Game::dataMgr->nativeData; }, 50);
         if (!ok) throw std::runtime_error("the player data did not start");
@@ -49,6 +66,7 @@ public:
         save.showCtrl = true;
         if (!driver.runUntil([this] { return shell.currentScene() == TScene::MainScene && !Game::sceneMgr->switching(); }, 1200))
             throw std::runtime_error("the main scene did not open");
+        if (!choiceLayer) Game::resMgr->prefabDic.erase(TLayer::ChooseLayer);
         if (chapter > 0) {
             save.maxStage = std::max(save.maxStage, chapter);
             Game::dataMgr->modAdvData->nowStage = chapter;
@@ -58,10 +76,58 @@ public:
         runUntilBattle();
     }
 
+    // Steps until the scene switch is over and the curtain takes no taps any more.
+    void waitForUi() {
+        auto lifted = [] {
+            if (Game::sceneMgr && Game::sceneMgr->switching()) return false;
+            engine::Object* curtain = Game::root ? Game::root->curtain.get() : nullptr;
+            auto* image = curtain ? curtain->getComponent<engine::Image>() : nullptr;
+            return !image || !image->raycastTarget();
+        };
+        if (!runUntil(lifted, 600)) throw std::runtime_error("the curtain did not lift");
+    }
+    bool layerOpen(const std::string& tag) const { return Game::uiMgr && Game::uiMgr->checkActiveLayer(tag); }
+    // Taps a widget; throws with the reason when the tap did not reach it.
+    void tap(const std::string& path) {
+        if (auto result = driver.click(path); !result) throw std::runtime_error("tap " + path + ": " + result.error);
+    }
+    // Waits for the skill choice and takes it: card `index`, or the take-all button of a tower's
+    // first offer. Its opening animation ends first, as a player would see it.
+    void takeSkillChoice(int index = 0) {
+        if (!runUntil([this] { return layerOpen(TLayer::ChooseLayer); }, 600)) throw std::runtime_error("no skill choice opened");
+        driver.finishAnimations();
+        const std::string layer = kUi + TLayer::ChooseLayer + "/";
+        if (driver.active(layer + "GetAll").value_or(false)) tap(layer + "GetAll");
+        else tap(layer + "Cards/ChooseSkillUnit_" + std::to_string(index));
+    }
+    // One frame's worth of a player who only wants the waves to pass: monsters at 1 hp, any open
+    // skill choice taken (its first card).
+    void playOn() {
+        weakenMonsters();
+        if (layerOpen(TLayer::ChooseLayer)) takeSkillChoice();
+    }
+    // Waits for the result and takes it, back to the main screen.
+    void takeResult() {
+        if (!runUntil([this] { return layerOpen(TLayer::EndLayer); }, 300)) throw std::runtime_error("no result opened");
+        driver.finishAnimations();
+        tap(kUi + TLayer::EndLayer + "/Get");
+    }
+    // The control choice of a first battle (stand still to attack) and the first skill choice.
+    void passOpeningChoices() {
+        waitForUi();
+        if (layerOpen(TLayer::CtrlLayer)) {
+            driver.finishAnimations();
+            tap(kUi + TLayer::CtrlLayer + "/Stop");
+        }
+        if (run().hasSkillOffer()) takeSkillChoice();
+    }
+
     // A stage battle with no wave coming and a hero that stands still and does nothing, for
     // fighters, bullets and emitters placed by the test.
     void startQuietBattle() {
-        startBattle(eGameType::stage);
+        // Without the skill-choice layer the battle takes each offer's first card at once, so
+        // the test's own fights are never held by a choice.
+        enterBattle(eGameType::stage, 5, 0, false);
         run().waveData->monsterList.clear();
         freeze(hero());
     }

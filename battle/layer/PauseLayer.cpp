@@ -1,0 +1,107 @@
+#include "battle/layer/PauseLayer.h"
+
+#include "app/Game.h"
+#include "app/audio/AudioMgr.h"
+#include "app/tags/TAudio.h"
+#include "app/tags/TLayer.h"
+#include "app/tags/TScene.h"
+#include "app/scene/SceneMgr.h"
+#include "app/ui/UIMgr.h"
+#include "battle/BattleServices.h"
+#include "battle/layer/BattleLayerTool.h"
+#include "battle/scene/GameScene.h"
+#include "data/player/DataMgr.h"
+#include "engine/assets/FieldReader.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+namespace {
+
+NativeData* record() { return Game::dataMgr ? Game::dataMgr->nativeData.get() : nullptr; }
+
+void writeSwitch(bool NativeData::*field, bool value) {
+    BattleLayerTool::sound(TAudio::ui_close);
+    if (NativeData* d = record()) {
+        d->*field = value;
+        NativeData::isSave = true;
+    }
+}
+
+float argFloat(const engine::MethodArg& arg) { return arg.is_number() ? arg.get<float>() : 0.0f; }
+
+}  // namespace
+
+PauseLayer::PauseLayer() {
+    bindMethod("onEffectValueChanged", [this](const engine::MethodArg& arg) { onEffectValueChanged(argFloat(arg)); });
+    bindMethod("onMusicValueChanged", [this](const engine::MethodArg& arg) { onMusicValueChanged(argFloat(arg)); });
+    bindMethod("onDebugButtonClicked", [this] { onDebugButtonClicked(); });
+    bindMethod("onBackButtonClicked", [this] { onBackButtonClicked(); });
+    bindMethod("onCloseClicked", [this] { onCloseClicked(); });
+}
+
+void PauseLayer::readFields(engine::FieldReader& r) {
+    BaseLayer::readFields(r);
+    r.part("effectSlider", effectSlider);
+    r.part("musicSlider", musicSlider);
+    r.part("textToggle", textToggle);
+    r.part("effectToggle", effectToggle);
+    r.part("vibrationToggle", vibrationToggle);
+    r.part("debugButton", debugButton);
+}
+
+void PauseLayer::onCreate() {
+    if (textToggle) textToggle->onValueChanged().add([this](bool on) { onTextClicked(on); });
+    if (effectToggle) effectToggle->onValueChanged().add([this](bool on) { onEffectClicked(on); });
+    if (vibrationToggle) vibrationToggle->onValueChanged().add([this](bool on) { onVibrationClicked(on); });
+}
+
+void PauseLayer::init(const BaseDataPtr&) {
+    BattleLayerTool::setShown(debugButton.get(), BattleServices::debugPanelAllowed());
+    const NativeData* d = record();
+    if (!d) return;
+    if (effectSlider) effectSlider->setValueWithoutNotify(d->effectVolume);
+    if (musicSlider) musicSlider->setValueWithoutNotify(d->musicVolume);
+    if (textToggle) textToggle->setValueWithoutNotify(d->hideText);
+    if (effectToggle) effectToggle->setValueWithoutNotify(d->reduceEffect);
+    if (vibrationToggle) vibrationToggle->setValueWithoutNotify(d->closeVibration);
+}
+
+void PauseLayer::onOpenEnd() { BattleLayerTool::freezeTime(); }
+
+void PauseLayer::onCloseStart() {
+    BattleLayerTool::restoreTimeScale();
+    removeListener();
+    onCloseEnd();
+}
+
+void PauseLayer::onCloseClicked() {
+    if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+}
+
+void PauseLayer::onEffectValueChanged(float value) {
+    if (NativeData* d = record()) d->setEffectValume(value);
+    if (Game::audioMgr) Game::audioMgr->setEffectVolume(value);
+}
+
+void PauseLayer::onMusicValueChanged(float value) {
+    if (NativeData* d = record()) d->setMusicVolume(value);
+    if (Game::audioMgr) Game::audioMgr->setMusicVolume(value);
+}
+
+void PauseLayer::onTextClicked(bool isSelect) { writeSwitch(&NativeData::hideText, isSelect); }
+void PauseLayer::onEffectClicked(bool isSelect) { writeSwitch(&NativeData::reduceEffect, isSelect); }
+void PauseLayer::onVibrationClicked(bool isSelect) { writeSwitch(&NativeData::closeVibration, isSelect); }
+
+void PauseLayer::onDebugButtonClicked() {
+    if (!BattleServices::debugPanelAllowed()) return;
+    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::DebugLayer, 2, nullptr);
+}
+
+void PauseLayer::onBackButtonClicked() {
+    if (GameScene* scene = GameScene::current()) scene->isEnd = true;
+    BattleLayerTool::restoreTimeScale();
+    if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+    BattleServices::sendQuitBattle();
+    if (Game::sceneMgr) Game::sceneMgr->changeScene(TScene::MainScene);
+}
