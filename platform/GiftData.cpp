@@ -6,6 +6,7 @@
 #include "data/player/RuleHelpers.h"
 #include "data/tables/progress/EResType.h"
 #include "data/tables/progress/EServerType.h"
+#include "data/tables/progress/TText.h"
 #include "engine/core/Log.h"
 #include "engine/settings/JsonParse.h"
 #include "platform/JsonWholeNumber.h"
@@ -82,7 +83,7 @@ RewardDataPtr GiftData::GenRewardData() {
             case GiftKind::none: break;
         }
     }
-    reward_ = RewardData::create(RuleHelpers::text(35), std::move(items));
+    reward_ = RewardData::create(RuleHelpers::text(TextId::rewardTitle), std::move(items));
     if (Game::evnetMgr) Game::evnetMgr->sendEvent(EEvent::getReward, nullptr);
     return reward_;
 }

@@ -21,7 +21,7 @@ void ScreenPlatform::adsPlay(const std::string& tag) {
         adsPlayHook(tag);
         return;
     }
-    if (!Game::platMgr || !Game::platMgr->plat) {
+    if (!Game::platMgr->plat) {
         engine::Log::error("ScreenPlatform: no platform to play the video '" + tag + "'");
         return;
     }
@@ -29,24 +29,24 @@ void ScreenPlatform::adsPlay(const std::string& tag) {
 }
 
 void ScreenPlatform::finishAds(const std::string& tag) {
-    if (Game::dataMgr && Game::dataMgr->nativeData) Game::dataMgr->nativeData->addAdvCount();
-    if (Game::evnetMgr) Game::evnetMgr->sendEvent(EEvent::adsFinish, BaseData::createString(tag));
+    if (Game::dataMgr->nativeData) Game::dataMgr->nativeData->addAdvCount();
+    Game::evnetMgr->sendEvent(EEvent::adsFinish, BaseData::createString(tag));
 }
 
 std::string ScreenPlatform::nickname() {
-    const auto* user = Game::dataMgr ? Game::dataMgr->universalUserData.get() : nullptr;
+    const auto* user = Game::dataMgr->universalUserData.get();
     return user ? user->Nickname : std::string();
 }
 
 std::string ScreenPlatform::shortId() { return LogMgr::accountShortId(); }
 
 void ScreenPlatform::setAvatar(engine::Image& image) {
-    if (const auto* user = Game::dataMgr ? Game::dataMgr->universalUserData.get() : nullptr)
-        if (Game::netMgr) Game::netMgr->SetAvatarSprite(*user, engine::Ref<engine::Image>(&image));
+    if (const auto* user = Game::dataMgr->universalUserData.get())
+        Game::netMgr->SetAvatarSprite(*user, engine::Ref<engine::Image>(&image));
 }
 
 void ScreenPlatform::openNoticePanel() {
-    if (Game::sdkMgr && Game::sdkMgr->TapTapHelper) Game::sdkMgr->TapTapHelper->OpenNoticePanel([] {});
+    if (Game::sdkMgr->TapTapHelper) Game::sdkMgr->TapTapHelper->OpenNoticePanel([] {});
 }
 
 void ScreenPlatform::playSecondNetworkTestVideo(std::function<void()> onEnd) {
@@ -56,7 +56,7 @@ void ScreenPlatform::playSecondNetworkTestVideo(std::function<void()> onEnd) {
         if (onEnd) onEnd();
         return;
     }
-    if (!Game::sdkMgr || !Game::sdkMgr->CsjHelper) {
+    if (!Game::sdkMgr->CsjHelper) {
         engine::Log::error("ScreenPlatform: no second ad network for the test video");
         return;
     }

@@ -23,11 +23,11 @@
 std::string ScreenTool::text(int id) { return RuleHelpers::text(id); }
 
 void ScreenTool::sound(const std::string& clip) {
-    if (Game::audioMgr) Game::audioMgr->playEffectOnce(clip);
+    Game::audioMgr->playEffectOnce(clip);
 }
 
 void ScreenTool::tip(const std::string& text) {
-    if (Game::uiMgr) Game::uiMgr->showTip(text);
+    Game::uiMgr->showTip(text);
 }
 
 void ScreenTool::tipText(int id) { tip(text(id)); }
@@ -46,37 +46,36 @@ std::string ScreenTool::playerName() {
 }
 
 float ScreenTool::playerExpShare() {
-    const NativeData* d = Game::dataMgr ? Game::dataMgr->nativeData.get() : nullptr;
+    const NativeData* d = Game::dataMgr->nativeData.get();
     const TPlayerLevel* level = d ? TableData::getTPlayerLevelData(d->playerLevel) : nullptr;
     if (!level || level->exp <= 0) return 1.0f;
     return std::clamp(static_cast<float>(d->playerExp) / static_cast<float>(level->exp), 0.0f, 1.0f);
 }
 
 void ScreenTool::sendWatchAds(const std::string& adsTag, const std::string& state) {
-    if (Game::logMgr) Game::logMgr->sendLog(LogWatchAdsData::create(TLog::watchAds, adsTag, state));
+    Game::logMgr->sendLog(LogWatchAdsData::create(TLog::watchAds, adsTag, state));
 }
 
 void ScreenTool::shortageOffer(EResType type, int zIndex) {
-    const NativeData* d = Game::dataMgr ? Game::dataMgr->nativeData.get() : nullptr;
+    const NativeData* d = Game::dataMgr->nativeData.get();
     if (!d) return;
     const bool gold = type == EResType::gold;
     const int watched = gold ? d->dayAdsGoldCount : d->dayAdsCrystalCount;
     const int cap = gold ? TConstant::dayAdsGoldCount : TConstant::dayAdsCrystalCount;
     if (watched < cap) {
         sound(TAudio::ui_button);
-        if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::AddResLayer, zIndex, BaseData::createInt(static_cast<int>(type)));
+        Game::uiMgr->openLayer(TLayer::AddResLayer, zIndex, BaseData::createInt(static_cast<int>(type)));
         return;
     }
     tipText(gold ? 20 : 25);
 }
 
 void ScreenTool::showReward(const RewardDataPtr& reward, int zIndex) {
-    if (reward && Game::uiMgr) Game::uiMgr->openLayer(TLayer::RewardLayer, zIndex, reward);
+    if (reward) Game::uiMgr->openLayer(TLayer::RewardLayer, zIndex, reward);
 }
 
 void ScreenTool::startBattle(eGameType type, std::optional<EEvent> announce) {
-    if (!Game::dataMgr) return;
     Game::dataMgr->enterBattle(type);
-    if (announce && Game::evnetMgr) Game::evnetMgr->sendEvent(*announce);
-    if (Game::sceneMgr) Game::sceneMgr->changeScene(TScene::GameScene);
+    if (announce) Game::evnetMgr->sendEvent(*announce);
+    Game::sceneMgr->changeScene(TScene::GameScene);
 }

@@ -19,7 +19,7 @@ public:
     // Takes a unit of `unitTag` with `data` and places it last under `root`; null when the pool
     // had none or it is not a T.
     T* add(const std::string& unitTag, const BaseDataPtr& data, engine::Object* root) {
-        BaseUnit* unit = Game::unitMgr ? Game::unitMgr->getUnit(unitTag, data) : nullptr;
+        BaseUnit* unit = Game::unitMgr->getUnit(unitTag, data);
         T* item = dynamic_cast<T*>(unit);
         if (!item) {
             if (unit) Game::unitMgr->removeUnit(unit);
@@ -40,7 +40,7 @@ public:
         auto taken = std::move(items_);
         items_.clear();
         for (auto& item : taken)
-            if (T* unit = item.get(); unit && Game::unitMgr) Game::unitMgr->removeUnit(unit);
+            if (T* unit = item.get(); unit) Game::unitMgr->removeUnit(unit);
     }
 
     const std::vector<engine::Ref<T>>& items() const { return items_; }

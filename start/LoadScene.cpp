@@ -27,7 +27,7 @@ void setShown(engine::Component* widget, bool shown) {
 }
 
 void sendEnterLog(const std::string& state) {
-    if (Game::logMgr) Game::logMgr->sendLog(LogEnterGameData::create(TLog::enterGame, state));
+    Game::logMgr->sendLog(LogEnterGameData::create(TLog::enterGame, state));
 }
 
 }  // namespace
@@ -63,15 +63,15 @@ void LoadScene::InitNoticePanel() {
     };
     if (noticeBtn)
         noticeBtn->onClick().add([hideRedPoint] {
-            if (Game::sdkMgr && Game::sdkMgr->TapTapHelper) Game::sdkMgr->TapTapHelper->OpenNoticePanel(hideRedPoint);
+            if (Game::sdkMgr->TapTapHelper) Game::sdkMgr->TapTapHelper->OpenNoticePanel(hideRedPoint);
         });
     if (!Game::root || Game::root->pubChannel != EPubChannel::TapTap) return;
     setShown(noticeBtn.get(), true);
-    if (!Game::sdkMgr || !Game::sdkMgr->TapTapHelper) return;
+    if (!Game::sdkMgr->TapTapHelper) return;
     Game::sdkMgr->TapTapHelper->GetNoticeRedPoint([self, hideRedPoint] {
         if (!self) return;
         setShown(self->noticeRedPoint.get(), true);
-        if (Game::sdkMgr && Game::sdkMgr->TapTapHelper) Game::sdkMgr->TapTapHelper->OpenNoticePanel(hideRedPoint);
+        if (Game::sdkMgr->TapTapHelper) Game::sdkMgr->TapTapHelper->OpenNoticePanel(hideRedPoint);
     });
 }
 
@@ -95,7 +95,7 @@ void LoadScene::onLoading() {
 }
 
 void LoadScene::onEnterButtonClicked() {
-    if (Game::platMgr && Game::platMgr->plat) Game::platMgr->plat->login();
+    if (Game::platMgr->plat) Game::platMgr->plat->login();
 }
 
 void LoadScene::onLoginFinish(const BaseDataPtr&) {

@@ -9,7 +9,7 @@
 namespace {
 
 std::shared_ptr<const engine::AudioClip> clipNamed(const std::string& name) {
-    return Game::resMgr ? Game::resMgr->GetAudioClip(name) : nullptr;
+    return Game::resMgr->GetAudioClip(name);
 }
 
 // The source's own clip from its beginning (whatever it played before stops).

@@ -3,37 +3,12 @@
 #include "app/timer/TimerExtension.h"
 #include "engine/core/Engine.h"
 
-Clock::Clock(bool ignore, engine::Component* executer_) : isIgnoreTimeScale(ignore), executer(executer_) {}
-
-std::shared_ptr<Clock> Clock::OnLaunch(Action fn) { onLaunch = std::move(fn); return shared_from_this(); }
-std::shared_ptr<Clock> Clock::OnExecute(FloatAction fn) { onExecute = std::move(fn); return shared_from_this(); }
-std::shared_ptr<Clock> Clock::OnPause(Action fn) { onPause = std::move(fn); return shared_from_this(); }
-std::shared_ptr<Clock> Clock::OnResume(Action fn) { onResume = std::move(fn); return shared_from_this(); }
-std::shared_ptr<Clock> Clock::OnStop(Action fn) { onStop = std::move(fn); return shared_from_this(); }
-std::shared_ptr<Clock> Clock::StopWhen(Predicate fn) { stopWhen = std::move(fn); return shared_from_this(); }
-
-void Clock::Launch() {
-    beginTime = TimerExtension::now(isIgnoreTimeScale);
-    if (onLaunch) onLaunch();
-    TimerExtension::Begin(shared_from_this(), TimerExtension::hostOr(executer));
-}
-
-void Clock::Pause() {
-    isPaused_ = true;
-    pausedTime = TimerExtension::now(isIgnoreTimeScale);
-    if (onPause) onPause();
-}
-
-void Clock::Resume() {
-    isPaused_ = false;
-    beginTime += TimerExtension::now(isIgnoreTimeScale) - pausedTime;
-    if (onResume) onResume();
-}
+Clock::Clock(bool ignore, engine::Component* executer_) : TimerBase(executer_, ignore) {}
 
 bool Clock::Execute() {
     if (!isCompleted_) {
         if (!isPaused_) {
-            elapsedTime_ = TimerExtension::now(isIgnoreTimeScale) - beginTime;
+            elapsedTime_ = mark() - begin_;
             if (onExecute) onExecute(elapsedTime_);
             afterExecute();
         }

@@ -5,30 +5,18 @@
 #include <vector>
 
 #include "app/timer/ITimer.h"
+#include "app/timer/TimerBase.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 // Counts time upwards from its launch until stopped or until stopWhen turns true; onStop comes
 // once, in the step that ends it.
-class Clock : public ITimer, public std::enable_shared_from_this<Clock> {
+class Clock : public TimerBase<Clock, float, ITimer::FloatAction> {
 public:
     explicit Clock(bool isIgnoreTimeScale = false, engine::Component* executer = nullptr);
 
-    std::shared_ptr<Clock> OnLaunch(Action fn);
-    std::shared_ptr<Clock> OnExecute(FloatAction fn);
-    std::shared_ptr<Clock> OnPause(Action fn);
-    std::shared_ptr<Clock> OnResume(Action fn);
-    std::shared_ptr<Clock> OnStop(Action fn);
-    std::shared_ptr<Clock> StopWhen(Predicate fn);
-
     float ElapsedTime() const { return elapsedTime_; }
-    bool IsCompleted() const override { return isCompleted_; }
-    bool IsPaused() const override { return isPaused_; }
 
-    void Launch() override;
-    void Pause() override;
-    void Resume() override;
-    void Stop() override { isCompleted_ = true; }
     bool Execute() override;
 
 protected:
@@ -37,17 +25,6 @@ protected:
     std::shared_ptr<ITimer> self() { return shared_from_this(); }
 
     float elapsedTime_ = 0.0f;
-
-private:
-    float beginTime = 0.0f;
-    float pausedTime = 0.0f;
-    bool isIgnoreTimeScale = false;
-    engine::Ref<engine::Component> executer;
-    Action onLaunch, onPause, onResume, onStop;
-    FloatAction onExecute;
-    Predicate stopWhen;
-    bool isCompleted_ = false;
-    bool isPaused_ = false;
 };
 
 // A clock that also records moments: one in every running step in which shotWhen is true, and

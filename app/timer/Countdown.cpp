@@ -9,32 +9,11 @@ inline void call(const ITimer::Action& fn) {
 }  // namespace
 
 Countdown::Countdown(float duration_, bool ignore, engine::Component* executer_)
-    : duration(duration_), isIgnoreTimeScale(ignore), executer(executer_) {}
+    : TimerBase(executer_, ignore), duration(duration_) {}
 
-std::shared_ptr<Countdown> Countdown::OnLaunch(Action fn) { onLaunch = std::move(fn); return shared_from_this(); }
-std::shared_ptr<Countdown> Countdown::OnExecute(FloatAction fn) { onExecute = std::move(fn); return shared_from_this(); }
-std::shared_ptr<Countdown> Countdown::OnPause(Action fn) { onPause = std::move(fn); return shared_from_this(); }
-std::shared_ptr<Countdown> Countdown::OnResume(Action fn) { onResume = std::move(fn); return shared_from_this(); }
-std::shared_ptr<Countdown> Countdown::OnStop(Action fn) { onStop = std::move(fn); return shared_from_this(); }
-std::shared_ptr<Countdown> Countdown::OnFinish(Action fn) { onFinish = std::move(fn); return shared_from_this(); }
-std::shared_ptr<Countdown> Countdown::StopWhen(Predicate fn) { stopWhen = std::move(fn); return shared_from_this(); }
-
-void Countdown::Launch() {
-    beginTime = TimerExtension::now(isIgnoreTimeScale);
-    call(onLaunch);
-    TimerExtension::Begin(shared_from_this(), TimerExtension::hostOr(executer));
-}
-
-void Countdown::Pause() {
-    isPaused_ = true;
-    pausedTime = TimerExtension::now(isIgnoreTimeScale);
-    call(onPause);
-}
-
-void Countdown::Resume() {
-    isPaused_ = false;
-    beginTime += TimerExtension::now(isIgnoreTimeScale) - pausedTime;
-    call(onResume);
+std::shared_ptr<Countdown> Countdown::OnFinish(Action fn) {
+    onFinish = std::move(fn);
+    return shared_from_this();
 }
 
 void Countdown::Stop() {
@@ -46,7 +25,7 @@ void Countdown::Stop() {
 bool Countdown::Execute() {
     if (isStop_) return true;
     if (!isCompleted_ && !isPaused_) {
-        remainingTime_ = clampTime(duration - (TimerExtension::now(isIgnoreTimeScale) - beginTime), 0.0f, duration);
+        remainingTime_ = clampTime(duration - (mark() - begin_), 0.0f, duration);
         if (onExecute) onExecute(remainingTime_);
     }
     isCompleted_ = remainingTime_ <= 0.0f;

@@ -26,15 +26,15 @@ void BaseLayer::onOpenStart(const BaseDataPtr& openData) {
 }
 
 void BaseLayer::onCloseStart() {
-    if (Game::audioMgr) Game::audioMgr->playEffectOnce(TAudio::ui_close);
+    Game::audioMgr->playEffectOnce(TAudio::ui_close);
     removeListener();
     onCloseEnd();
 }
 
 void BaseLayer::onCloseEnd() {
     object().setActive(false);
-    if (Game::uiMgr) Game::uiMgr->popNextLayer();
-    if (Game::evnetMgr) Game::evnetMgr->sendEvent(EEvent::closeLayer, BaseData::createString(layerTag));
+    Game::uiMgr->popNextLayer();
+    Game::evnetMgr->sendEvent(EEvent::closeLayer, BaseData::createString(layerTag));
     onRemove();
 }
 

@@ -14,7 +14,7 @@ void Tip::readFields(engine::FieldReader& r) {
 }
 
 void Tip::show(const std::string& text) {
-    if (Game::audioMgr) Game::audioMgr->playEffectOnce(TAudio::ui_tip);
+    Game::audioMgr->playEffectOnce(TAudio::ui_tip);
     object().transform().localScale = {1.0f, 1.0f, 1.0f};
     object().setActive(true);
     if (infoText) infoText->setText(text);

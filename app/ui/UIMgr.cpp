@@ -14,7 +14,7 @@
 namespace {
 
 std::shared_ptr<const engine::Template> loadedTemplate(const std::string& address) {
-    return Game::resMgr ? Game::resMgr->getPrefab(address) : nullptr;
+    return Game::resMgr->getPrefab(address);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void UIMgr::openLayer(const std::string& layerTag, int zIndex, const BaseDataPtr
         if (!tmpl || !parent) {
             const std::string message = "UIMgr: the layer '" + layerTag + "' cannot open: " +
                                         (tmpl ? "the root has no UI root" : "its template is not loaded");
-            if (!tmpl && Game::resMgr) Game::resMgr->reportMissing(layerTag, message, true);
+            if (!tmpl) Game::resMgr->reportMissing(layerTag, message, true);
             else engine::Log::error(message);
             return;
         }
@@ -140,7 +140,7 @@ T* UIMgr::makeOverlay(const std::string& address) {
     if (!tmpl || !parent) {
         const std::string message = "UIMgr: the overlay '" + address + "' cannot show: " +
                                     (tmpl ? "the root has no UI root" : "its template is not loaded");
-        if (!tmpl && Game::resMgr) Game::resMgr->reportMissing(address, message, true);
+        if (!tmpl) Game::resMgr->reportMissing(address, message, true);
         else engine::Log::error(message);
         return nullptr;
     }

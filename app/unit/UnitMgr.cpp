@@ -26,11 +26,10 @@ BaseUnit* UnitMgr::getUnit(const std::string& unitTag, const BaseDataPtr& data) 
         }
     }
     if (!unit) {
-        auto tmpl = Game::resMgr ? Game::resMgr->getPrefab(unitTag) : nullptr;
+        auto tmpl = Game::resMgr->getPrefab(unitTag);
         if (!tmpl) {
             const std::string message = "UnitMgr: no loaded template for the unit '" + unitTag + "'";
-            if (Game::resMgr) Game::resMgr->reportMissing(unitTag, message, true);
-            else engine::Log::error(message);
+            Game::resMgr->reportMissing(unitTag, message, true);
             return nullptr;
         }
         engine::Object* object = tmpl->instantiate(nullptr);

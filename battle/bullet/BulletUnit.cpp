@@ -134,7 +134,7 @@ void BulletUnit::onHit(BattleUnit& unit) {
     GameScene* scene = GameScene::current();
     const TBullet& row = *data->tableData;
     if (row.attackRatio == 0.0f || !scene || scene->isEnd) return;
-    if (!row.hitClip.empty() && Game::audioMgr)
+    if (!row.hitClip.empty())
         Game::audioMgr->playEffectOnce("hit_" + std::to_string(engine::Random::shared().range(1, 4)));
     if (!Game::dataMgr->nativeData->reduceEffect) showEffect(row.hitEffect, unit.centerPos());
     ++nowHitTimes;
@@ -158,7 +158,7 @@ void BulletUnit::onRemove() {
 
 void BulletUnit::removeSelf() {
     if (GameScene* scene = GameScene::current()) scene->removeBullet(this);
-    else if (Game::unitMgr) Game::unitMgr->removeUnit(this);
+    else Game::unitMgr->removeUnit(this);
 }
 
 void BulletUnit::spawnFollowUp(float emitterValue, engine::Vec3 from, engine::Vec2 dir) {

@@ -29,5 +29,5 @@ void EffectUnit::update() {
 
 void EffectUnit::leave() {
     if (GameScene* scene = GameScene::current()) scene->removeUnit(this);
-    else if (Game::unitMgr) Game::unitMgr->removeUnit(this);
+    else Game::unitMgr->removeUnit(this);
 }

@@ -21,7 +21,7 @@ void EmitterUnit::onInit(const BaseDataPtr& payload) {
     object().transform().setPosition(data->fromPos);
     nowLifeTime = 0.0f;
     theName = row.name;
-    if (Game::audioMgr) Game::audioMgr->playEffectOnce(row.shotClip);
+    Game::audioMgr->playEffectOnce(row.shotClip);
     if (row.shotInterval > 0.0f) {
         auto every = Game::timer->EverySeconds(this, row.shotInterval, [this] { onShot(); }, false, row.shotTimes);
         timer = every;
@@ -77,7 +77,7 @@ void EmitterUnit::stopTimer() {
 
 void EmitterUnit::removeSelf() {
     if (GameScene* scene = GameScene::current()) scene->removeEmitter(this);
-    else if (Game::unitMgr) Game::unitMgr->removeUnit(this);
+    else Game::unitMgr->removeUnit(this);
 }
 
 engine::Vec3 EmitterUnit::position() const { return object().transform().position(); }

@@ -16,5 +16,5 @@ void AbilityUnit::update() {
     data->nowDuration += time().deltaTime();
     if (data->nowDuration < data->tableData->duration) return;
     if (BattleUnit* owner = ownUnit.get()) owner->removeBattleAbility(this);
-    if (Game::unitMgr) Game::unitMgr->removeUnit(this);
+    Game::unitMgr->removeUnit(this);
 }

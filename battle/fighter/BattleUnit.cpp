@@ -41,7 +41,7 @@ const engine::Vec3 kHpBarOffset{0.0f, 0.8f, 0.0f};
 enum class ERepelType : int { direction = 1, position = 2 };
 
 void pool(BaseUnit* unit) {
-    if (Game::unitMgr) Game::unitMgr->removeUnit(unit);
+    Game::unitMgr->removeUnit(unit);
 }
 
 }  // namespace
@@ -71,7 +71,6 @@ void BattleUnit::onInit(const BaseDataPtr&) {
 }
 
 void BattleUnit::_addHpBar() {
-    if (!Game::unitMgr) return;
     hpBar = dynamic_cast<HpbarUnit*>(Game::unitMgr->getUnit(TUnit::HpbarUnit, data));
     if (HpbarUnit* bar = hpBar.get()) {
         bar->object().setParent(&object(), false);
@@ -152,7 +151,7 @@ void BattleUnit::beAttack(BulletUnit& bullet) {
     // A defence of 1 or more would turn the hit into a heal: damage never goes below 0.
     const int damage = std::max(0, static_cast<int>(std::ceil(m * shot.finalAttack * (1.0f - attr(EAttrType::defence)))));
     const float f = data->changeHp(-damage);
-    if (data->monsterTableData && data->monsterTableData->type == static_cast<int>(EMonsterType::boss) && Game::evnetMgr)
+    if (data->monsterTableData && data->monsterTableData->type == static_cast<int>(EMonsterType::boss))
         Game::evnetMgr->sendEvent(EEvent::bossHpChange, BaseData::createFloat(f));
     if (HpbarUnit* bar = hpBar.get()) bar->setPercent(f);
     const engine::Vec3 c = centerPos();
@@ -181,7 +180,7 @@ void BattleUnit::setTargetOffsetPos() {
 void BattleUnit::addBattleAbility(int id) {
     if (!data) return;
     AbilityDataPtr ability = data->addAbility(id);
-    auto* unit = Game::unitMgr ? dynamic_cast<AbilityUnit*>(Game::unitMgr->getUnit(TUnit::AbilityUnit, ability)) : nullptr;
+    auto* unit = dynamic_cast<AbilityUnit*>(Game::unitMgr->getUnit(TUnit::AbilityUnit, ability));
     if (!unit) {
         // Without its unit the ability could never be taken back: do not apply it at all.
         data->removeAbility(ability);

@@ -35,7 +35,7 @@ namespace {
 constexpr int kMaxVariant = 2;
 
 void playEffect(const std::string& clip) {
-    if (Game::audioMgr) Game::audioMgr->playEffectOnce(clip);
+    Game::audioMgr->playEffectOnce(clip);
 }
 
 }  // namespace
@@ -56,14 +56,12 @@ void HeroUnit::InitActionList() {
 }
 
 void HeroUnit::addListener() {
-    if (!Game::evnetMgr) return;
     Game::evnetMgr->addListener(EEvent::joyBegin, this, [this](const BaseDataPtr& d) { onJoyBegin(d); });
     Game::evnetMgr->addListener(EEvent::joyMove, this, [this](const BaseDataPtr& d) { onJoyMove(d); });
     Game::evnetMgr->addListener(EEvent::joyEnd, this, [this](const BaseDataPtr& d) { onJoyEnd(d); });
 }
 
 void HeroUnit::removeListener() {
-    if (!Game::evnetMgr) return;
     Game::evnetMgr->removeListener(EEvent::joyBegin, this);
     Game::evnetMgr->removeListener(EEvent::joyMove, this);
     Game::evnetMgr->removeListener(EEvent::joyEnd, this);
@@ -123,7 +121,7 @@ void HeroUnit::checkSkillTrigger(ETrigger triggerType, engine::Vec3 fromPos, eng
         if (!skill || !skill->skillData || skill->skillData->triggerType != static_cast<int>(triggerType)) continue;
         const int r = engine::Random::shared().range(0, 100);
         if (r >= skill->ratio) continue;
-        if (Game::evnetMgr) Game::evnetMgr->sendEvent(EEvent::skillTrigger, BaseData::createInt(skill->skillData->id));
+        Game::evnetMgr->sendEvent(EEvent::skillTrigger, BaseData::createInt(skill->skillData->id));
         skillEmitter(*skill, fromPos, toPos);
     }
 }

@@ -81,7 +81,7 @@ void MonsterUnit::onDie() {
     if (countdown) countdown->Stop();
     countdown = Game::timer->Countdown(this, kCorpseSeconds);
     countdown->OnFinish([this] {
-        if (Game::unitMgr) Game::unitMgr->removeUnit(this);
+        Game::unitMgr->removeUnit(this);
     });
     countdown->Launch();
 }

@@ -19,7 +19,7 @@ constexpr float kNearest = 1.0f;
 constexpr float kFarthest = 3.0f;
 
 void playEffect(const std::string& clip) {
-    if (Game::audioMgr) Game::audioMgr->playEffectOnce(clip);
+    Game::audioMgr->playEffectOnce(clip);
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void Monster_4::onActionFinish() {
     if (HpbarUnit* bar = hpBar.get()) bar->object().setActive(false);
     if (engine::CircleCollider2D* c = colider.get()) c->setEnabled(false);
     if (GameScene* scene = GameScene::current()) scene->removeMonster(this);
-    if (Game::unitMgr) Game::unitMgr->removeUnit(this);
+    Game::unitMgr->removeUnit(this);
 }
 
 void Monster_4::onRemove() {

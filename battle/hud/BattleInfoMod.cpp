@@ -29,10 +29,10 @@ constexpr int kWaveDoneText = 18;  // "第 {0} 波完成！"
 constexpr int kWaveComeText = 19;  // "第 {0} 波到来！"
 constexpr int kMonsterWave = 1;    // EWaveType: monster
 
-GameData* run() { return Game::dataMgr ? Game::dataMgr->gameData.get() : nullptr; }
+GameData* run() { return Game::dataMgr->gameData.get(); }
 
 void sound(const std::string& clip) {
-    if (Game::audioMgr) Game::audioMgr->playEffectOnce(clip);
+    Game::audioMgr->playEffectOnce(clip);
 }
 
 void setScale(engine::Object* object, float x, float y, float z) {
@@ -40,13 +40,13 @@ void setScale(engine::Object* object, float x, float y, float z) {
 }
 
 void pool(BaseUnit* unit) {
-    if (unit && Game::unitMgr) Game::unitMgr->removeUnit(unit);
+    if (unit) Game::unitMgr->removeUnit(unit);
 }
 
 // A list item taken from the pool, under `root` at `scale`; null when the pool had none.
 template <class T>
 T* takeIcon(const std::string& tag, const BaseDataPtr& data, engine::Object* root, float scale, std::size_t place) {
-    BaseUnit* unit = Game::unitMgr ? Game::unitMgr->getUnit(tag, data) : nullptr;
+    BaseUnit* unit = Game::unitMgr->getUnit(tag, data);
     T* icon = dynamic_cast<T*>(unit);
     if (!icon) {
         pool(unit);
@@ -113,14 +113,12 @@ void BattleInfoMod::onInit(const BaseDataPtr&) {
 }
 
 void BattleInfoMod::addListener() {
-    if (!Game::evnetMgr) return;
     Game::evnetMgr->addListener(EEvent::updateGold, this, [this](const BaseDataPtr& d) { updateGold(d); });
     Game::evnetMgr->addListener(EEvent::chooseSkill, this, [this](const BaseDataPtr& d) { updateSkillList(d); });
     Game::evnetMgr->addListener(EEvent::bossHpChange, this, [this](const BaseDataPtr& d) { updateBossProgress(d); });
 }
 
 void BattleInfoMod::removeListener() {
-    if (!Game::evnetMgr) return;
     Game::evnetMgr->removeListener(EEvent::updateGold, this);
     Game::evnetMgr->removeListener(EEvent::chooseSkill, this);
     Game::evnetMgr->removeListener(EEvent::bossHpChange, this);
@@ -235,5 +233,5 @@ void BattleInfoMod::OnPauseButtonClicked() {
     // Once the battle has ended (or while the hero is down) there is nothing left to pause.
     if (GameScene* scene = GameScene::current(); scene && scene->isEnd) return;
     sound(TAudio::ui_button);
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::PauseLayer, 1, nullptr);
+    Game::uiMgr->openLayer(TLayer::PauseLayer, 1, nullptr);
 }

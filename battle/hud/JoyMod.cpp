@@ -93,5 +93,5 @@ void JoyMod::onPointerUp(const engine::PointerEventData&) {
 }
 
 void JoyMod::send(EEvent evt) {
-    if (Game::evnetMgr) Game::evnetMgr->sendEvent(evt, joyData);
+    Game::evnetMgr->sendEvent(evt, joyData);
 }

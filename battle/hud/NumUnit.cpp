@@ -25,7 +25,7 @@ void NumUnit::onInit(const BaseDataPtr& payload) {
 
 void NumUnit::onAniFinish() {
     if (GameScene* scene = GameScene::current()) scene->removeNumText(this);
-    else if (Game::unitMgr) Game::unitMgr->removeUnit(this);
+    else Game::unitMgr->removeUnit(this);
 }
 
 void NumUnit::readFields(engine::FieldReader& reader) { reader.part("numText", numText); }

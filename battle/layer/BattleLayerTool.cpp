@@ -18,7 +18,7 @@ void setScale(float scale) {
 namespace BattleLayerTool {
 
 void sound(const std::string& clip) {
-    if (Game::audioMgr) Game::audioMgr->playEffectOnce(clip);
+    Game::audioMgr->playEffectOnce(clip);
 }
 
 void setShown(engine::Object* object, bool shown) {

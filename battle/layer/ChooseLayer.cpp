@@ -24,7 +24,7 @@ namespace {
 constexpr int kTakeAllTitle = 58;  // "请收下这些逆天技能"
 constexpr int kChooseTitle = 57;   // "请选择一项逆天技能"
 
-GameData* run() { return Game::dataMgr ? Game::dataMgr->gameData.get() : nullptr; }
+GameData* run() { return Game::dataMgr->gameData.get(); }
 
 }  // namespace
 
@@ -66,7 +66,7 @@ void ChooseLayer::clearCards() {
     for (auto& ref : cards)
         if (ChooseSkillUnit* card = ref.get()) {
             if (root) card->object().setParent(root, false);
-            if (Game::unitMgr) Game::unitMgr->removeUnit(card);
+            Game::unitMgr->removeUnit(card);
         }
 }
 
@@ -74,7 +74,7 @@ void ChooseLayer::updateChooseList() {
     if (Root* root = Game::root.get(); root && root->globalMask && root->globalMask->activeSelf()) root->globalMask->setActive(false);
     clearCards();
     GameData* r = run();
-    if (!r || !Game::unitMgr) return;
+    if (!r) return;
     for (const auto& skill : r->chooseSkillList) {
         auto* card = dynamic_cast<ChooseSkillUnit*>(Game::unitMgr->getUnit(TUnit::ChooseSkillUnit, skill));
         if (!card) continue;
@@ -95,11 +95,11 @@ void ChooseLayer::onRemove() {
 }
 
 void ChooseLayer::addListener() {
-    if (Game::evnetMgr) Game::evnetMgr->addListener(EEvent::adsFinish, this, [this](const BaseDataPtr& d) { onAdsFinish(d); });
+    Game::evnetMgr->addListener(EEvent::adsFinish, this, [this](const BaseDataPtr& d) { onAdsFinish(d); });
 }
 
 void ChooseLayer::removeListener() {
-    if (Game::evnetMgr) Game::evnetMgr->removeListener(EEvent::adsFinish, this);
+    Game::evnetMgr->removeListener(EEvent::adsFinish, this);
 }
 
 void ChooseLayer::onRandomButtonClicked() {
@@ -130,6 +130,6 @@ void ChooseLayer::onGetButtonClicked() {
     GameData* r = run();
     if (!r) return;
     r->getAllSkill();
-    if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+    Game::uiMgr->closeLayer(this);
     if (GameScene* scene = GameScene::current()) scene->onSkillChooseFinish();
 }

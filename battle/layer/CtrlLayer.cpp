@@ -11,11 +11,11 @@ CtrlLayer::CtrlLayer() {
 }
 
 void CtrlLayer::onButtonClicked(bool isMove) {
-    if (Game::dataMgr && Game::dataMgr->nativeData) {
+    if (Game::dataMgr->nativeData) {
         Game::dataMgr->nativeData->moveAttack = isMove;
         NativeData::isSave = true;
     }
     if (GameScene* scene = GameScene::current())
         if (HeroUnit* hero = scene->hero.get()) hero->InitActionList();
-    if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+    Game::uiMgr->closeLayer(this);
 }

@@ -27,7 +27,7 @@ constexpr int kTimeOverText = 72;  // "时间用尽了！"
 
 // A pooled item under `root` at scale 1, named by its place; null when the pool had none.
 BaseUnit* place(const std::string& tag, const BaseDataPtr& data, engine::Object* root, std::size_t index) {
-    BaseUnit* unit = Game::unitMgr ? Game::unitMgr->getUnit(tag, data) : nullptr;
+    BaseUnit* unit = Game::unitMgr->getUnit(tag, data);
     if (!unit) return nullptr;
     unit->object().setName(tag + "_" + std::to_string(index));
     if (root) unit->object().setParent(root, false);
@@ -41,7 +41,7 @@ void poolAll(std::vector<engine::Ref<T>>& list) {
     auto units = std::move(list);
     list.clear();
     for (auto& unit : units)
-        if (unit && Game::unitMgr) Game::unitMgr->removeUnit(unit.get());
+        if (unit) Game::unitMgr->removeUnit(unit.get());
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ void EndLayer::init(const BaseDataPtr& data) {
     // A layer reopened may still hold the icons of its last showing.
     poolAll(skillList);
     poolAll(rewardList);
-    if (GameData* run = Game::dataMgr ? Game::dataMgr->gameData.get() : nullptr)
+    if (GameData* run = Game::dataMgr->gameData.get())
         for (const auto& skill : run->hasSkillList)
             if (auto* icon = dynamic_cast<ShowSkillUnit*>(place(TUnit::ShowSkillUnit, skill, skillRoot.get(), skillList.size())))
                 skillList.emplace_back(icon);
@@ -97,16 +97,16 @@ void EndLayer::onRemove() {
 }
 
 void EndLayer::addListener() {
-    if (Game::evnetMgr) Game::evnetMgr->addListener(EEvent::adsFinish, this, [this](const BaseDataPtr& d) { onAdsFinish(d); });
+    Game::evnetMgr->addListener(EEvent::adsFinish, this, [this](const BaseDataPtr& d) { onAdsFinish(d); });
 }
 
 void EndLayer::removeListener() {
-    if (Game::evnetMgr) Game::evnetMgr->removeListener(EEvent::adsFinish, this);
+    Game::evnetMgr->removeListener(EEvent::adsFinish, this);
 }
 
 void EndLayer::onGetButtonClick() {
-    if (Game::uiMgr) Game::uiMgr->closeLayer(this);
-    if (Game::sceneMgr) Game::sceneMgr->changeScene(TScene::MainScene);
+    Game::uiMgr->closeLayer(this);
+    Game::sceneMgr->changeScene(TScene::MainScene);
 }
 
 void EndLayer::onDoubleButtonClick() {
@@ -119,8 +119,8 @@ void EndLayer::onAdsFinish(const BaseDataPtr&) {
     // One grant per result, even if a second video report arrives before the scene has gone.
     if (doubled_) return;
     doubled_ = true;
-    if (rewardData && Game::dataMgr) Game::dataMgr->getReward(rewardData->rewardList);
+    if (rewardData) Game::dataMgr->getReward(rewardData->rewardList);
     BattleServices::sendWatchAds(TAds::doubleGet, TState::finish);
-    if (Game::uiMgr) Game::uiMgr->closeLayer(this);
-    if (Game::sceneMgr) Game::sceneMgr->changeScene(TScene::MainScene);
+    Game::uiMgr->closeLayer(this);
+    Game::sceneMgr->changeScene(TScene::MainScene);
 }

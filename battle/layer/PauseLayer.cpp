@@ -18,7 +18,7 @@
 
 namespace {
 
-NativeData* record() { return Game::dataMgr ? Game::dataMgr->nativeData.get() : nullptr; }
+NativeData* record() { return Game::dataMgr->nativeData.get(); }
 
 void writeSwitch(bool NativeData::*field, bool value) {
     BattleLayerTool::sound(TAudio::ui_close);
@@ -76,17 +76,17 @@ void PauseLayer::onCloseStart() {
 }
 
 void PauseLayer::onCloseClicked() {
-    if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+    Game::uiMgr->closeLayer(this);
 }
 
 void PauseLayer::onEffectValueChanged(float value) {
     if (NativeData* d = record()) d->setEffectValume(value);
-    if (Game::audioMgr) Game::audioMgr->setEffectVolume(value);
+    Game::audioMgr->setEffectVolume(value);
 }
 
 void PauseLayer::onMusicValueChanged(float value) {
     if (NativeData* d = record()) d->setMusicVolume(value);
-    if (Game::audioMgr) Game::audioMgr->setMusicVolume(value);
+    Game::audioMgr->setMusicVolume(value);
 }
 
 void PauseLayer::onTextClicked(bool isSelect) { writeSwitch(&NativeData::hideText, isSelect); }
@@ -95,13 +95,13 @@ void PauseLayer::onVibrationClicked(bool isSelect) { writeSwitch(&NativeData::cl
 
 void PauseLayer::onDebugButtonClicked() {
     if (!BattleServices::debugPanelAllowed()) return;
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::DebugLayer, 2, nullptr);
+    Game::uiMgr->openLayer(TLayer::DebugLayer, 2, nullptr);
 }
 
 void PauseLayer::onBackButtonClicked() {
     if (GameScene* scene = GameScene::current()) scene->isEnd = true;
     BattleLayerTool::restoreTimeScale();
-    if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+    Game::uiMgr->closeLayer(this);
     BattleServices::sendQuitBattle();
-    if (Game::sceneMgr) Game::sceneMgr->changeScene(TScene::MainScene);
+    Game::sceneMgr->changeScene(TScene::MainScene);
 }

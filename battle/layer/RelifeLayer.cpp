@@ -15,11 +15,11 @@ RelifeLayer::RelifeLayer() {
 }
 
 void RelifeLayer::addListener() {
-    if (Game::evnetMgr) Game::evnetMgr->addListener(EEvent::adsFinish, this, [this](const BaseDataPtr& d) { onAdsFinish(d); });
+    Game::evnetMgr->addListener(EEvent::adsFinish, this, [this](const BaseDataPtr& d) { onAdsFinish(d); });
 }
 
 void RelifeLayer::removeListener() {
-    if (Game::evnetMgr) Game::evnetMgr->removeListener(EEvent::adsFinish, this);
+    Game::evnetMgr->removeListener(EEvent::adsFinish, this);
 }
 
 void RelifeLayer::onRelifeButtonClicked() {
@@ -28,13 +28,13 @@ void RelifeLayer::onRelifeButtonClicked() {
 }
 
 void RelifeLayer::onAdsFinish(const BaseDataPtr&) {
-    if (Game::dataMgr && Game::dataMgr->gameData) Game::dataMgr->gameData->battleRelife();
+    if (Game::dataMgr->gameData) Game::dataMgr->gameData->battleRelife();
     if (GameScene* scene = GameScene::current()) scene->heroRelife();
     BattleServices::sendWatchAds(TAds::battleRelife, TState::finish);
-    if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+    Game::uiMgr->closeLayer(this);
 }
 
 void RelifeLayer::onGiveupButtonClicked() {
     if (GameScene* scene = GameScene::current()) scene->giveupRelife();
-    if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+    Game::uiMgr->closeLayer(this);
 }

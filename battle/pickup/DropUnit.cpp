@@ -29,7 +29,7 @@ void DropUnit::onInit(const BaseDataPtr& payload) {
     if (engine::Rigidbody2D* b = body.get()) b->setVelocity({});
     if (engine::SpriteRenderer* sp = itemSp.get()) {
         // An item without an icon shows none.
-        if (data && !data->icon.empty() && Game::resMgr) sp->setSprite(Game::resMgr->getSprite(data->icon));
+        if (data && !data->icon.empty()) sp->setSprite(Game::resMgr->getSprite(data->icon));
         else sp->setSprite(std::shared_ptr<const engine::Sprite>());
     }
 }
@@ -63,11 +63,11 @@ void DropUnit::stepToHero() {
     const engine::Vec2 to = (hero->centerPos() - at).xy();
     const float distance = to.length();
     if (distance < kCollectDistance) {
-        if (Game::audioMgr) Game::audioMgr->playEffectOnce(TAudio::battle_collect);
+        Game::audioMgr->playEffectOnce(TAudio::battle_collect);
         isFlyHero = false;
         if (engine::Rigidbody2D* b = body.get()) b->setVelocity({});
         if (GameScene* scene = GameScene::current()) scene->removeDrop(this);
-        else if (Game::unitMgr) Game::unitMgr->removeUnit(this);
+        else Game::unitMgr->removeUnit(this);
         return;
     }
     // At full speed one step covers 0.5, more than the collect distance on both sides: a drop

@@ -56,7 +56,7 @@ void eraseFirst(std::vector<engine::Ref<T>>& list, U* unit) {
 }
 
 void pool(BaseUnit* unit) {
-    if (Game::unitMgr) Game::unitMgr->removeUnit(unit);
+    Game::unitMgr->removeUnit(unit);
 }
 
 // Gives every unit of a list back to its pool. The list is taken out first: a unit's removal
@@ -84,7 +84,7 @@ void GameScene::init(callback call) {
     Game::gameScene = this;
     ready_ = std::move(call);
     BattlePhysics::setup(engine());
-    if (Game::audioMgr) Game::audioMgr->playMusic("battle", true);
+    Game::audioMgr->playMusic("battle", true);
     monsterList.clear();
     bulletList.clear();
     dropList.clear();
@@ -104,7 +104,7 @@ void GameScene::init(callback call) {
     // The tower's time runs from here, also while the battle's assets load.
     sedTick = trackTimer(Game::timer->EverySeconds(this, 1.0f, [this] { timeTick(); }));
     sedTick->Launch();
-    if (!Game::dataMgr || !Game::dataMgr->gameData) {
+    if (!Game::dataMgr->gameData) {
         engine::Log::error("GameScene: entered without a battle run");
         return;
     }
@@ -166,7 +166,7 @@ void GameScene::checkCtrl() {
     // Marked shown only when the choice really opens, so a game without its template still
     // offers it once the template is there.
     if (!openBattleLayer(TLayer::CtrlLayer, kBattleLayerZ, nullptr)) return;
-    if (Game::uiMgr && !Game::uiMgr->checkActiveLayer(TLayer::CtrlLayer)) return;
+    if (!Game::uiMgr->checkActiveLayer(TLayer::CtrlLayer)) return;
     save.setShowCtrl(true);
 }
 
@@ -190,7 +190,7 @@ void GameScene::chooseSkill() {
 void GameScene::onSkillChooseFinish() {
     phase_ = WavePhase::intro;
     if (BattleInfoMod* info = infoMod.get()) info->playTip(false);
-    if (Game::evnetMgr) Game::evnetMgr->sendEvent(EEvent::chooseSkill, nullptr);
+    Game::evnetMgr->sendEvent(EEvent::chooseSkill, nullptr);
     if (BattleInfoMod* info = infoMod.get()) info->updateInfo();
     countdown = delay(kNextStepDelay, [this] { addMonster(); });
 }
@@ -248,7 +248,7 @@ void GameScene::removeMonster(MonsterUnit* monster) {
 
 void GameScene::onWaveFinish() {
     phase_ = WavePhase::cleared;
-    if (Game::audioMgr) Game::audioMgr->playEffectOnce(TAudio::battle_pass);
+    Game::audioMgr->playEffectOnce(TAudio::battle_pass);
     if (HeroUnit* h = hero.get(); h && h->center)
         addEffect(EffectData::create(kClearedEffect, 1.0f, h->center->transform().position()));
     if (BattleInfoMod* info = infoMod.get()) info->playTip(true);
@@ -264,7 +264,7 @@ void GameScene::pickAllDrop() {
     gameData().pickAllDrop();
     for (auto& drop : std::vector(dropList))
         if (DropUnit* d = drop.get()) d->flyToHero();
-    if (Game::evnetMgr) Game::evnetMgr->sendEvent(EEvent::updateGold, nullptr);
+    Game::evnetMgr->sendEvent(EEvent::updateGold, nullptr);
 }
 
 // --- The end of the battle ----------------------------------------------------------------------
@@ -307,7 +307,7 @@ RewardDataPtr GameScene::settle(bool isWin) {
 }
 
 void GameScene::timeTick() {
-    if (!Game::dataMgr || !Game::dataMgr->gameData) return;
+    if (!Game::dataMgr->gameData) return;
     GameData& run = gameData();
     if (run.type != eGameType::tower || isEnd) return;
     run.battleTime -= 1;
@@ -342,18 +342,17 @@ void GameScene::openRelife() {
 
 void GameScene::openResult(const RewardDataPtr& reward) {
     // Where the result layer is not loaded, the battle goes straight back to the main screen.
-    if (!openBattleLayer(TLayer::EndLayer, kBattleLayerZ, reward) && Game::sceneMgr)
+    if (!openBattleLayer(TLayer::EndLayer, kBattleLayerZ, reward))
         Game::sceneMgr->changeScene(TScene::MainScene);
 }
 
 bool GameScene::openBattleLayer(const std::string& layerTag, int zIndex, const BaseDataPtr& data) {
-    if (!Game::uiMgr || !Game::resMgr || !Game::resMgr->getPrefab(layerTag)) return false;
+    if (!Game::resMgr->getPrefab(layerTag)) return false;
     Game::uiMgr->openLayer(layerTag, zIndex, data);
     return true;
 }
 
 void GameScene::dropQueuedBattleLayers() {
-    if (!Game::uiMgr) return;
     static const std::set<std::string> battleLayers{TLayer::ChooseLayer, TLayer::CtrlLayer, TLayer::PauseLayer,
                                                     TLayer::RelifeLayer, TLayer::EndLayer};
     std::erase_if(Game::uiMgr->popList, [](const std::shared_ptr<PopLayerData>& request) {
@@ -389,10 +388,10 @@ void GameScene::onExitEnd() {
 // --- Units ----------------------------------------------------------------------------------------
 
 BaseUnit* GameScene::takeUnit(const std::string& address, const BaseDataPtr& data) {
-    if (exiting_ || !Game::unitMgr) return nullptr;
-    if (!Game::resMgr || !Game::resMgr->getPrefab(address)) {
+    if (exiting_) return nullptr;
+    if (!Game::resMgr->getPrefab(address)) {
         // Named once per run, also when the preload named it already.
-        if (Game::resMgr) Game::resMgr->reportMissing(address, "GameScene: no loaded template '" + address + "'; the battle goes on without it");
+        Game::resMgr->reportMissing(address, "GameScene: no loaded template '" + address + "'; the battle goes on without it");
         return nullptr;
     }
     return Game::unitMgr->getUnit(address, data);

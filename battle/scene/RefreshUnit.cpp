@@ -26,7 +26,7 @@ void RefreshUnit::update() {
     if (nowLifeTime < refreshTime) return;
     isRefresh = true;
     MonsterUnit* monster = nullptr;
-    if (data && Game::unitMgr)
+    if (data)
         monster = dynamic_cast<MonsterUnit*>(Game::unitMgr->getUnit("Monster_" + std::to_string(data->id), data));
     if (monster && Game::root) monster->object().setParent(&Game::root->object(), true);
     scene->onMonsterRefresh(monster);

@@ -54,7 +54,7 @@ void WarnUnit::die() {
 
 void WarnUnit::onDie() {
     if (GameScene* scene = GameScene::current()) scene->removeUnit(this);
-    else if (Game::unitMgr) Game::unitMgr->removeUnit(this);
+    else Game::unitMgr->removeUnit(this);
 }
 
 void WarnUnit::followPos(BattleUnit& unit) { object().transform().setPosition(unit.object().transform().position()); }

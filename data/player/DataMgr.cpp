@@ -14,6 +14,7 @@
 #include "data/tables/TConstant.h"
 #include "data/tables/TableData.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "data/tables/progress/eChallengeType.h"
 #include "data/tables/progress/EItemType.h"
 #include "data/tables/progress/EResType.h"
@@ -131,12 +132,12 @@ RewardDataPtr DataMgr::signTheDay() {
     if (day < 0 || day >= static_cast<int>(signList.size())) return nullptr;
     auto list = createRewardList(signList[static_cast<std::size_t>(day)]->itemList);
     nativeData->signTheDay();
-    return RewardData::create(RuleHelpers::text(35), std::move(list));
+    return RewardData::create(RuleHelpers::text(TextId::rewardTitle), std::move(list));
 }
 
 RewardDataPtr DataMgr::resourceReward(int resId, int num) {
     RuleHelpers::sendEvent(EEvent::playerResChange);
-    return RewardData::create(RuleHelpers::text(35), {ItemData::createRes(resId, num)});
+    return RewardData::create(RuleHelpers::text(TextId::rewardTitle), {ItemData::createRes(resId, num)});
 }
 
 RewardDataPtr DataMgr::advAddPower() {
@@ -248,14 +249,14 @@ RewardDataPtr DataMgr::towerEnd(bool isWin) {
     const int floor = d.towerFloor;
     if (!isWin) {
         RuleHelpers::sendLog(LogTowerBattleData::create(TLog::towerBattle, d.nowHero, TState::fail));
-        return RewardData::create(TextFormat::format(RuleHelpers::text(60), floor), {});
+        return RewardData::create(TextFormat::format(RuleHelpers::text(TextId::fellAtFloor), floor), {});
     }
     RuleHelpers::sendLog(LogTowerBattleData::create(TLog::towerBattle, d.nowHero, TState::finish));
     const ChallengeDataPtr* tower = modChaData->chaDic.find(static_cast<int>(eChallengeType::tower));
     auto list = tower && *tower ? createRewardList((*tower)->rewardList) : std::vector<ItemDataPtr>{};
     // Floor 301, reached by winning 300, stays the current floor.
     if (floor <= TConstant::challengeTowerMaxFloor) modChaData->passTower();
-    return RewardData::create(TextFormat::format(RuleHelpers::text(59), floor), std::move(list));
+    return RewardData::create(TextFormat::format(RuleHelpers::text(TextId::passedFloor), floor), std::move(list));
 }
 
 RewardDataPtr DataMgr::stageEnd(bool isWin) {
@@ -269,7 +270,7 @@ RewardDataPtr DataMgr::stageEnd(bool isWin) {
     std::string title;
     if (isWin) {
         RuleHelpers::sendLog(LogStageBattleData::create(TLog::stageBattle, played, stageName, d.nowHero, TState::finish));
-        title = TextFormat::format(RuleHelpers::text(16), played);
+        title = TextFormat::format(RuleHelpers::text(TextId::passedChapter), played);
         if (played == d.maxStage) {
             d.addMaxStage();
             initEquipPool();
@@ -277,7 +278,7 @@ RewardDataPtr DataMgr::stageEnd(bool isWin) {
             modAdvData->nowStage = d.maxStage;
         }
     } else {
-        title = TextFormat::format(RuleHelpers::text(15), wave);
+        title = TextFormat::format(RuleHelpers::text(TextId::fellAtWave), wave);
         RuleHelpers::sendLog(LogStageBattleData::create(TLog::stageBattle, played, stageName, d.nowHero, TState::fail));
     }
 

@@ -10,6 +10,7 @@
 #include "data/tables/TableData.h"
 #include "data/tables/TextFormat.h"
 #include "data/tables/progress/EResType.h"
+#include "data/tables/progress/TText.h"
 #include "engine/core/Log.h"
 
 std::unique_ptr<ModAdvData> ModAdvData::create() { return std::make_unique<ModAdvData>(); }
@@ -23,7 +24,7 @@ RewardDataPtr ModAdvData::getStageReward() {
     if (d.rewardStage >= d.maxStage || !stage) return nullptr;
     auto list = dm.createRewardList(ItemData::splitStringToItemList(stage->rewardArr));
     d.addRewardStage();
-    return RewardData::create(RuleHelpers::text(29), std::move(list));
+    return RewardData::create(RuleHelpers::text(TextId::chapterReward), std::move(list));
 }
 
 RewardDataPtr ModAdvData::quickAdv() {
@@ -31,7 +32,7 @@ RewardDataPtr ModAdvData::quickAdv() {
     NativeData& d = *dm.nativeData;
     d.addDayQuickAdvCount();
     d.changePlayerPower(-TConstant::stageCostPower, true);
-    const std::string title = TextFormat::format(RuleHelpers::text(16), nowStage);
+    const std::string title = TextFormat::format(RuleHelpers::text(TextId::passedChapter), nowStage);
     const TStage* stage = TableData::getTStageData(nowStage);
     if (!stage) {
         engine::Log::error("quick adventure: no chapter " + std::to_string(nowStage));

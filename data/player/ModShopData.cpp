@@ -8,6 +8,7 @@
 #include "data/tables/TConstant.h"
 #include "data/tables/TableData.h"
 #include "data/tables/progress/EResType.h"
+#include "data/tables/progress/TText.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ RewardDataPtr ModShopData::getShopEquip(const ShopEquipDataPtr& data, int getTyp
     d.getShopEquip(*data->saveData);
     Game::dataMgr->modRoleData->getItem(*ItemData::createEquip(id, quality));
     updateShopEquipList();
-    return RewardData::create(RuleHelpers::text(35), {ItemData::createEquip(id, quality)});
+    return RewardData::create(RuleHelpers::text(TextId::rewardTitle), {ItemData::createEquip(id, quality)});
 }
 
 int ModShopData::checkShopCrystal(int id) const {
@@ -102,7 +103,7 @@ RewardDataPtr ModShopData::getShopCrystal(int id) {
         if (pile->id == id) pile->isGet = true;
     record().getShopCrystal(id - 1);
     RuleHelpers::sendLog(LogShopGetCrystalPileData::create(TLog::shopGetCrystalPile, id));
-    return RewardData::create(RuleHelpers::text(35), {ItemData::createRes(static_cast<int>(EResType::crystal), num)});
+    return RewardData::create(RuleHelpers::text(TextId::rewardTitle), {ItemData::createRes(static_cast<int>(EResType::crystal), num)});
 }
 
 void ModShopData::checkShopCrystalRefreshTime() {

@@ -11,6 +11,7 @@
 #include "data/tables/TConstant.h"
 #include "data/tables/TableData.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -47,17 +48,16 @@ void AdvMod::onInit(const BaseDataPtr&) {
 }
 
 void AdvMod::updateInfo() {
-    if (!Game::dataMgr) return;
     const NativeData& d = *Game::dataMgr->nativeData;
     const int nowStage = Game::dataMgr->modAdvData->nowStage;
     const TStage* stage = TableData::getTStageData(nowStage);
     if (!stage) return;
-    if (stageText) stageText->setText(TextFormat::format(ScreenTool::text(11), stage->id));
+    if (stageText) stageText->setText(TextFormat::format(ScreenTool::text(TextId::chapter), stage->id));
     if (nameText) nameText->setText(stage->name);
     if (stageImg) stageImg->setSprite(stage->icon);
     const bool top = nowStage == d.maxStage;
     ScreenTool::setShown(waveText.get(), top);
-    if (waveText && top) waveText->setText(TextFormat::format(ScreenTool::text(12), d.maxWave, stage->wave));
+    if (waveText && top) waveText->setText(TextFormat::format(ScreenTool::text(TextId::bestWave), d.maxWave, stage->wave));
     if (stage->type == 1 || stage->type == 2) {
         ScreenTool::setShown(typeObj1.get(), stage->type == 1);
         ScreenTool::setShown(typeObj2.get(), stage->type == 2);
@@ -74,7 +74,6 @@ void AdvMod::updateInfo() {
 
 void AdvMod::onLeftButtonClicked() {
     ScreenTool::sound(TAudio::ui_button);
-    if (!Game::dataMgr) return;
     int& nowStage = Game::dataMgr->modAdvData->nowStage;
     if (nowStage <= 1) return;
     --nowStage;
@@ -83,7 +82,6 @@ void AdvMod::onLeftButtonClicked() {
 
 void AdvMod::onRightButtonClicked() {
     ScreenTool::sound(TAudio::ui_button);
-    if (!Game::dataMgr) return;
     int& nowStage = Game::dataMgr->modAdvData->nowStage;
     if (nowStage >= Game::dataMgr->nativeData->maxStage) return;
     ++nowStage;
@@ -91,13 +89,12 @@ void AdvMod::onRightButtonClicked() {
 }
 
 void AdvMod::onBeginButtonClicked() {
-    if (!Game::dataMgr) return;
     if (Game::dataMgr->modAdvData->nowStage >= TConstant::maxStageCount) {
-        ScreenTool::tipText(41);
+        ScreenTool::tipText(TextId::comingSoon);
         return;
     }
     if (Game::dataMgr->nativeData->powerNum < TConstant::stageCostPower) {
-        ScreenTool::tipText(33);
+        ScreenTool::tipText(TextId::notEnoughPower);
         return;
     }
     ScreenTool::sound(TAudio::ui_button);
@@ -105,17 +102,16 @@ void AdvMod::onBeginButtonClicked() {
 }
 
 void AdvMod::onQuickButtonClicked() {
-    if (!Game::dataMgr) return;
     if (Game::dataMgr->nativeData->powerNum < TConstant::stageCostPower) {
-        ScreenTool::tipText(33);
+        ScreenTool::tipText(TextId::notEnoughPower);
         return;
     }
     ScreenTool::sound(TAudio::ui_button);
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::QuickAdvLayer, 1, nullptr);
+    Game::uiMgr->openLayer(TLayer::QuickAdvLayer, 1, nullptr);
 }
 
 void AdvMod::onGameClicked() {
     ScreenTool::sound(TAudio::ui_button);
-    if (Game::logMgr) Game::logMgr->sendLog(LogJumpGameData::create(TLog::jumpGame, "gameIcon"));
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::JumpGameLayer, 1, nullptr);
+    Game::logMgr->sendLog(LogJumpGameData::create(TLog::jumpGame, "gameIcon"));
+    Game::uiMgr->openLayer(TLayer::JumpGameLayer, 1, nullptr);
 }

@@ -14,7 +14,7 @@ JumpGameLayer::JumpGameLayer() { bindMethod("onJumpClicked", [this] { onJumpClic
 
 void JumpGameLayer::onJumpClicked() {
     ScreenTool::sound(TAudio::ui_button);
-    if (Game::logMgr) Game::logMgr->sendLog(LogJumpGameData::create(TLog::jumpGame, "jumpGame"));
+    Game::logMgr->sendLog(LogJumpGameData::create(TLog::jumpGame, "jumpGame"));
     const std::string url = engine::settings().getString("crossPromotionUrl");
     if (url.empty()) {
         engine::Log::warning("JumpGameLayer: the setting crossPromotionUrl is empty; no store page to open");

@@ -8,6 +8,7 @@
 #include "data/player/DataMgr.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Text.h"
 #include "screens/ScreenPlatform.h"
@@ -24,16 +25,15 @@ void QuickAdvLayer::readFields(engine::FieldReader& r) {
 }
 
 void QuickAdvLayer::init(const BaseDataPtr&) {
-    if (!dayText || !Game::dataMgr) return;
+    if (!dayText) return;
     const int used = Game::dataMgr->nativeData->dayQuickAdvCount;
     dayText->setText(
-        TextFormat::format(ScreenTool::text(61), TConstant::dayQuickAdvCount - used, TConstant::dayQuickAdvCount));
+        TextFormat::format(ScreenTool::text(TextId::todayCount), TConstant::dayQuickAdvCount - used, TConstant::dayQuickAdvCount));
 }
 
 void QuickAdvLayer::onSureButtonClicked() {
-    if (!Game::dataMgr) return;
     if (Game::dataMgr->nativeData->dayQuickAdvCount >= TConstant::dayQuickAdvCount) {
-        ScreenTool::tipText(80);
+        ScreenTool::tipText(TextId::quickAdvUsedUp);
         return;
     }
     ScreenPlatform::adsPlay(TAds::quickAdv);
@@ -41,14 +41,13 @@ void QuickAdvLayer::onSureButtonClicked() {
 }
 
 void QuickAdvLayer::onCancelClicked() {
-    if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+    Game::uiMgr->closeLayer(this);
 }
 
 void QuickAdvLayer::onAdsFinish(const BaseDataPtr&) {
-    if (!Game::dataMgr) return;
     RewardDataPtr reward = Game::dataMgr->modAdvData->quickAdv();
     ScreenTool::sendWatchAds(TAds::quickAdv, TState::finish);
-    if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+    Game::uiMgr->closeLayer(this);
     ScreenTool::showReward(reward, 1);
     Game::evnetMgr->sendEvent(EEvent::getReward);
     Game::evnetMgr->sendEvent(EEvent::checkRoleUp);

@@ -13,7 +13,6 @@ void ChaMod::onInit(const BaseDataPtr&) { updateChaList(); }
 
 void ChaMod::updateChaList() {
     crearList();
-    if (!Game::dataMgr) return;
     for (const auto& [id, entry] : Game::dataMgr->modChaData->chaDic)
         if (entry && entry->tChaData) chaList_.add(entry->tChaData->prefab, entry, chaRoot.get());
 }

@@ -10,6 +10,7 @@
 #include "data/tables/TConstant.h"
 #include "data/tables/TableData.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Text.h"
 #include "screens/ScreenTool.h"
@@ -43,12 +44,11 @@ void ChaTowerUnit::onCreate(const BaseDataPtr& theData) {
 
 void ChaTowerUnit::onInit(const BaseDataPtr& theData) {
     ChallengeUnit::onInit(theData);
-    if (!Game::dataMgr) return;
-    if (floorText) floorText->setText(TextFormat::format(ScreenTool::text(54), Game::dataMgr->nativeData->towerFloor));
+    if (floorText) floorText->setText(TextFormat::format(ScreenTool::text(TextId::towerFloor), Game::dataMgr->nativeData->towerFloor));
     const TTower* floor = data ? data->tTowerData : nullptr;
     if (floor) {
-        if (expText) expText->setText(TextFormat::format(ScreenTool::text(55), bonusPercent(floor->advExpUp)));
-        if (goldText) goldText->setText(TextFormat::format(ScreenTool::text(56), bonusPercent(floor->advGoldUp)));
+        if (expText) expText->setText(TextFormat::format(ScreenTool::text(TextId::expBonus), bonusPercent(floor->advExpUp)));
+        if (goldText) goldText->setText(TextFormat::format(ScreenTool::text(TextId::goldBonus), bonusPercent(floor->advGoldUp)));
         if (timeText) timeText->setText(StrTool::sedMinTime(floor->time));
     }
     if (powerText) powerText->setText(std::to_string(TConstant::towerCostPower));
@@ -58,9 +58,8 @@ void ChaTowerUnit::onInit(const BaseDataPtr& theData) {
 }
 
 void ChaTowerUnit::onBeginButtonClicked() {
-    if (!Game::dataMgr) return;
     if (Game::dataMgr->nativeData->powerNum < TConstant::towerCostPower) {
-        ScreenTool::tipText(33);
+        ScreenTool::tipText(TextId::notEnoughPower);
         return;
     }
     ScreenTool::sound(TAudio::ui_button);

@@ -10,6 +10,7 @@
 #include "data/tables/TConstant.h"
 #include "data/tables/TableData.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -28,7 +29,7 @@ void AddResLayer::readFields(engine::FieldReader& r) {
 }
 
 std::optional<AddResLayer::TopUp> AddResLayer::topUp(int type) {
-    const NativeData* d = Game::dataMgr ? Game::dataMgr->nativeData.get() : nullptr;
+    const NativeData* d = Game::dataMgr->nativeData.get();
     if (!d) return std::nullopt;
     switch (static_cast<EResType>(type)) {
         case EResType::gold: {
@@ -52,13 +53,13 @@ void AddResLayer::init(const BaseDataPtr& data) {
     if (!kind) {
         engine::Log::error("AddResLayer: opened for " + (data ? std::to_string(data->iValue) : std::string("nothing")) +
                            ", which is no resource to top up");
-        if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+        Game::uiMgr->closeLayer(this);
         return;
     }
     type = kind->type;
     if (titleText) titleText->setText(ScreenTool::text(kind->titleId));
     if (numText) numText->setText(std::to_string(kind->amount));
-    if (dayText) dayText->setText(TextFormat::format(ScreenTool::text(61), kind->cap - kind->watched, kind->cap));
+    if (dayText) dayText->setText(TextFormat::format(ScreenTool::text(TextId::todayCount), kind->cap - kind->watched, kind->cap));
     const TRes* res = TableData::getTResData(static_cast<int>(type));
     if (resImg) resImg->setSprite(res ? res->icon : std::string());
 }
@@ -68,7 +69,7 @@ void AddResLayer::onButtonClicked() {
     if (!kind) return;
     if (kind->watched >= kind->cap) {
         ScreenTool::sound(TAudio::ui_close);
-        ScreenTool::tipText(62);
+        ScreenTool::tipText(TextId::todayUsedUp);
         return;
     }
     ScreenPlatform::adsPlay(kind->ads);
@@ -77,7 +78,6 @@ void AddResLayer::onButtonClicked() {
 }
 
 void AddResLayer::onAdsFinish(const BaseDataPtr&) {
-    if (!Game::dataMgr) return;
     RewardDataPtr reward;
     switch (type) {
         case EResType::power: reward = Game::dataMgr->advAddPower(); break;
@@ -85,7 +85,7 @@ void AddResLayer::onAdsFinish(const BaseDataPtr&) {
         default: reward = Game::dataMgr->advAddGold(); break;
     }
     if (auto kind = topUp(static_cast<int>(type))) ScreenTool::sendWatchAds(kind->ads, TState::finish);
-    if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+    Game::uiMgr->closeLayer(this);
     ScreenTool::showReward(reward, 3);
 }
 

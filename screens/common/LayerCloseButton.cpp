@@ -8,5 +8,5 @@
 LayerCloseButton::LayerCloseButton() { bindMethod("onCloseClicked", [this] { onCloseClicked(); }); }
 
 void LayerCloseButton::onCloseClicked() {
-    if (auto* layer = object().getComponentInParent<BaseLayer>(); layer && Game::uiMgr) Game::uiMgr->closeLayer(layer);
+    if (auto* layer = object().getComponentInParent<BaseLayer>(); layer) Game::uiMgr->closeLayer(layer);
 }

@@ -32,7 +32,7 @@ void RewardUnit::onInit(const BaseDataPtr& theData) {
 }
 
 void RewardUnit::onButtonClicked() {
-    if (!data || !Game::uiMgr) return;
+    if (!data) return;
     switch (static_cast<EItemType>(data->type)) {
         case EItemType::res:
         case EItemType::material:

@@ -17,7 +17,7 @@ void SignDayMod::readFields(engine::FieldReader& r) {
 
 void SignDayMod::onInit(const BaseDataPtr& theData) {
     data = std::dynamic_pointer_cast<SignDayData>(theData);
-    const NativeData* d = Game::dataMgr ? Game::dataMgr->nativeData.get() : nullptr;
+    const NativeData* d = Game::dataMgr->nativeData.get();
     if (!data || !d) return;
     const int day = data->day;
     const int signed_ = d->signDay;

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/event/EventMgr.h"
 #include "data/player/DataMgr.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Log.h"
 #include "screens/ScreenTool.h"
@@ -30,22 +31,21 @@ void SignLayer::init(const BaseDataPtr&) {
 }
 
 void SignLayer::updateSignList() {
-    if (!Game::dataMgr) return;
     const auto& days = Game::dataMgr->signList;
     for (std::size_t i = 0; i < modList.size() && i < days.size(); ++i)
         if (SignDayMod* mod = modList[i].get()) mod->init(days[i]);
 }
 
 void SignLayer::updateSignState() {
-    const bool open = Game::dataMgr && Game::dataMgr->canSignToday();
+    const bool open = Game::dataMgr->canSignToday();
     ScreenTool::setShown(signObj.get(), open);
     ScreenTool::setShown(getObj.get(), !open);
 }
 
 void SignLayer::onSignButtonClicked() {
-    if (!Game::dataMgr || !Game::dataMgr->nativeData) return;
+    if (!Game::dataMgr->nativeData) return;
     if (!Game::dataMgr->canSignToday()) {
-        ScreenTool::tipText(74);
+        ScreenTool::tipText(TextId::signedToday);
         return;
     }
     // Null before the first server time: the day to record the sign-in under is not known yet.

@@ -46,7 +46,7 @@ void BottomMod::onCreate() {
 }
 
 void BottomMod::onInit(const BaseDataPtr&) {
-    const GameData* last = Game::dataMgr ? Game::dataMgr->gameData.get() : nullptr;
+    const GameData* last = Game::dataMgr->gameData.get();
     if (!last || last->type == eGameType::stage) changePage(static_cast<int>(EPageType::adventure));
     else if (last->type == eGameType::tower) changePage(static_cast<int>(EPageType::challenge));
     checkRoleUp();
@@ -81,7 +81,7 @@ void BottomMod::checkSkillUp(const BaseDataPtr&) {
 }
 
 void BottomMod::checkShopRedPoint(const BaseDataPtr&) {
-    if (!Game::mainScene || !Game::dataMgr) return;
+    if (!Game::mainScene) return;
     bool lit = false;
     if (auto* shop = dynamic_cast<ShopMod*>(page(EPageType::shop)); shop && shop->cryMod)
         for (const auto& card : shop->cryMod->cryList().items())

@@ -40,8 +40,8 @@ PageMod* MainScene::page(EPageType type) const {
 
 void MainScene::init(callback call) {
     Game::mainScene = this;
-    if (Game::audioMgr) Game::audioMgr->playMusic(kMusic, true);
-    if (Game::sceneMgr && Game::sceneMgr->lastTag == TScene::LoadScene && Game::logMgr)
+    Game::audioMgr->playMusic(kMusic, true);
+    if (Game::sceneMgr->lastTag == TScene::LoadScene)
         Game::logMgr->sendLog(LogEnterGameData::create(TLog::enterGame, TEnter::enterMainScene));
     if (TopMod* top = topMod.get()) top->init(nullptr);
     for (const auto& mod : pageModArr)
@@ -55,15 +55,13 @@ void MainScene::init(callback call) {
         root->follow->transform().localPosition = {0.0f, 0.0f, -10.0f};
         root->follow->sendMessage("reSet");
     }
-    if (Game::dataMgr)
-        if (auto notice = Game::dataMgr->takeSaveNotice()) ScreenTool::tip(*notice);
+    if (auto notice = Game::dataMgr->takeSaveNotice()) ScreenTool::tip(*notice);
     checkStageReward();
     checkUnlockSkill();
     call();
 }
 
 void MainScene::checkStageReward() {
-    if (!Game::dataMgr) return;
     const NativeData& d = *Game::dataMgr->nativeData;
     if (d.rewardStage >= d.maxStage) return;
     RewardDataPtr reward = Game::dataMgr->modAdvData->getStageReward();
@@ -99,8 +97,8 @@ void MainScene::checkUnlockSkill() {
 void MainScene::onCloseLayer(const BaseDataPtr&) { checkUnlockSkill(); }
 
 bool MainScene::checkNotice() {
-    if (!Game::dataMgr || !Game::dataMgr->nativeData->showNotice) return false;
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::NoticeLayer, 1, nullptr);
+    if (!Game::dataMgr->nativeData->showNotice) return false;
+    Game::uiMgr->openLayer(TLayer::NoticeLayer, 1, nullptr);
     Game::dataMgr->nativeData->setShowNotice(false);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "data/player/DataMgr.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -50,24 +51,24 @@ void TopMod::onInit(const BaseDataPtr&) {
 }
 
 void TopMod::updateInfo(const BaseDataPtr&) {
-    const NativeData* d = Game::dataMgr ? Game::dataMgr->nativeData.get() : nullptr;
+    const NativeData* d = Game::dataMgr->nativeData.get();
     if (!d) return;
     if (userAvatar) ScreenPlatform::setAvatar(*userAvatar);
     if (nameText) nameText->setText(ScreenTool::playerName());
     if (goldText) goldText->setText(std::to_string(d->goldNum));
     if (crystalText) crystalText->setText(std::to_string(d->crystalNum));
     if (levelText) levelText->setText(std::to_string(d->playerLevel));
-    if (powerText) powerText->setText(TextFormat::format(ScreenTool::text(6), d->powerNum, TConstant::maxPower));
+    if (powerText) powerText->setText(TextFormat::format(ScreenTool::text(TextId::fraction), d->powerNum, TConstant::maxPower));
     if (expObj) expObj->transform().localScale = {ScreenTool::playerExpShare(), 1.0f, 1.0f};
 }
 
 void TopMod::checkHeadRed(const BaseDataPtr&) {
-    const bool open = Game::dataMgr && Game::dataMgr->canSignToday();
+    const bool open = Game::dataMgr->canSignToday();
     ScreenTool::setShown(headRedObj.get(), open);
 }
 
 void TopMod::update() {
-    if (!powerBar || !Game::dataMgr) return;
+    if (!powerBar) return;
     powerBar->setFillAmount(static_cast<float>(Game::dataMgr->powerTime) / static_cast<float>(TConstant::powerBackTime));
 }
 
@@ -86,15 +87,15 @@ void TopMod::removeListener() {
 
 void TopMod::onPlayerButtonClicked() {
     ScreenTool::sound(TAudio::ui_button);
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::PlayerInfoLayer, 1, nullptr);
+    Game::uiMgr->openLayer(TLayer::PlayerInfoLayer, 1, nullptr);
 }
 
 void TopMod::onSetButtonClicked() {
     ScreenTool::sound(TAudio::ui_button);
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::SetLayer, 1, nullptr);
+    Game::uiMgr->openLayer(TLayer::SetLayer, 1, nullptr);
 }
 
 void TopMod::onAddResClicked(int type) {
     ScreenTool::sound(TAudio::ui_button);
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::AddResLayer, 1, BaseData::createInt(type));
+    Game::uiMgr->openLayer(TLayer::AddResLayer, 1, BaseData::createInt(type));
 }

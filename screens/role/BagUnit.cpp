@@ -60,7 +60,7 @@ void BagUnit::checkPutOn() {
 }
 
 void BagUnit::checkMargeUp() {
-    if (!isEquip() || !Game::dataMgr) return;
+    if (!isEquip()) return;
     isMargeUp = Game::dataMgr->modRoleData->checkMergeEquip(data) == 0;
     checkArrow();
 }
@@ -73,5 +73,5 @@ void BagUnit::checkArrow() {
 void BagUnit::onItemButtonClicked() {
     if (!data) return;
     ScreenTool::sound(TAudio::ui_button);
-    if (Game::uiMgr) Game::uiMgr->openLayer(isEquip() ? TLayer::EquipLayer : TLayer::MaterialLayer, 1, data);
+    Game::uiMgr->openLayer(isEquip() ? TLayer::EquipLayer : TLayer::MaterialLayer, 1, data);
 }

@@ -8,6 +8,7 @@
 #include "data/tables/TableData.h"
 #include "data/tables/TextFormat.h"
 #include "data/tables/progress/EItemType.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -52,7 +53,7 @@ void EquipLayer::init(const BaseDataPtr& data) {
     if (!itemData || !itemData->equipData || itemData->type != static_cast<int>(EItemType::equip)) {
         engine::Log::error("EquipLayer: opened without a piece of equipment");
         itemData = nullptr;
-        if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+        Game::uiMgr->closeLayer(this);
         return;
     }
     const TEquip& row = *itemData->equipData;
@@ -77,13 +78,13 @@ void EquipLayer::init(const BaseDataPtr& data) {
 }
 
 void EquipLayer::updateInfo() {
-    if (!itemData || !itemData->equipData || !Game::dataMgr) return;
+    if (!itemData || !itemData->equipData) return;
     const NativeData& d = *Game::dataMgr->nativeData;
     EquipCard::showMainValue(*itemData, attackText.get(), hpText.get(), attackObj.get(), hpObj.get());
     const auto index = static_cast<std::size_t>(itemData->equipData->part - 1);
     const int level = index < d.partLevelList.size() ? d.partLevelList[index] : 0;
     const TPlayerLevel* cap = TableData::getTPlayerLevelData(d.playerLevel);
-    if (levelText) levelText->setText(TextFormat::format(ScreenTool::text(17), level, cap ? cap->equipMaxLevel : 0));
+    if (levelText) levelText->setText(TextFormat::format(ScreenTool::text(TextId::levelOfCap), level, cap ? cap->equipMaxLevel : 0));
     const TEquipLevel* cost = TableData::getTEquipLevelData(level);
     RoleView::setCost(goldText.get(), d.goldNum, cost ? cost->gold : 0);
     RoleView::setCost(scrollText.get(), matData ? Game::dataMgr->modRoleData->getBagMaterialNum(matData->id) : 0,
@@ -96,7 +97,7 @@ void EquipLayer::updateAblity() {
 }
 
 void EquipLayer::checkMerge() {
-    const bool can = itemData && Game::dataMgr && Game::dataMgr->modRoleData->checkMergeEquip(itemData) == 0;
+    const bool can = itemData && Game::dataMgr->modRoleData->checkMergeEquip(itemData) == 0;
     ScreenTool::setShown(mergeUpImg.get(), can);
 }
 
@@ -106,16 +107,16 @@ void EquipLayer::checkPutOn() {
 }
 
 void EquipLayer::checkLevelUp() {
-    const bool can = itemData && Game::dataMgr && Game::dataMgr->modRoleData->checkEquipLevelUp(*itemData) == 0;
+    const bool can = itemData && Game::dataMgr->modRoleData->checkEquipLevelUp(*itemData) == 0;
     ScreenTool::setShown(levelUpImg.get(), can);
 }
 
 void EquipLayer::close() {
-    if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+    Game::uiMgr->closeLayer(this);
 }
 
 void EquipLayer::onPutOnButtonClick() {
-    if (!itemData || !Game::dataMgr) return;
+    if (!itemData) return;
     Game::dataMgr->modRoleData->putOnEquip(itemData);
     Game::evnetMgr->sendEvent(EEvent::changeEquip);
     Game::evnetMgr->sendEvent(EEvent::checkRoleUp);
@@ -123,7 +124,7 @@ void EquipLayer::onPutOnButtonClick() {
 }
 
 void EquipLayer::onTakeOffButtonClick() {
-    if (!itemData || !Game::dataMgr) return;
+    if (!itemData) return;
     Game::dataMgr->modRoleData->takeOffEquip(itemData);
     Game::evnetMgr->sendEvent(EEvent::changeEquip);
     Game::evnetMgr->sendEvent(EEvent::checkRoleUp);
@@ -131,38 +132,38 @@ void EquipLayer::onTakeOffButtonClick() {
 }
 
 void EquipLayer::onLevelButtonClick() {
-    if (!itemData || !Game::dataMgr) return;
+    if (!itemData) return;
     ModRoleData& rules = *Game::dataMgr->modRoleData;
     switch (rules.checkEquipLevelUp(*itemData)) {
         case 0:
             ScreenTool::sound(TAudio::ui_upgrade);
             rules.equipLevelUp(*itemData);
             updateInfo();
-            ScreenTool::tipText(51);
+            ScreenTool::tipText(TextId::equipLevelledUp);
             Game::evnetMgr->sendEvent(EEvent::equipPartLevelUp);
             Game::evnetMgr->sendEvent(EEvent::checkRoleUp);
             break;
         case 1: ScreenTool::shortageOffer(EResType::gold, 2); break;
-        case 2: ScreenTool::tipText(23); break;
-        case 3: ScreenTool::tipText(32); break;
+        case 2: ScreenTool::tipText(TextId::notEnoughRuneStones); break;
+        case 3: ScreenTool::tipText(TextId::equipMaxLevel); break;
         default: break;
     }
 }
 
 void EquipLayer::onMergeButtonClick() {
-    if (!itemData || !Game::dataMgr) return;
+    if (!itemData) return;
     ModRoleData& rules = *Game::dataMgr->modRoleData;
     switch (rules.checkMergeEquip(itemData)) {
         case 0:
             ScreenTool::sound(TAudio::ui_upgrade);
             rules.mergeEquip(itemData);
-            ScreenTool::tipText(52);
+            ScreenTool::tipText(TextId::equipMerged);
             Game::evnetMgr->sendEvent(EEvent::changeEquip);
             Game::evnetMgr->sendEvent(EEvent::checkRoleUp);
             close();
             break;
-        case 1: ScreenTool::tipText(34); break;
-        case 2: ScreenTool::tipText(21); break;
+        case 1: ScreenTool::tipText(TextId::equipMaxQuality); break;
+        case 2: ScreenTool::tipText(TextId::needThreeAlike); break;
         default: break;
     }
 }

@@ -8,6 +8,7 @@
 #include "data/player/DataMgr.h"
 #include "data/tables/TableData.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
@@ -62,22 +63,22 @@ void EquipUnit::setPart(int part) {
 }
 
 void EquipUnit::updateLevel(const BaseDataPtr&) {
-    if (!data || !data->equipData || !Game::dataMgr) return;
+    if (!data || !data->equipData) return;
     const auto& levels = Game::dataMgr->nativeData->partLevelList;
     const auto index = static_cast<std::size_t>(data->equipData->part - 1);
     const int level = index < levels.size() ? levels[index] : 0;
-    if (levelText) levelText->setText(TextFormat::format(ScreenTool::text(14), level));
+    if (levelText) levelText->setText(TextFormat::format(ScreenTool::text(TextId::levelShort), level));
     checkLevelUp();
 }
 
 void EquipUnit::checkLevelUp() {
-    if (!data || !Game::dataMgr) return;
+    if (!data) return;
     isLevelUp = Game::dataMgr->modRoleData->checkEquipLevelUp(*data) == 0;
     checkArrow();
 }
 
 void EquipUnit::checkMargeUp() {
-    if (!data || !Game::dataMgr) return;
+    if (!data) return;
     isMargeUp = Game::dataMgr->modRoleData->checkMergeEquip(data) == 0;
     checkArrow();
 }
@@ -91,7 +92,7 @@ void EquipUnit::onEquipButtonClicked() {
     // An empty slot has nothing to show.
     if (!data) return;
     ScreenTool::sound(TAudio::ui_button);
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::EquipLayer, 1, data);
+    Game::uiMgr->openLayer(TLayer::EquipLayer, 1, data);
 }
 
 void EquipUnit::addListener() {

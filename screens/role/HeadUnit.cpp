@@ -6,6 +6,7 @@
 #include "data/player/DataMgr.h"
 #include "data/tables/TableData.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -27,7 +28,7 @@ void HeadUnit::onInit(const BaseDataPtr& theData) {
     data = std::dynamic_pointer_cast<HeroData>(theData);
     isLock = true;
     ScreenTool::setShown(levelUpImg.get(), false);
-    if (!data || !data->tableData || !Game::dataMgr) return;
+    if (!data || !data->tableData) return;
     isLock = Game::dataMgr->nativeData->maxStage < data->tableData->unlockStage;
     if (iconImg) iconImg->setSprite(isLock ? data->tableData->iconGray : data->tableData->icon);
     ScreenTool::setShown(lockObj.get(), isLock);
@@ -37,12 +38,12 @@ void HeadUnit::onInit(const BaseDataPtr& theData) {
 
 void HeadUnit::updateLevel(const BaseDataPtr&) {
     if (!data) return;
-    if (levelText) levelText->setText(TextFormat::format(ScreenTool::text(14), data->level));
+    if (levelText) levelText->setText(TextFormat::format(ScreenTool::text(TextId::levelShort), data->level));
     checkLevelUp();
 }
 
 void HeadUnit::checkLevelUp() {
-    const bool can = data && !isLock && Game::dataMgr && Game::dataMgr->modRoleData->checkHeroLevelUp(*data) == 0;
+    const bool can = data && !isLock && Game::dataMgr->modRoleData->checkHeroLevelUp(*data) == 0;
     ScreenTool::setShown(levelUpImg.get(), can);
 }
 
@@ -53,9 +54,9 @@ void HeadUnit::updateChoose(int id) {
 }
 
 void HeadUnit::onButtonClicked() {
-    if (!data || !data->tableData || !Game::dataMgr) return;
+    if (!data || !data->tableData) return;
     if (isLock) {
-        ScreenTool::tip(TextFormat::format(ScreenTool::text(30), data->tableData->unlockStage));
+        ScreenTool::tip(TextFormat::format(ScreenTool::text(TextId::unlockedByChapter), data->tableData->unlockStage));
         return;
     }
     ScreenTool::sound(TAudio::ui_button);

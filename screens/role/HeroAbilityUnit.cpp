@@ -2,6 +2,7 @@
 
 #include "data/tables/TableData.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Text.h"
 #include "screens/ScreenTool.h"
@@ -16,12 +17,12 @@ void HeroAbilityUnit::onInit(const BaseDataPtr& theData) {
     if (!data) return;
     const engine::Color colour = data->isActive ? kUnlocked : kLocked;
     if (levelText) {
-        levelText->setText(TextFormat::format(ScreenTool::text(36), data->level));
+        levelText->setText(TextFormat::format(ScreenTool::text(TextId::levelSuffix), data->level));
         levelText->setColor(colour);
     }
     if (ablityText) {
         ablityText->setText(
-            TextFormat::format(ScreenTool::text(73), data->ablityTData ? data->ablityTData->describe : std::string()));
+            TextFormat::format(ScreenTool::text(TextId::allHeroes), data->ablityTData ? data->ablityTData->describe : std::string()));
         ablityText->setColor(colour);
     }
 }

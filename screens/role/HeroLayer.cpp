@@ -8,6 +8,7 @@
 #include "data/tables/TConstant.h"
 #include "data/tables/TableData.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -36,14 +37,12 @@ void HeroLayer::readFields(engine::FieldReader& r) {
 void HeroLayer::init(const BaseDataPtr&) {
     // A layer reopened from the queue may still hold the heads of its last showing.
     onRemove();
-    if (!Game::dataMgr) return;
     for (const auto& [id, hero] : Game::dataMgr->modRoleData->heroDic)
         if (HeadUnit* head = heads_.add(TUnit::HeadUnit, hero, headRoot.get())) headDic.set(id, head);
     switchHero();
 }
 
 void HeroLayer::switchHero(const BaseDataPtr&) {
-    if (!Game::dataMgr) return;
     const HeroDataPtr* hero = Game::dataMgr->modRoleData->heroDic.find(Game::dataMgr->nativeData->nowHero);
     if (!hero || !*hero || !(*hero)->tableData) return;
     heroData = *hero;
@@ -65,12 +64,12 @@ void HeroLayer::switchHero(const BaseDataPtr&) {
 }
 
 void HeroLayer::updateInfo(const BaseDataPtr&) {
-    if (!heroData || !heroData->tableData || !Game::dataMgr) return;
+    if (!heroData || !heroData->tableData) return;
     const THero& row = *heroData->tableData;
     const NativeData& d = *Game::dataMgr->nativeData;
     if (nameText) nameText->setText(row.name);
     const TPlayerLevel* cap = TableData::getTPlayerLevelData(d.playerLevel);
-    if (levelText) levelText->setText(TextFormat::format(ScreenTool::text(17), heroData->level, cap ? cap->heroMaxLevel : 0));
+    if (levelText) levelText->setText(TextFormat::format(ScreenTool::text(TextId::levelOfCap), heroData->level, cap ? cap->heroMaxLevel : 0));
     if (attackText) attackText->setText(std::to_string(heroData->attack));
     if (hpText) hpText->setText(std::to_string(heroData->hp));
     const THeroLevel* next = heroData->levelData;
@@ -80,7 +79,7 @@ void HeroLayer::updateInfo(const BaseDataPtr&) {
     const TSkill* skill = TableData::getTSkillData(row.skillId);
     const bool skillOpen = heroData->level >= TConstant::heroSkillUnlockLevel;
     if (!skillOpen) {
-        if (desText) desText->setText(TextFormat::format(ScreenTool::text(40), TConstant::heroSkillUnlockLevel));
+        if (desText) desText->setText(TextFormat::format(ScreenTool::text(TextId::heroSkillUnlockLevel), TConstant::heroSkillUnlockLevel));
         if (skillImg) skillImg->clearSprite();
         ScreenTool::setShown(skillImg.get(), false);
         ScreenTool::setShown(lockObj.get(), true);
@@ -101,31 +100,31 @@ void HeroLayer::updateInfo(const BaseDataPtr&) {
 }
 
 void HeroLayer::checkLevelUp() {
-    const bool can = heroData && Game::dataMgr && Game::dataMgr->modRoleData->checkHeroLevelUp(*heroData) == 0;
+    const bool can = heroData && Game::dataMgr->modRoleData->checkHeroLevelUp(*heroData) == 0;
     ScreenTool::setShown(levelUpImg.get(), can);
 }
 
 void HeroLayer::onLevelButtonClicked() {
-    if (!heroData || !Game::dataMgr) return;
+    if (!heroData) return;
     ModRoleData& rules = *Game::dataMgr->modRoleData;
     switch (rules.checkHeroLevelUp(*heroData)) {
         case 0:
             ScreenTool::sound(TAudio::ui_upgrade);
             rules.heroLevelUp(*heroData);
             updateInfo();
-            ScreenTool::tipText(53);
+            ScreenTool::tipText(TextId::heroLevelledUp);
             Game::evnetMgr->sendEvent(EEvent::heroLevelUp);
             Game::evnetMgr->sendEvent(EEvent::checkRoleUp);
             break;
-        case 1: ScreenTool::tipText(31); break;
-        case 2: ScreenTool::tipText(68); break;
+        case 1: ScreenTool::tipText(TextId::heroMaxLevel); break;
+        case 2: ScreenTool::tipText(TextId::notEnoughBadges); break;
         case 3: ScreenTool::shortageOffer(EResType::gold, 2); break;
         default: break;
     }
 }
 
 void HeroLayer::removeShowUnit() {
-    if (HeroShowUnit* old = showUnit.get(); old && Game::unitMgr) Game::unitMgr->removeUnit(old);
+    if (HeroShowUnit* old = showUnit.get(); old) Game::unitMgr->removeUnit(old);
     showUnit = nullptr;
 }
 

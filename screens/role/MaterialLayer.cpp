@@ -45,7 +45,7 @@ void MaterialLayer::init(const BaseDataPtr& data) {
     if (!card) {
         engine::Log::error("MaterialLayer: opened without a resource, material or tool");
         itemData = nullptr;
-        if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+        Game::uiMgr->closeLayer(this);
         return;
     }
     if (numText) numText->setText(std::to_string(itemData->num));

@@ -13,6 +13,7 @@
 #include "data/tables/TableData.h"
 #include "data/tables/TextFormat.h"
 #include "data/tables/combat/EAttrType.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -105,7 +106,7 @@ void RoleMod::onPageChange(const BaseDataPtr& data) {
 }
 
 void RoleMod::updateHeroAttr() {
-    const BattleData* fighter = Game::dataMgr ? Game::dataMgr->roleData.get() : nullptr;
+    const BattleData* fighter = Game::dataMgr->roleData.get();
     if (!fighter) return;
     auto value = [&](EAttrType attr) {
         const float* v = fighter->finalAttrDic.find(attr);
@@ -122,7 +123,6 @@ void RoleMod::clearEquip() {
 
 void RoleMod::updateEquip() {
     clearEquip();
-    if (!Game::dataMgr) return;
     const auto& worn = Game::dataMgr->modRoleData->equipDic;
     for (int part = 1; part <= kParts; ++part) {
         const ItemDataPtr* piece = worn.find(part);
@@ -136,13 +136,12 @@ void RoleMod::updateEquip() {
 }
 
 void RoleMod::removeShowUnit() {
-    if (HeroShowUnit* old = showUnit.get(); old && Game::unitMgr) Game::unitMgr->removeUnit(old);
+    if (HeroShowUnit* old = showUnit.get(); old) Game::unitMgr->removeUnit(old);
     showUnit = nullptr;
 }
 
 void RoleMod::updateHero() {
     removeShowUnit();
-    if (!Game::dataMgr) return;
     const HeroDataPtr* hero = Game::dataMgr->modRoleData->heroDic.find(Game::dataMgr->nativeData->nowHero);
     if (!hero || !*hero || !(*hero)->tableData) return;
     const THero& row = *(*hero)->tableData;
@@ -158,13 +157,12 @@ void RoleMod::updateHero() {
         }
     }
     if (nameText) nameText->setText(row.name);
-    if (levelText) levelText->setText(TextFormat::format(ScreenTool::text(14), (*hero)->level));
+    if (levelText) levelText->setText(TextFormat::format(ScreenTool::text(TextId::levelShort), (*hero)->level));
     updateHeroAttr();
 }
 
 void RoleMod::updateEquipBag() {
     equipBagList_.clear();
-    if (!Game::dataMgr) return;
     for (const auto& item : Game::dataMgr->modRoleData->equipBagList)
         equipBagList_.add(TUnit::BagUnit, item, equipBagContent.get());
     const int n = static_cast<int>(equipBagList_.size());
@@ -190,7 +188,6 @@ void RoleMod::resizeKeepingTop(engine::UiRect& content, float height) {
 
 void RoleMod::updateMaterialBag() {
     materialBagList_.clear();
-    if (!Game::dataMgr) return;
     for (const auto& [id, item] : Game::dataMgr->modRoleData->materialBagDic)
         materialBagList_.add(TUnit::BagUnit, item, materialBagContent.get());
 }
@@ -219,12 +216,11 @@ void RoleMod::onBagButtonClicked(int) {
 
 void RoleMod::onHeroButtonClicked() {
     ScreenTool::sound(TAudio::ui_button);
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::HeroLayer, 0, nullptr);
+    Game::uiMgr->openLayer(TLayer::HeroLayer, 0, nullptr);
 }
 
 void RoleMod::onSortButtonClicked() {
     ScreenTool::sound(TAudio::ui_close);
-    if (!Game::dataMgr) return;
     if (isEquip) {
         Game::dataMgr->modRoleData->sortBag(EBagType::equip);
         updateEquipBag();
@@ -237,7 +233,6 @@ void RoleMod::onSortButtonClicked() {
 
 void RoleMod::onMergeButtonClicked() {
     ScreenTool::sound(TAudio::ui_close);
-    if (!Game::dataMgr) return;
     Game::dataMgr->modRoleData->QuickMerge();
     updateEquipBag();
     Game::evnetMgr->sendEvent(EEvent::checkRoleUp);

@@ -4,13 +4,14 @@
 #include "data/player/DataMgr.h"
 #include "data/tables/TableData.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/ScreenTool.h"
 
 void RoleView::setCost(engine::Text* text, int have, int need) {
     if (!text) return;
-    text->setText(TextFormat::format(ScreenTool::text(6), have, need));
+    text->setText(TextFormat::format(ScreenTool::text(TextId::fraction), have, need));
     text->setColor(have >= need ? kCostEnough : kCostShort);
 }
 
@@ -33,7 +34,7 @@ void RoleView::setQualityFrame(engine::Image* qualityImg, engine::Image* lightIm
 }
 
 bool RoleView::improvesWorn(const ItemData& piece) {
-    if (!Game::dataMgr || !piece.equipData) return false;
+    if (!piece.equipData) return false;
     const ItemDataPtr* worn = Game::dataMgr->modRoleData->equipDic.find(piece.equipData->part);
     return !worn || !*worn || (*worn)->quality < piece.quality;
 }

@@ -30,7 +30,7 @@ void ShowEquipLayer::init(const BaseDataPtr& data) {
     if (!equipData) {
         engine::Log::error("ShowEquipLayer: opened without a piece of equipment");
         itemData = nullptr;
-        if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+        Game::uiMgr->closeLayer(this);
         return;
     }
     if (nameText) {

@@ -9,6 +9,7 @@
 #include "data/player/DataMgr.h"
 #include "data/tables/TableData.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -42,20 +43,20 @@ void PlayerInfoLayer::readFields(engine::FieldReader& r) {
 }
 
 void PlayerInfoLayer::init(const BaseDataPtr&) {
-    const NativeData* d = Game::dataMgr ? Game::dataMgr->nativeData.get() : nullptr;
+    const NativeData* d = Game::dataMgr->nativeData.get();
     if (!d) return;
     if (headImg) ScreenPlatform::setAvatar(*headImg);
     if (nameText) nameText->setText(ScreenTool::playerName());
-    if (idText) idText->setText(TextFormat::format(ScreenTool::text(65), ScreenPlatform::shortId()));
-    if (levelText) levelText->setText(TextFormat::format(ScreenTool::text(38), d->playerLevel));
+    if (idText) idText->setText(TextFormat::format(ScreenTool::text(TextId::playerId), ScreenPlatform::shortId()));
+    if (levelText) levelText->setText(TextFormat::format(ScreenTool::text(TextId::playerLevel), d->playerLevel));
     const TPlayerLevel* level = TableData::getTPlayerLevelData(d->playerLevel);
-    if (expText) expText->setText(TextFormat::format(ScreenTool::text(6), d->playerExp, level ? level->exp : 0));
+    if (expText) expText->setText(TextFormat::format(ScreenTool::text(TextId::fraction), d->playerExp, level ? level->exp : 0));
     if (expObj) expObj->transform().localScale = {ScreenTool::playerExpShare(), 1.0f, 1.0f};
     checkSignRed();
 }
 
 void PlayerInfoLayer::checkSignRed(const BaseDataPtr&) {
-    const bool open = Game::dataMgr && Game::dataMgr->canSignToday();
+    const bool open = Game::dataMgr->canSignToday();
     ScreenTool::setShown(signRedObj.get(), open);
 }
 
@@ -70,7 +71,7 @@ void PlayerInfoLayer::removeListener() {
 
 void PlayerInfoLayer::onSignButtonClicked() {
     ScreenTool::sound(TAudio::ui_button);
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::SignLayer, 2, nullptr);
+    Game::uiMgr->openLayer(TLayer::SignLayer, 2, nullptr);
 }
 
 void PlayerInfoLayer::OnGiftButtonCliked() {
@@ -79,7 +80,7 @@ void PlayerInfoLayer::OnGiftButtonCliked() {
         ScreenTool::tip(kNotAvailable);
         return;
     }
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::GiftExchangeLayer, 2, nullptr);
+    Game::uiMgr->openLayer(TLayer::GiftExchangeLayer, 2, nullptr);
 }
 
 void PlayerInfoLayer::onNoticeButtonClicked() {

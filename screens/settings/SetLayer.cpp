@@ -6,6 +6,7 @@
 #include "data/player/DataMgr.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-NativeData* record() { return Game::dataMgr ? Game::dataMgr->nativeData.get() : nullptr; }
+NativeData* record() { return Game::dataMgr->nativeData.get(); }
 
 // A switch's change: the switch sound, then its field of the record.
 void writeSwitch(bool NativeData::*field, bool value) {
@@ -61,17 +62,17 @@ void SetLayer::init(const BaseDataPtr&) {
     if (effectToggle) effectToggle->setValueWithoutNotify(d->reduceEffect);
     if (vibrationToggle) vibrationToggle->setValueWithoutNotify(d->closeVibration);
     if (attackToggle) attackToggle->setValueWithoutNotify(d->moveAttack);
-    if (verText) verText->setText(TextFormat::format(ScreenTool::text(66), TConstant::version));
+    if (verText) verText->setText(TextFormat::format(ScreenTool::text(TextId::version), TConstant::version));
 }
 
 void SetLayer::onEffectValueChanged(float value) {
     if (NativeData* d = record()) d->setEffectValume(value);
-    if (Game::audioMgr) Game::audioMgr->setEffectVolume(value);
+    Game::audioMgr->setEffectVolume(value);
 }
 
 void SetLayer::onMusicValueChanged(float value) {
     if (NativeData* d = record()) d->setMusicVolume(value);
-    if (Game::audioMgr) Game::audioMgr->setMusicVolume(value);
+    Game::audioMgr->setMusicVolume(value);
 }
 
 void SetLayer::onTextClicked(bool isSelect) { writeSwitch(&NativeData::hideText, isSelect); }

@@ -5,6 +5,7 @@
 #include "data/player/DataMgr.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Text.h"
 #include "screens/ScreenTool.h"
@@ -23,22 +24,21 @@ void ShopCrystalMod::onInit(const BaseDataPtr&) {
 
 void ShopCrystalMod::updateCrystalList() {
     cryList_.clear();
-    if (!Game::dataMgr) return;
     for (const auto& pile : Game::dataMgr->modShopData->shopCrystalList)
         cryList_.add(TUnit::ShopCrystalUnit, pile, crystalRoot.get());
 }
 
 void ShopCrystalMod::updateDayAdvCount() {
-    if (!dayText || !Game::dataMgr) return;
+    if (!dayText) return;
     dayText->setText(
-        TextFormat::format(ScreenTool::text(45), Game::dataMgr->nativeData->dayAdsCount, TConstant::shopDayAdvMaxCount));
+        TextFormat::format(ScreenTool::text(TextId::dailyTotal), Game::dataMgr->nativeData->dayAdsCount, TConstant::shopDayAdvMaxCount));
 }
 
 void ShopCrystalMod::updateShopCrystalRefreshTime() {
-    if (!refreshText || !Game::dataMgr) return;
+    if (!refreshText) return;
     const std::int64_t left = Game::dataMgr->modShopData->shopTime;
     const std::int64_t days = left / 86400, hours = left % 86400 / 3600, minutes = left % 3600 / 60;
-    refreshText->setText(TextFormat::format(ScreenTool::text(46), days, hours, minutes));
+    refreshText->setText(TextFormat::format(ScreenTool::text(TextId::refreshIn), days, hours, minutes));
 }
 
 void ShopCrystalMod::addListener() {

@@ -8,6 +8,7 @@
 #include "data/player/DataMgr.h"
 #include "data/tables/TableData.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -29,7 +30,7 @@ void ShopCrystalUnit::readFields(engine::FieldReader& r) {
 
 void ShopCrystalUnit::onInit(const BaseDataPtr& theData) {
     data = std::dynamic_pointer_cast<ShopCrystalData>(theData);
-    if (!data || !data->tCryData || !Game::dataMgr) return;
+    if (!data || !data->tCryData) return;
     const TShopCrystal& pile = *data->tCryData;
     const int watched = Game::dataMgr->nativeData->adsCount;
     if (nameText) nameText->setText(pile.name);
@@ -42,10 +43,10 @@ void ShopCrystalUnit::onInit(const BaseDataPtr& theData) {
     ScreenTool::setShown(barObj.get(), !data->isGet);
     int back = 0;
     if (!data->isGet && share < 1.0f) {
-        if (numText) numText->setText(TextFormat::format(ScreenTool::text(6), watched, pile.advNum));
+        if (numText) numText->setText(TextFormat::format(ScreenTool::text(TextId::fraction), watched, pile.advNum));
         back = 2;
     } else if (!data->isGet) {
-        if (numText) numText->setText(ScreenTool::text(67));
+        if (numText) numText->setText(ScreenTool::text(TextId::claimable));
         back = 1;
     }
     for (std::size_t i = 0; i < backObjArr.size(); ++i) ScreenTool::setShown(backObjArr[i].get(), static_cast<int>(i) == back);
@@ -53,14 +54,14 @@ void ShopCrystalUnit::onInit(const BaseDataPtr& theData) {
 }
 
 bool ShopCrystalUnit::checkGetReward() {
-    const bool claimable = data && data->tCryData && Game::dataMgr && !data->isGet &&
+    const bool claimable = data && data->tCryData && !data->isGet &&
                            Game::dataMgr->nativeData->adsCount >= data->tCryData->advNum;
     ScreenTool::setShown(redObj.get(), claimable);
     return claimable;
 }
 
 void ShopCrystalUnit::onButtonClicked() {
-    if (!data || !Game::dataMgr) return;
+    if (!data) return;
     const int id = data->id;
     switch (Game::dataMgr->modShopData->checkShopCrystal(id)) {
         case 0: {
@@ -70,8 +71,8 @@ void ShopCrystalUnit::onButtonClicked() {
             Game::evnetMgr->sendEvent(EEvent::getShopCrystal, BaseData::createInt(id));
             break;
         }
-        case 1: ScreenTool::tipText(43); break;
-        case 2: ScreenTool::tipText(44); break;
+        case 1: ScreenTool::tipText(TextId::rewardTaken); break;
+        case 2: ScreenTool::tipText(TextId::notEnoughVideos); break;
         default: break;
     }
 }

@@ -31,6 +31,6 @@ void ShopEquipItemMod::onInit(const BaseDataPtr& theData) {
 void ShopEquipItemMod::setTempSelect(bool isSelect) { ScreenTool::setShown(selectImg.get(), isSelect); }
 
 void ShopEquipItemMod::onClicked() {
-    if (!data || !data->saveData || !Game::uiMgr) return;
+    if (!data || !data->saveData) return;
     Game::uiMgr->openLayer(TLayer::ShowEquipLayer, 5, ItemData::createEquip(data->saveData->id, data->saveData->quality));
 }

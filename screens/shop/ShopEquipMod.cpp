@@ -12,6 +12,7 @@
 #include "data/player/DataMgr.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr int kEpicQuality = 4;
 
-NativeData* record() { return Game::dataMgr ? Game::dataMgr->nativeData.get() : nullptr; }
+NativeData* record() { return Game::dataMgr->nativeData.get(); }
 
 }  // namespace
 
@@ -86,15 +87,14 @@ void ShopEquipMod::updateInfo() {
     ScreenTool::setShown(advImg.get(), !d->isDayFreeEquip);
     ScreenTool::setShown(redObj.get(), d->isDayFreeEquip);
     if (dayText)
-        dayText->setText(TextFormat::format(ScreenTool::text(61), TConstant::dayAdsEquipCount - d->dayAdvEquipCount,
+        dayText->setText(TextFormat::format(ScreenTool::text(TextId::todayCount), TConstant::dayAdsEquipCount - d->dayAdvEquipCount,
                                             TConstant::dayAdsEquipCount));
     if (priceText) priceText->setText(std::to_string(TConstant::shopEquipGetCrystal));
-    if (rateText) rateText->setText(TextFormat::format(ScreenTool::text(82), epicRate(d->shopEquipList)));
+    if (rateText) rateText->setText(TextFormat::format(ScreenTool::text(TextId::epicChance), epicRate(d->shopEquipList)));
 }
 
 std::vector<int> ShopEquipMod::getEquipCount() const {
     std::vector<int> open;
-    if (!Game::dataMgr) return open;
     const auto& slots = Game::dataMgr->modShopData->shopEquipList;
     for (std::size_t i = 0; i < slots.size(); ++i)
         if (slots[i]->saveData && !slots[i]->saveData->isGet) open.push_back(static_cast<int>(i));
@@ -102,7 +102,6 @@ std::vector<int> ShopEquipMod::getEquipCount() const {
 }
 
 void ShopEquipMod::setNowIndex() {
-    if (!Game::dataMgr) return;
     const auto& slots = Game::dataMgr->modShopData->shopEquipList;
     for (std::size_t i = 0; i < slots.size(); ++i)
         if (slots[i]->saveData && slots[i]->saveData->isSelect) {
@@ -115,7 +114,7 @@ void ShopEquipMod::onAdvClicked() {
     NativeData* d = record();
     if (isRun || !d) return;
     if (getEquipCount().empty()) {
-        ScreenTool::tipText(81);
+        ScreenTool::tipText(TextId::nothingToDraw);
     } else if (d->isDayFreeEquip) {
         getType = ModShopData::freeDraw;
         beginGetEquip();
@@ -123,7 +122,7 @@ void ShopEquipMod::onAdvClicked() {
         ScreenPlatform::adsPlay(TAds::getEquip);
         ScreenTool::sendWatchAds(TAds::getEquip, TState::start);
     } else {
-        ScreenTool::tipText(62);
+        ScreenTool::tipText(TextId::todayUsedUp);
     }
 }
 
@@ -131,7 +130,7 @@ void ShopEquipMod::onCryClicked() {
     NativeData* d = record();
     if (isRun || !d) return;
     if (getEquipCount().empty()) {
-        ScreenTool::tipText(81);
+        ScreenTool::tipText(TextId::nothingToDraw);
     } else if (d->crystalNum >= TConstant::shopEquipGetCrystal) {
         getType = ModShopData::crystalDraw;
         beginGetEquip();
@@ -188,7 +187,6 @@ void ShopEquipMod::update() {
 
 void ShopEquipMod::getEquip() {
     isRun = false;
-    if (!Game::dataMgr) return;
     ModShopData& shop = *Game::dataMgr->modShopData;
     if (nowIndex < 0 || nowIndex >= static_cast<int>(shop.shopEquipList.size())) return;
     RewardDataPtr reward = shop.getShopEquip(shop.shopEquipList[static_cast<std::size_t>(nowIndex)], getType);
@@ -215,7 +213,7 @@ void ShopEquipMod::announceDraw(const RewardDataPtr& reward, int type, bool show
 void ShopEquipMod::cutOffDraw() {
     if (!isRun) return;
     isRun = false;
-    if (getType != ModShopData::videoDraw || !Game::dataMgr) return;
+    if (getType != ModShopData::videoDraw) return;
     ModShopData& shop = *Game::dataMgr->modShopData;
     if (RewardDataPtr reward = shop.getShopEquip(shop.landingSlot(), ModShopData::videoDraw))
         announceDraw(reward, ModShopData::videoDraw, false);
@@ -223,13 +221,12 @@ void ShopEquipMod::cutOffDraw() {
 
 void ShopEquipMod::onRefClicked() {
     ScreenTool::sound(TAudio::ui_button);
-    if (!Game::dataMgr) return;
     if (getEquipCount().empty()) {
         Game::dataMgr->modShopData->refreshShopEquip(true);
         Game::evnetMgr->sendEvent(EEvent::shopRefresh);
         return;
     }
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::ShopRefreshLayer, 1, nullptr);
+    Game::uiMgr->openLayer(TLayer::ShopRefreshLayer, 1, nullptr);
 }
 
 void ShopEquipMod::addListener() {

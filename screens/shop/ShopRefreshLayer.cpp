@@ -17,16 +17,15 @@ void ShopRefreshLayer::readFields(engine::FieldReader& r) {
 }
 
 void ShopRefreshLayer::init(const BaseDataPtr&) {
-    if (!goldText || !Game::dataMgr) return;
+    if (!goldText) return;
     const TPlayerLevel* level = TableData::getTPlayerLevelData(Game::dataMgr->nativeData->playerLevel);
     goldText->setText(std::to_string(level ? level->shopRefreshGold : 0));
 }
 
 void ShopRefreshLayer::onRefreshClicked() {
-    if (!Game::dataMgr) return;
     switch (Game::dataMgr->modShopData->refreshShopEquip(false)) {
         case 0:
-            if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+            Game::uiMgr->closeLayer(this);
             Game::evnetMgr->sendEvent(EEvent::shopRefresh);
             break;
         case 1: ScreenTool::shortageOffer(EResType::gold, 2); break;

@@ -8,6 +8,7 @@
 #include "data/player/DataMgr.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Text.h"
 #include "screens/ScreenPlatform.h"
@@ -24,16 +25,15 @@ void RefreshSkillBoxLayer::readFields(engine::FieldReader& r) {
 }
 
 void RefreshSkillBoxLayer::init(const BaseDataPtr&) {
-    if (!dayText || !Game::dataMgr) return;
+    if (!dayText) return;
     const int used = Game::dataMgr->nativeData->skillBoxRefreshCount;
-    dayText->setText(TextFormat::format(ScreenTool::text(61), TConstant::daySkillBoxRefreshCount - used,
+    dayText->setText(TextFormat::format(ScreenTool::text(TextId::todayCount), TConstant::daySkillBoxRefreshCount - used,
                                         TConstant::daySkillBoxRefreshCount));
 }
 
 void RefreshSkillBoxLayer::onButtonClicked() {
-    if (!Game::dataMgr) return;
     if (Game::dataMgr->nativeData->skillBoxRefreshCount >= TConstant::daySkillBoxRefreshCount) {
-        ScreenTool::tipText(62);
+        ScreenTool::tipText(TextId::todayUsedUp);
         return;
     }
     ScreenPlatform::adsPlay(TAds::refreshBox);
@@ -41,15 +41,14 @@ void RefreshSkillBoxLayer::onButtonClicked() {
 }
 
 void RefreshSkillBoxLayer::onCancelClicked() {
-    if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+    Game::uiMgr->closeLayer(this);
 }
 
 void RefreshSkillBoxLayer::onAdsFinish(const BaseDataPtr&) {
-    if (!Game::dataMgr) return;
     Game::dataMgr->modSkillData->refreshSkillBox();
     ScreenTool::sendWatchAds(TAds::refreshBox, TState::finish);
     Game::evnetMgr->sendEvent(EEvent::refreshSkillBox);
-    if (Game::uiMgr) Game::uiMgr->closeLayer(this);
+    Game::uiMgr->closeLayer(this);
 }
 
 void RefreshSkillBoxLayer::addListener() {

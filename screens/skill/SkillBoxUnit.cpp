@@ -5,6 +5,7 @@
 #include "app/tags/TAudio.h"
 #include "data/player/DataMgr.h"
 #include "data/tables/TableData.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,7 +29,7 @@ std::string SkillBoxUnit::boxSprite(int boxId, int element) {
 
 void SkillBoxUnit::onInit(const BaseDataPtr& theData) {
     data = std::dynamic_pointer_cast<SkillBoxData>(theData);
-    if (!data || !Game::dataMgr) return;
+    if (!data) return;
     if (qualityImg) qualityImg->setSprite(data->qualityData ? data->qualityData->skillRect : std::string());
     if (elementImg) elementImg->setSprite(data->elementData ? data->elementData->icon : std::string());
     if (boxImg) boxImg->setSprite(boxSprite(data->id, data->element));
@@ -44,7 +45,6 @@ void SkillBoxUnit::onInit(const BaseDataPtr& theData) {
 }
 
 void SkillBoxUnit::onBuyClicked() {
-    if (!Game::dataMgr) return;
     // Held here: the card may be given back and taken again with another box during this tap.
     const SkillBoxDataPtr box = data;
     if (!box) return;
@@ -53,7 +53,7 @@ void SkillBoxUnit::onBuyClicked() {
         case 0: {
             ScreenTool::sound(TAudio::ui_reward);
             auto orbs = skills.buySkillBox(*box);
-            ScreenTool::showReward(RewardData::create(ScreenTool::text(35), std::move(orbs)), 1);
+            ScreenTool::showReward(RewardData::create(ScreenTool::text(TextId::rewardTitle), std::move(orbs)), 1);
             EventMgr& bus = *Game::evnetMgr;
             // The page rebuilds its box row here, this card included: nothing of the card below.
             bus.sendEvent(EEvent::buySkillBox);
@@ -61,7 +61,7 @@ void SkillBoxUnit::onBuyClicked() {
             bus.sendEvent(EEvent::checkSkillUp);
             break;
         }
-        case 1: ScreenTool::tipText(28); break;  // the tip brings its own sound
+        case 1: ScreenTool::tipText(TextId::buysUsedUp); break;  // the tip brings its own sound
         case 2: ScreenTool::shortageOffer(EResType::crystal, 1); break;
         default: break;
     }

@@ -8,6 +8,7 @@
 #include "data/player/DataMgr.h"
 #include "data/tables/TableData.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -54,12 +55,12 @@ void SkillInfoLayer::updateInfo() {
     const SaveSkillData& saved = *skillData->saveData;
     const int need = skillData->expData ? skillData->expData->exp : 0;
     if (nameText) nameText->setText(row ? row->name : std::string());
-    if (ratioText) ratioText->setText(TextFormat::format(ScreenTool::text(5), skillData->ratio));
-    if (levelText) levelText->setText(TextFormat::format(ScreenTool::text(38), saved.level));
+    if (ratioText) ratioText->setText(TextFormat::format(ScreenTool::text(TextId::triggerChance), skillData->ratio));
+    if (levelText) levelText->setText(TextFormat::format(ScreenTool::text(TextId::playerLevel), saved.level));
     if (desText) desText->setText(row ? row->describe : std::string());
     const float ratio = skillData->expData ? skillData->expData->damageRatio : 0.0f;
-    if (upText) upText->setText(TextFormat::format(ScreenTool::text(37), damagePercent(ratio)));
-    if (numText) numText->setText(TextFormat::format(ScreenTool::text(6), saved.exp, need));
+    if (upText) upText->setText(TextFormat::format(ScreenTool::text(TextId::skillDamageUp), damagePercent(ratio)));
+    if (numText) numText->setText(TextFormat::format(ScreenTool::text(TextId::fraction), saved.exp, need));
     if (iconImg) iconImg->setSprite("skillIcon_" + std::to_string(saved.id));
     if (qualityImg) qualityImg->setSprite("skillRect_" + std::to_string(skillData->quality));
     ScreenTool::setShown(upImg.get(), saved.exp >= need);
@@ -67,27 +68,27 @@ void SkillInfoLayer::updateInfo() {
 }
 
 void SkillInfoLayer::onUpClicked() {
-    if (!skillData || !Game::dataMgr) return;
+    if (!skillData) return;
     ModSkillData& skills = *Game::dataMgr->modSkillData;
     switch (skills.checkUpSkill(*skillData)) {
         case 0: {
             ScreenTool::sound(TAudio::ui_upgrade);
             skills.upSkill(*skillData);
             updateInfo();
-            ScreenTool::tipText(50);
+            ScreenTool::tipText(TextId::skillLevelledUp);
             const SkillDataPtr raised = skillData;
             Game::evnetMgr->sendEvent(EEvent::upSkill, raised);
             Game::evnetMgr->sendEvent(EEvent::checkSkillUp);
             break;
         }
-        case 1: ScreenTool::tipText(39); break;
-        case 2: ScreenTool::tipText(27); break;
+        case 1: ScreenTool::tipText(TextId::skillMaxLevel); break;
+        case 2: ScreenTool::tipText(TextId::notEnoughOrbs); break;
         default: break;
     }
 }
 
 void SkillInfoLayer::onLikeClicked() {
-    if (!skillData || !skillData->saveData || !Game::dataMgr) return;
+    if (!skillData || !skillData->saveData) return;
     ModSkillData& skills = *Game::dataMgr->modSkillData;
     if (skillData->saveData->isLike) {
         skills.setSkillIsLike(*skillData, false);
@@ -98,10 +99,10 @@ void SkillInfoLayer::onLikeClicked() {
     const TPlayerLevel* level = TableData::getTPlayerLevelData(Game::dataMgr->nativeData->playerLevel);
     if (level && skills.likeSkillCount < level->skillLikeCount) {
         skills.setSkillIsLike(*skillData, true);
-        ScreenTool::tipText(78);
+        ScreenTool::tipText(TextId::skillChanceDoubled);
         updateInfo();
         Game::evnetMgr->sendEvent(EEvent::likeSkill);
         return;
     }
-    ScreenTool::tipText(79);
+    ScreenTool::tipText(TextId::raiseAdventureLevel);
 }

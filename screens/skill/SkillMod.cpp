@@ -9,6 +9,7 @@
 #include "data/player/DataMgr.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -34,20 +35,18 @@ void SkillMod::updateSkillBoxList(const BaseDataPtr&) {
     // Also runs during a box card's own tap: clear() works on a moved-out list, so the tapped
     // card can go back to its pool (and come out again) safely.
     buyList_.clear();
-    if (!Game::dataMgr) return;
     for (const auto& box : Game::dataMgr->modSkillData->skillBoxList) buyList_.add(TUnit::SkillBoxUnit, box, buyRoot.get());
 }
 
 void SkillMod::updateDayCount(const BaseDataPtr&) {
-    if (!dayText || !Game::dataMgr) return;
+    if (!dayText) return;
     const int left = TConstant::daySkillBuyCount - Game::dataMgr->nativeData->daySkillBoxBuyCount;
-    dayText->setText(TextFormat::format(ScreenTool::text(64), left, TConstant::daySkillBuyCount));
+    dayText->setText(TextFormat::format(ScreenTool::text(TextId::todayCountSpaced), left, TConstant::daySkillBuyCount));
 }
 
 void SkillMod::updateSkill(const BaseDataPtr&) {
     skillList_.clear();
     skillDic.clear();
-    if (!Game::dataMgr) return;
     for (const auto& [id, skill] : Game::dataMgr->modSkillData->ownSkillDic)
         if (SkillUpUnit* card = skillList_.add(TUnit::SkillUpUnit, skill, skillRoot.get())) skillDic[id] = card;
     const int count = static_cast<int>(skillList_.size());
@@ -62,7 +61,7 @@ void SkillMod::updateSkill(const BaseDataPtr&) {
 
 void SkillMod::onRefreshClicked() {
     ScreenTool::sound(TAudio::ui_button);
-    if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::RefreshSkillBoxLayer, 1, nullptr);
+    Game::uiMgr->openLayer(TLayer::RefreshSkillBoxLayer, 1, nullptr);
 }
 
 bool SkillMod::checkTabRedPoint() {

@@ -9,6 +9,7 @@
 #include "app/ui/UIMgr.h"
 #include "data/tables/TableData.h"
 #include "data/tables/TextFormat.h"
+#include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -45,8 +46,8 @@ void SkillUpUnit::updateExp(const BaseDataPtr&) {
     if (!data || !data->saveData) return;
     const int have = data->saveData->exp;
     const int need = data->expData ? data->expData->exp : 0;
-    if (expText) expText->setText(TextFormat::format(ScreenTool::text(6), have, need));
-    if (levelText) levelText->setText(TextFormat::format(ScreenTool::text(36), data->saveData->level));
+    if (expText) expText->setText(TextFormat::format(ScreenTool::text(TextId::fraction), have, need));
+    if (levelText) levelText->setText(TextFormat::format(ScreenTool::text(TextId::levelSuffix), data->saveData->level));
     const float share = need > 0 ? std::clamp(static_cast<float>(have) / static_cast<float>(need), 0.0f, 1.0f) : 1.0f;
     if (auto* rect = expImg ? expImg->object().getComponent<engine::UiRect>() : nullptr)
         rect->size = {kBarWidth * share, kBarHeight};
@@ -68,7 +69,7 @@ void SkillUpUnit::upSkill(const BaseDataPtr& theData) {
 
 void SkillUpUnit::onClicked() {
     ScreenTool::sound(TAudio::ui_button);
-    if (Game::uiMgr && data) Game::uiMgr->openLayer(TLayer::SkillInfoLayer, 1, data);
+    if (data) Game::uiMgr->openLayer(TLayer::SkillInfoLayer, 1, data);
 }
 
 void SkillUpUnit::addListener() {

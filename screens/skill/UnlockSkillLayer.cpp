@@ -33,7 +33,6 @@ void UnlockSkillLayer::init(const BaseDataPtr&) { updateSkillList(); }
 
 void UnlockSkillLayer::updateSkillList() {
     skillList_.clear();
-    if (!Game::dataMgr) return;
     const int stage = Game::dataMgr->nativeData->unlockSkillStage;
     for (const auto& [id, skill] : Game::dataMgr->modSkillData->ownSkillDic) {
         if (!skill->skillData || skill->skillData->unLockStage != stage) continue;
