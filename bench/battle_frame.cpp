@@ -1,29 +1,35 @@
 // Cost of one simulated battle frame (1/60 s, headless) as the field fills up: the whole game
 // started as for a new player, who goes straight into the first stage battle; then the wave is
 // replaced by N monsters that cannot die (so the count holds) chasing and attacking an
-// invincible hero, and the bullets are topped up to M every frame: half the hero's arrows that
-// hit a monster and leave, half standing trap zones that hit everyone inside every 0.5 s. Beside
-// them lie D item drops (popped out as a death drops them; each tenth flies to the hero and is
-// dropped again when it arrives) and F floating damage numbers, topped up every frame. Each
-// iteration is one engine frame: physics steps with contacts and hits, every fighter's action
-// step, bullets, emitters, pick-ups, numbers, timers and the scene's bookkeeping.
+// invincible hero, and the bullets are kept at M: half the hero's arrows, topped up to their own
+// half every frame, which hit a monster and leave (or fly out of their second of life), and half
+// standing trap zones, topped up to theirs, which never end and hit everyone inside every 0.5 s.
+// Damage numbers and hit effects are on, as a player plays. Each iteration is one engine frame:
+// physics steps with contacts and hits, every fighter's action step, bullets, emitters, numbers,
+// timers and the scene's bookkeeping.
 //
-// Besides the time it prints frames per second and the heap allocations per frame (every
-// operator new of the process is counted). "steady allocs/frame" leaves out what the benchmark's
-// own top-ups make (a bullet's, a drop's or a number's launch record); what remains comes from
-// the frame itself: the records of the events of the fight (a shot's emitter and bullets, a hit's
-// number and effect), and nothing for what merely lies, flies or floats on the field (the drops
-// alone show 0).
+// A fixed warm-up, then a fixed number of frames (never a count chosen by the clock), each timed
+// on its own. Printed per configuration: the median and 95th percentile of ms per frame, frames
+// per second, heap allocations per frame (every operator new of the measured frames, counted
+// below) and how many times faster than real time the battle runs (1/60 s per frame over the
+// mean wall time of a frame).
+//
+// Beside them lie D item drops (popped out as a death drops them; each tenth flies to the hero
+// and is dropped again when it arrives), topped up every frame like the bullets.
 
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "app/Game.h"
 #include "app/Root.h"
@@ -39,36 +45,66 @@
 #include "data/player/DataMgr.h"
 #include "data/player/ItemData.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/Driver.h"
 #include "start/GameComponents.h"
 
-// Every heap allocation of the process, counted.
-namespace {
-std::atomic<std::size_t> gAllocations{0};
-}  // namespace
+// --- Counting every heap allocation of the program ------------------------------------------------
 
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
+namespace {
+
+std::atomic<std::uint64_t> g_allocations{0};
+
+void* allocate(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
+
+void* allocateAligned(std::size_t size, std::align_val_t align) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    const auto a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try { return allocate(size); } catch (...) { return nullptr; }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try { return allocate(size); } catch (...) { return nullptr; }
+}
+void* operator new(std::size_t size, std::align_val_t align) { return allocateAligned(size, align); }
+void* operator new[](std::size_t size, std::align_val_t align) { return allocateAligned(size, align); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kWarmUpFrames = 600;  // pools filled to the field's needs, monsters closed in on the hero
+constexpr int kMeasuredFrames = 300;
+constexpr int kArrow = 1020;  // the hero's multi-shot arrow: one hit, one second of life
+constexpr int kZone = 72;     // the spike trap: never ends, hits everyone inside every 0.5 s
 
 class Battle {
 public:
-    Battle(int monsters, int bullets, int drops, int numbers)
-        : bullets_(bullets), drops_(drops), numbers_(numbers), saveDir_(freshDir()) {
+    Battle(int monsters, int bullets, int drops)
+        : arrowTarget_(bullets - bullets / 2), zoneTarget_(bullets / 2), dropTarget_(drops), saveDir_(freshDir()) {
         engine::Log::setEcho(false);
         engine::Random::seedShared(11);
         registerGameComponents(engine::ComponentRegistry::global());
@@ -78,6 +114,8 @@ public:
             throw std::runtime_error("the battle did not start");
         Game::dataMgr->isHeroInvincible = true;
         Game::dataMgr->isMonsterInvincible = true;
+        Game::dataMgr->nativeData->hideText = false;      // damage numbers on
+        Game::dataMgr->nativeData->reduceEffect = false;  // hit effects on
         GameScene& scene = *GameScene::current();
         GameData& run = *Game::dataMgr->gameData;
         run.waveData->monsterList.clear();
@@ -89,7 +127,7 @@ public:
             auto* monster = dynamic_cast<MonsterUnit*>(Game::unitMgr->getUnit("Monster_" + std::to_string(id), AddMonsterData::create(id, at)));
             if (monster) scene.onMonsterRefresh(monster);
         }
-        for (int i = 0; i < 120; ++i) frame();  // warm: pools filled, monsters closing in
+        for (int i = 0; i < kWarmUpFrames; ++i) frame();
     }
     ~Battle() {
         driver_.reset();
@@ -99,40 +137,56 @@ public:
     }
 
     void frame() {
-        const std::size_t before = gAllocations.load(std::memory_order_relaxed);
         topUp();
-        topUpDrops();
-        topUpNumbers();
-        topUpAllocations_ += gAllocations.load(std::memory_order_relaxed) - before;
+        addDrops();
         driver_->step(kFrame);
     }
     std::size_t monsters() const { return GameScene::current()->monsterList.size(); }
     std::size_t bullets() const { return GameScene::current()->bulletList.size(); }
     std::size_t drops() const { return GameScene::current()->dropList.size(); }
-    std::size_t numbers() const { return GameScene::current()->numList.size(); }
-    std::size_t topUpAllocations() const { return topUpAllocations_; }
+    std::size_t arrows() const { return count(kArrow); }
+    std::size_t zones() const { return count(kZone); }
 
 private:
+    std::size_t count(int id) const {
+        std::size_t n = 0;
+        for (const auto& ref : GameScene::current()->bulletList)
+            if (BulletUnit* b = ref.get(); b && b->data && b->data->id == id) ++n;
+        return n;
+    }
     void topUp() {
         GameScene& scene = *GameScene::current();
         auto& random = engine::Random::shared();
         const engine::Vec3 hero = scene.hero->centerPos();
-        while (static_cast<int>(scene.bulletList.size()) < bullets_) {
-            const bool zone = (zones_++ % 2) == 0;
-            const engine::Vec3 at{random.range(-7.0f, 7.0f), random.range(-9.0f, 9.0f), 0};
-            auto data = zone ? BulletData::create(72, at, at, {1, 0})
-                             : BulletData::create(1020, hero, at, BattleDirection(hero, at));
-            data->setAttack(10, 0.05f);
-            data->setCamp(zone ? TCamp::trap : TCamp::hero);
-            if (!scene.addBullet(data)) break;
+        std::size_t arrows = 0;
+        std::size_t zones = 0;
+        for (const auto& ref : scene.bulletList) {
+            BulletUnit* b = ref.get();
+            if (!b || !b->data) continue;
+            if (b->data->id == kArrow) ++arrows;
+            else if (b->data->id == kZone) ++zones;
         }
+        for (; zones < static_cast<std::size_t>(zoneTarget_); ++zones) {
+            const engine::Vec3 at{random.range(-7.0f, 7.0f), random.range(-9.0f, 9.0f), 0};
+            if (!add(scene, kZone, at, at, {1, 0}, TCamp::trap)) break;
+        }
+        for (; arrows < static_cast<std::size_t>(arrowTarget_); ++arrows) {
+            const engine::Vec3 at{random.range(-7.0f, 7.0f), random.range(-9.0f, 9.0f), 0};
+            if (!add(scene, kArrow, hero, at, direction(hero, at), TCamp::hero)) break;
+        }
+    }
+    static bool add(GameScene& scene, int id, engine::Vec3 from, engine::Vec3 to, engine::Vec2 dir, const std::string& camp) {
+        auto data = BulletData::create(id, from, to, dir);
+        data->setAttack(10, 0.05f);
+        data->setCamp(camp);
+        return scene.addBullet(data) != nullptr;
     }
     // Drops lie where they popped out; each tenth is on its way to the hero, and one that
     // arrives leaves the battle and is dropped again.
-    void topUpDrops() {
+    void addDrops() {
         GameScene& scene = *GameScene::current();
         auto& random = engine::Random::shared();
-        while (static_cast<int>(scene.dropList.size()) < drops_) {
+        while (static_cast<int>(scene.dropList.size()) < dropTarget_) {
             auto* drop = dynamic_cast<DropUnit*>(Game::unitMgr->getUnit("Drop_1", ItemData::createRes(1, 1)));
             if (!drop) break;
             scene.dropList.push_back(drop);
@@ -140,14 +194,7 @@ private:
             if (dropCount_++ % 10 == 0) drop->flyToHero();
         }
     }
-    void topUpNumbers() {
-        GameScene& scene = *GameScene::current();
-        auto& random = engine::Random::shared();
-        for (int guard = 0; static_cast<int>(scene.numList.size()) < numbers_ && guard < numbers_; ++guard)
-            scene.addNumText(-random.range(10, 999), {random.range(-6.0f, 6.0f), random.range(-8.0f, 8.0f), 0}, false,
-                             TCamp::monster);
-    }
-    static engine::Vec2 BattleDirection(engine::Vec3 from, engine::Vec3 to) { return (to - from).xy().normalized(); }
+    static engine::Vec2 direction(engine::Vec3 from, engine::Vec3 to) { return (to - from).xy().normalized(); }
     static std::filesystem::path freshDir() {
         static std::atomic<int> count{0};
         auto dir = std::filesystem::temp_directory_path() / ("gh-bench-battle-" + std::to_string(::getpid()) + "-" +
@@ -157,46 +204,58 @@ private:
         return dir;
     }
 
-    int bullets_;
-    int drops_;
-    int numbers_;
-    int zones_ = 0;
+    int arrowTarget_;
+    int zoneTarget_;
+    int dropTarget_;
     int dropCount_ = 0;
-    std::size_t topUpAllocations_ = 0;
     std::filesystem::path saveDir_;
     std::unique_ptr<engine::testing::Driver> driver_;
 };
 
 void BM_BattleFrame(benchmark::State& state) {
-    Battle battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
-                  static_cast<int>(state.range(3)));
-    const std::size_t allocationsBefore = gAllocations.load();
-    const std::size_t topUpBefore = battle.topUpAllocations();
-    for (auto _ : state) battle.frame();
-    const double frames = static_cast<double>(state.iterations());
-    const double all = static_cast<double>(gAllocations.load() - allocationsBefore);
-    const double topUps = static_cast<double>(battle.topUpAllocations() - topUpBefore);
+    Battle battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    std::vector<double> ms;
+    ms.reserve(kMeasuredFrames);
+    const std::uint64_t allocationsBefore = g_allocations.load(std::memory_order_relaxed);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        battle.frame();
+        const auto end = std::chrono::steady_clock::now();
+        ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    const std::uint64_t allocations = g_allocations.load(std::memory_order_relaxed) - allocationsBefore;
+    double total = 0;
+    for (double m : ms) total += m;
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))]; };
+    const double mean = total / static_cast<double>(ms.size());
+    state.counters["ms_median"] = at(0.5);
+    state.counters["ms_p95"] = at(0.95);
+    state.counters["fps"] = 1000.0 / mean;
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(ms.size());
+    state.counters["x_realtime"] = (1000.0 * kFrame) / mean;
     state.counters["monsters"] = static_cast<double>(battle.monsters());
-    state.counters["bullets"] = static_cast<double>(battle.bullets());
+    state.counters["arrows"] = static_cast<double>(battle.arrows());
+    state.counters["zones"] = static_cast<double>(battle.zones());
     state.counters["drops"] = static_cast<double>(battle.drops());
-    state.counters["numbers"] = static_cast<double>(battle.numbers());
-    state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-    state.counters["allocs/frame"] = all / frames;
-    state.counters["steady allocs/frame"] = (all - topUps) / frames;
+    // Box2D's live contacts (standing sensor pairs of zones and fighters included), and its
+    // broad-phase proxies: how the physics load grows with the field.
+    b2World& world = engine::PhysicsWorld::require(engine::Engine::instance()).box2d();
+    state.counters["contacts"] = static_cast<double>(world.GetContactCount());
+    state.counters["proxies"] = static_cast<double>(world.GetProxyCount());
 }
 
 }  // namespace
 
+// monsters / bullets / drops
 BENCHMARK(BM_BattleFrame)
-    ->ArgNames({"monsters", "bullets", "drops", "numbers"})
-    ->Args({50, 250, 0, 0})
-    ->Args({50, 1000, 0, 0})
-    ->Args({100, 250, 0, 0})
-    ->Args({100, 500, 0, 0})
-    ->Args({100, 1000, 0, 0})
-    ->Args({0, 0, 300, 0})         // the drops alone: nothing allocates in steady state
-    ->Args({75, 1000, 300, 100})   // the late endless load
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->ArgNames({"monsters", "bullets", "drops"})
+    ->Args({50, 250, 0})
+    ->Args({75, 1000, 300})
+    ->Args({100, 1000, 0})
+    ->Args({300, 4000, 1200})
+    ->Args({0, 0, 300})  // the drops alone
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -7,6 +7,8 @@
 #include "app/unit/ItemRecyclePool.h"
 #include "engine/core/Component.h"
 
+struct UnitPool;
+
 // The component at the root of every pooled unit's template (fighters, bullets, effects, list
 // items, ...). Units are taken with UnitMgr.getUnit and given back with UnitMgr.removeUnit, never
 // destroyed by the pool. Each take runs onCreate(data) then init(data); each give-back onRemove.
@@ -22,6 +24,9 @@ public:
     std::string unitTag;
     // False after every take; set by doDie and by the fighter and warning classes.
     bool isDie = false;
+    // Where the unit stands in the one list of its owner that holds it (the battle scene's unit
+    // lists), so that taking it out is not a search; -1 when no list has noted it.
+    int listSlot = -1;
 
     using engine::Component::onCreate;
     // At every take, first: a new unique code, updateUnit(data), addListener.
@@ -47,5 +52,12 @@ public:
     std::string_view typeName() const override { return "BaseUnit"; }
 
 private:
+    friend class UnitMgr;
+
     std::int64_t uniqueCode_ = 0;
+    // Kept by UnitMgr: the pool of the unit's tag (valid while poolEpoch_ names the live
+    // manager) and whether the unit is idle in it.
+    UnitPool* pool_ = nullptr;
+    std::uint64_t poolEpoch_ = 0;
+    bool inPool_ = false;
 };

@@ -1,7 +1,5 @@
 #include "app/unit/UnitMgr.h"
 
-#include <algorithm>
-
 #include "app/Game.h"
 #include "app/Root.h"
 #include "app/res/ResMgr.h"
@@ -9,21 +7,72 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
+void UnitPool::push(BaseUnit* unit) {
+    if (count_ == ring_.size()) {
+        // Full: unroll the ring into a larger one, oldest first.
+        std::vector<engine::Ref<BaseUnit>> grown;
+        grown.reserve(ring_.empty() ? 8 : ring_.size() * 2);
+        for (std::size_t i = 0; i < count_; ++i) grown.push_back(std::move(ring_[(head_ + i) % ring_.size()]));
+        grown.resize(grown.capacity());
+        ring_ = std::move(grown);
+        head_ = 0;
+    }
+    ring_[(head_ + count_) % ring_.size()] = engine::Ref<BaseUnit>(unit);
+    ++count_;
+}
+
+engine::Ref<BaseUnit> UnitPool::pop() {
+    if (count_ == 0) return nullptr;
+    engine::Ref<BaseUnit> unit = std::move(ring_[head_]);
+    ring_[head_].reset();
+    head_ = (head_ + 1) % ring_.size();
+    --count_;
+    return unit;
+}
+
+bool UnitPool::contains(const BaseUnit* unit) const {
+    for (std::size_t i = 0; i < count_; ++i)
+        if (ring_[(head_ + i) % ring_.size()].get() == unit) return true;
+    return false;
+}
+
+std::vector<engine::Ref<BaseUnit>> UnitPool::units() const {
+    std::vector<engine::Ref<BaseUnit>> out;
+    out.reserve(count_);
+    for (std::size_t i = 0; i < count_; ++i) out.push_back(ring_[(head_ + i) % ring_.size()]);
+    return out;
+}
+
 void UnitMgr::init() {
     poolRoot = engine::Object::create("PoolRoot");
-    unitPoolDict.clear();
     unitPool.clear();
+    epoch_ = ++lastEpoch_;
+}
+
+UnitPool& UnitMgr::poolOf(const std::string& unitTag) {
+    auto it = unitPool.find(unitTag);
+    if (it == unitPool.end()) {
+        it = unitPool.emplace(unitTag, UnitPool{}).first;
+        it->second.holderName = unitTag + "Pool";
+    }
+    return it->second;
+}
+
+UnitPool& UnitMgr::poolOf(BaseUnit& unit) {
+    if (!unit.pool_ || unit.poolEpoch_ != epoch_) {
+        unit.pool_ = &poolOf(unit.unitTag);
+        unit.poolEpoch_ = epoch_;
+        unit.inPool_ = false;
+    }
+    return *unit.pool_;
 }
 
 BaseUnit* UnitMgr::getUnit(const std::string& unitTag, const BaseDataPtr& data) {
     BaseUnit* unit = nullptr;
     if (auto it = unitPool.find(unitTag); it != unitPool.end()) {
-        auto& queue = it->second;
+        UnitPool& pool = it->second;
         // Units destroyed with their owner's objects never come back; skip them.
-        while (!unit && !queue.empty()) {
-            unit = queue.front().get();
-            queue.pop_front();
-        }
+        while (!unit && !pool.empty()) unit = pool.pop().get();
     }
     if (!unit) {
         auto tmpl = Game::resMgr->getPrefab(unitTag);
@@ -41,6 +90,7 @@ BaseUnit* UnitMgr::getUnit(const std::string& unitTag, const BaseDataPtr& data) 
         }
         unit->unitTag = unitTag;
     }
+    unit->inPool_ = false;
     if (Root* root = Game::root.get()) unit->object().setParent(&root->object(), true);
     unit->object().bumpGeneration();
     unit->onCreate(data);
@@ -50,16 +100,16 @@ BaseUnit* UnitMgr::getUnit(const std::string& unitTag, const BaseDataPtr& data) 
 
 void UnitMgr::removeUnit(BaseUnit* unit) {
     if (!unit || !unit->alive() || unit->object().destroyed()) return;
-    const std::string holderName = unit->unitTag + "Pool";
-    auto& queue = unitPool[unit->unitTag];
-    engine::Object* holder = unitPoolDict[holderName].get();
+    if (inPool(*unit)) return;
+    UnitPool& pool = poolOf(*unit);
+    engine::Object* holder = pool.holder.get();
     if (!holder) {
-        holder = engine::Object::create(holderName);
+        holder = engine::Object::create(pool.holderName);
         holder->setParent(poolRoot.get(), true);
-        unitPoolDict[holderName] = holder;
+        pool.holder = holder;
     }
-    if (std::any_of(queue.begin(), queue.end(), [unit](const engine::Ref<BaseUnit>& u) { return u == unit; })) return;
     unit->object().setParent(holder, true);
-    queue.push_back(unit);
+    pool.push(unit);
+    unit->inPool_ = true;
     unit->onRemove();
 }

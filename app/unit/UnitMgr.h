@@ -1,8 +1,10 @@
 #pragma once
 
-#include <deque>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/event/BaseData.h"
 #include "app/unit/BaseUnit.h"
@@ -12,17 +14,38 @@ namespace engine {
 class Object;
 }
 
-// The unit pools: one first-in first-out queue of idle units per unit tag, each under a holder
-// object named tag + "Pool" below the top-level "PoolRoot" (made at the tag's first give-back).
-// A take reuses the oldest idle unit, or instantiates the tag's template from ResMgr's cache.
-// Every take bumps the unit object's generation, so a late event meant for its earlier use
-// (a physics contact, a callback) can be recognised and dropped. Main thread only.
+// The idle units of one unit tag, first in first out, under a holder object named tag + "Pool"
+// below the top-level "PoolRoot" (made at the tag's first give-back). The queue is a ring over
+// reused storage, so a warm pool takes and gives back without touching the heap.
+struct UnitPool {
+    std::string holderName;  // tag + "Pool", built once
+    engine::Ref<engine::Object> holder;
+
+    bool empty() const { return count_ == 0; }
+    std::size_t size() const { return count_; }
+    void push(BaseUnit* unit);
+    // The oldest idle unit, or null when none is left.
+    engine::Ref<BaseUnit> pop();
+    // Whether the unit waits in this pool, and the idle units oldest first (for checks).
+    bool contains(const BaseUnit* unit) const;
+    std::vector<engine::Ref<BaseUnit>> units() const;
+
+private:
+    std::vector<engine::Ref<BaseUnit>> ring_;
+    std::size_t head_ = 0;
+    std::size_t count_ = 0;
+};
+
+// The unit pools, one per unit tag (see UnitPool). A take reuses the oldest idle unit, or
+// instantiates the tag's template from ResMgr's cache. Every take bumps the unit object's
+// generation, so a late event meant for its earlier use (a physics contact, a callback) can be
+// recognised and dropped. A unit knows its pool and whether it is in it, so a give-back is a
+// constant-time step. Main thread only.
 class UnitMgr {
 public:
     engine::Ref<engine::Object> poolRoot;
-    // The pool holders, by tag + "Pool".
-    std::map<std::string, engine::Ref<engine::Object>> unitPoolDict;
-    std::map<std::string, std::deque<engine::Ref<BaseUnit>>> unitPool;
+    // By unit tag; entries are never removed while the manager lives (units point at them).
+    std::map<std::string, UnitPool, std::less<>> unitPool;
 
     void init();
     // The unit, placed under the root object, with onCreate(data) and init(data) run; null (and
@@ -31,4 +54,13 @@ public:
     // Pools the unit and runs its onRemove; nothing for null, a destroyed unit or one already
     // in its pool.
     void removeUnit(BaseUnit* unit);
+
+private:
+    UnitPool& poolOf(const std::string& unitTag);
+    // The unit's pool in this manager (found once, then kept on the unit).
+    UnitPool& poolOf(BaseUnit& unit);
+    bool inPool(const BaseUnit& unit) const { return unit.inPool_ && unit.poolEpoch_ == epoch_; }
+
+    static inline std::uint64_t lastEpoch_ = 0;
+    std::uint64_t epoch_ = ++lastEpoch_;  // renewed by init: units of an earlier one look up again
 };

@@ -11,18 +11,6 @@
 
 namespace {
 
-std::vector<std::string_view> split(std::string_view text, char sep) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t pos = text.find(sep, start);
-        out.push_back(text.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
-        if (pos == std::string_view::npos) break;
-        start = pos + 1;
-    }
-    return out;
-}
-
 std::string_view trim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
@@ -72,7 +60,7 @@ std::string StrTool::sedMinTime(int sed) {
 std::vector<int> StrTool::splitStringToIntList(std::string_view text) {
     std::vector<int> out;
     if (text.empty()) return out;
-    for (auto piece : split(text, ','))
+    for (auto piece : StrTool::split(text, ','))
         if (auto v = parseInt(piece)) out.push_back(*v);
     return out;
 }
@@ -89,20 +77,31 @@ std::string StrTool::mergeIntListToString(const std::vector<int>& list) {
 std::optional<std::vector<float>> StrTool::splitStringToFloatList(std::string_view text) {
     if (text.empty()) return std::nullopt;
     std::vector<float> out;
-    for (auto piece : split(text, ','))
+    for (auto piece : StrTool::split(text, ','))
         if (auto v = parseFloat(piece)) out.push_back(*v);
     return out;
 }
 
 std::vector<std::vector<float>> StrTool::splitStringToFloatListList(std::string_view text) {
     std::vector<std::vector<float>> out;
-    for (auto group : split(text, ';')) {
+    for (auto group : StrTool::split(text, ';')) {
         if (trim(group).empty()) continue;
         std::vector<float> values;
-        for (auto piece : split(group, ','))
+        for (auto piece : StrTool::split(group, ','))
             if (auto v = parseFloat(piece)) values.push_back(*v);
         out.push_back(std::move(values));
     }
     return out;
 }
 
+std::vector<std::string_view> StrTool::split(std::string_view text, char sep) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t pos = text.find(sep, start);
+        out.push_back(text.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
+        if (pos == std::string_view::npos) break;
+        start = pos + 1;
+    }
+    return out;
+}

@@ -24,6 +24,9 @@ public:
     static std::optional<std::vector<float>> splitStringToFloatList(std::string_view text);
     static std::vector<std::vector<float>> splitStringToFloatListList(std::string_view text);
 
+    // The pieces between the separators, empty ones included ("a,,b" gives "a", "", "b").
+    static std::vector<std::string_view> split(std::string_view text, char sep);
+
     // One decimal number with optional surrounding white space; nothing for a malformed piece.
     static std::optional<int> parseInt(std::string_view piece);
     static std::optional<float> parseFloat(std::string_view piece);

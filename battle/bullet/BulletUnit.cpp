@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/event/PayloadPool.h"
 #include "app/Game.h"
 #include "app/audio/AudioMgr.h"
 #include "app/tags/TCamp.h"
@@ -33,16 +34,17 @@ void BulletUnit::onCreate(const BaseDataPtr& payload) {
     BaseUnit::onCreate(payload);
     body = object().getComponent<engine::Rigidbody2D>();
     coder = object().getComponent<engine::Collider>();
-    hitDic.clear();
+    clearHits();
     // Every launch starts with the collider on; the kinds that pulse it switch it off.
     setColliderOn(true);
 }
 
 void BulletUnit::onInit(const BaseDataPtr& payload) {
+    PayloadPool<BulletData>::giveBack(data);  // the record of the earlier use
     data = std::dynamic_pointer_cast<BulletData>(payload);
     nowLifeTime = 0.0f;
     nowHitTimes = 0;
-    hitDic.clear();
+    clearHits();
     if (!data || !data->tableData) return;
     owner_ = data->ownerBattleUnit.get();
     auto& t = object().transform();
@@ -127,7 +129,16 @@ void BulletUnit::onTriggerExit(engine::Collider* other) {
     for (const auto& trigger : data->tableData->triggerArr)
         if (trigger.size() >= 2 && trigger[0] == static_cast<int>(ETriggerKind::takeBack))
             unit->removeBattleAbilityById(trigger[1]);
-    std::erase_if(hitDic, [unit](const Hit& h) { return h.unit.raw() == unit; });
+    std::erase_if(hitDic, [unit](Hit& h) {
+        if (h.unit.raw() != unit) return false;
+        PayloadPool<HitData>::giveBack(h.hit);
+        return true;
+    });
+}
+
+void BulletUnit::clearHits() {
+    for (Hit& h : hitDic) PayloadPool<HitData>::giveBack(h.hit);
+    hitDic.clear();
 }
 
 void BulletUnit::onHit(BattleUnit& unit) {
@@ -143,8 +154,11 @@ void BulletUnit::onHit(BattleUnit& unit) {
 
 void BulletUnit::showEffect(const std::vector<float>& spec, engine::Vec3 at) {
     if (spec.size() < 2) return;
-    if (GameScene* scene = GameScene::current())
-        scene->addEffect(EffectData::create(static_cast<int>(std::ceil(spec[0])), spec[1], at));
+    if (GameScene* scene = GameScene::current()) {
+        auto effect = EffectData::create(static_cast<int>(std::ceil(spec[0])), spec[1], at);
+        scene->addEffect(effect);
+        PayloadPool<EffectData>::giveBack(effect);  // kept only when no effect took it
+    }
 }
 
 void BulletUnit::onLifeEnd() { removeSelf(); }

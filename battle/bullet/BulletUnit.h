@@ -92,6 +92,8 @@ protected:
 
 private:
     bool budgetUsed() const;
+    // Empties hitDic, handing its records back to their pool.
+    void clearHits();
     Hit* findHit(const BattleUnit& unit);
     void showEffect(const std::vector<float>& spec, engine::Vec3 at);
 

@@ -1,6 +1,7 @@
 #include "battle/effect/EffectUnit.h"
 
 #include "app/Game.h"
+#include "app/event/PayloadPool.h"
 #include "app/unit/UnitMgr.h"
 #include "battle/scene/GameScene.h"
 #include "data/tables/combat/TEffect.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Time.h"
 
 void EffectUnit::onInit(const BaseDataPtr& payload) {
+    PayloadPool<EffectData>::giveBack(data);  // the record of the earlier use
     data = std::dynamic_pointer_cast<EffectData>(payload);
     nowLifeTime = 0.0f;
     if (!data) return;

@@ -1,5 +1,6 @@
 #include "battle/emitter/EmitterUnit.h"
 
+#include "app/event/PayloadPool.h"
 #include "app/Game.h"
 #include "app/audio/AudioMgr.h"
 #include "app/timer/TimerComponent.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Time.h"
 
 void EmitterUnit::onInit(const BaseDataPtr& payload) {
+    PayloadPool<EmitterData>::giveBack(data);  // the record of the earlier use
     data = std::dynamic_pointer_cast<EmitterData>(payload);
     stopTimer();
     if (!data || !data->tableData) return;

@@ -115,9 +115,11 @@ void HeroUnit::onAttackHit(engine::Object& hitObject) {
 
 void HeroUnit::checkSkillTrigger(ETrigger triggerType, engine::Vec3 fromPos, engine::Vec3 toPos) {
     if (!Game::dataMgr->gameData) return;
-    // A fired skill may not change the list, but keep the walk independent of it anyway.
-    const auto skills = Game::dataMgr->gameData->hasSkillList;
-    for (const auto& skill : skills) {
+    // Walked in place, by index: a fired skill does not change the list, and were one ever to add
+    // a skill, the walk would still be sound (the new one is reached at its place).
+    const auto& skills = Game::dataMgr->gameData->hasSkillList;
+    for (std::size_t i = 0; i < skills.size(); ++i) {
+        const SkillDataPtr skill = skills[i];  // held while it fires
         if (!skill || !skill->skillData || skill->skillData->triggerType != static_cast<int>(triggerType)) continue;
         const int r = engine::Random::shared().range(0, 100);
         if (r >= skill->ratio) continue;

@@ -1,5 +1,6 @@
 #include "battle/hud/NumUnit.h"
 
+#include "app/event/PayloadPool.h"
 #include "app/Game.h"
 #include "app/tags/TCamp.h"
 #include "app/unit/UnitMgr.h"
@@ -12,6 +13,7 @@ NumUnit::NumUnit() {
 }
 
 void NumUnit::onInit(const BaseDataPtr& payload) {
+    PayloadPool<DamageData>::giveBack(data);  // the record of the earlier use
     data = std::dynamic_pointer_cast<DamageData>(payload);
     engine::Text* text = numText.get();
     if (!data || !text) return;

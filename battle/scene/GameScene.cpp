@@ -1,6 +1,7 @@
 #include "battle/scene/GameScene.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "app/Game.h"
 #include "app/Root.h"
@@ -48,11 +49,37 @@ constexpr float kGiveUpDelay = 0.5f;
 constexpr int kClearedEffect = 17;
 constexpr int kBattleLayerZ = 1;
 
-// Removes the first occurrence of `unit` from a list of handles.
+// Removes the first occurrence of `unit` from a list of handles whose order the rules use.
 template <class T, class U>
 void eraseFirst(std::vector<engine::Ref<T>>& list, U* unit) {
     auto it = std::find_if(list.begin(), list.end(), [unit](const engine::Ref<T>& r) { return r.get() == unit; });
     if (it != list.end()) list.erase(it);
+}
+
+// The lists whose order nothing depends on (bullets, emitters, markers/warnings/effects,
+// numbers) keep each unit's slot: adding appends, removing moves the last entry into the
+// unit's place. A unit whose slot does not hold it (added by hand) is searched for.
+template <class T>
+void append(std::vector<engine::Ref<T>>& list, T* unit) {
+    unit->listSlot = static_cast<int>(list.size());
+    list.push_back(unit);
+}
+
+template <class T, class U>
+void swapOut(std::vector<engine::Ref<T>>& list, U* unit) {
+    if (!unit) return;
+    std::size_t at = static_cast<std::size_t>(unit->listSlot);
+    if (unit->listSlot < 0 || at >= list.size() || list[at].get() != unit) {
+        auto it = std::find_if(list.begin(), list.end(), [unit](const engine::Ref<T>& r) { return r.get() == unit; });
+        if (it == list.end()) return;
+        at = static_cast<std::size_t>(it - list.begin());
+    }
+    unit->listSlot = -1;
+    if (at + 1 != list.size()) {
+        list[at] = std::move(list.back());
+        if (T* moved = list[at].get()) moved->listSlot = static_cast<int>(at);
+    }
+    list.pop_back();
 }
 
 void pool(BaseUnit* unit) {
@@ -69,6 +96,14 @@ void poolAll(std::vector<engine::Ref<T>>& list) {
 }
 
 engine::Object* rootObject() { return Game::root ? &Game::root->object() : nullptr; }
+
+// "effect_<id>", built once per effect id: effects are asked for on every hit.
+const std::string& effectAddress(int id) {
+    static std::unordered_map<int, std::string> addresses;
+    auto it = addresses.find(id);
+    if (it == addresses.end()) it = addresses.emplace(id, "effect_" + std::to_string(id)).first;
+    return it->second;
+}
 
 }  // namespace
 
@@ -203,7 +238,7 @@ void GameScene::addMonster() {
         const float x = static_cast<float>(random.range(-6, 6));
         const float y = static_cast<float>(random.range(-6, 6));
         if (BaseUnit* marker = takeUnit(TUnit::RefreshUnit, AddMonsterData::create(id, {x, y}))) {
-            unitList.push_back(marker);
+            append(unitList, marker);
             ++pendingMarkers_;
         }
     }
@@ -400,12 +435,12 @@ BaseUnit* GameScene::takeUnit(const std::string& address, const BaseDataPtr& dat
 BulletUnit* GameScene::addBullet(const BulletDataPtr& data) {
     if (!data || !data->tableData) return nullptr;
     auto* bullet = dynamic_cast<BulletUnit*>(takeUnit(data->tableData->prefab, data));
-    if (bullet) bulletList.push_back(bullet);
+    if (bullet) append(bulletList, bullet);
     return bullet;
 }
 
 void GameScene::removeBullet(BulletUnit* bullet) {
-    eraseFirst(bulletList, bullet);
+    swapOut(bulletList, bullet);
     pool(bullet);
 }
 
@@ -417,26 +452,26 @@ void GameScene::addEmitter(const EmitterDataPtr& data) {
             engine::Log::warning("GameScene: no emitter row " + std::to_string(data->id) + "; such shots are skipped");
         return;
     }
-    if (auto* emitter = dynamic_cast<EmitterUnit*>(takeUnit(data->tableData->prefab, data))) emitterList.push_back(emitter);
+    if (auto* emitter = dynamic_cast<EmitterUnit*>(takeUnit(data->tableData->prefab, data))) append(emitterList, emitter);
 }
 
 void GameScene::removeEmitter(EmitterUnit* emitter) {
-    eraseFirst(emitterList, emitter);
+    swapOut(emitterList, emitter);
     pool(emitter);
 }
 
 void GameScene::addWarn(const std::shared_ptr<WarnData>& data) {
     if (!data || !data->tableData) return;
-    if (BaseUnit* warn = takeUnit("Warn_" + std::to_string(data->tableData->type), data)) unitList.push_back(warn);
+    if (BaseUnit* warn = takeUnit("Warn_" + std::to_string(data->tableData->type), data)) append(unitList, warn);
 }
 
 void GameScene::addEffect(const std::shared_ptr<EffectData>& data) {
     if (!data) return;
-    if (BaseUnit* effect = takeUnit("effect_" + std::to_string(data->id), data)) unitList.push_back(effect);
+    if (BaseUnit* effect = takeUnit(effectAddress(data->id), data)) append(unitList, effect);
 }
 
 void GameScene::removeUnit(BaseUnit* unit) {
-    eraseFirst(unitList, unit);
+    swapOut(unitList, unit);
     pool(unit);
 }
 
@@ -454,11 +489,11 @@ void GameScene::addNumText(int num, engine::Vec3 pos, bool isCrit, const std::st
     const float dy = static_cast<float>(random.range(-30, 30));
     number->object().transform().localPosition = {screen.x + dx, screen.y + 120.0f + dy, 0.0f};
     number->object().transform().localScale = {1.0f, 1.0f, 1.0f};
-    numList.push_back(number);
+    append(numList, number);
 }
 
 void GameScene::removeNumText(NumUnit* num) {
-    eraseFirst(numList, num);
+    swapOut(numList, num);
     pool(num);
 }
 

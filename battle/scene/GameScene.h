@@ -37,8 +37,10 @@ class EverySeconds;
 // search and floating numbers.
 //
 // Ownership: the units belong to their pools; the lists hold handles. Every add call appends to
-// its list, every remove call takes the first occurrence out and gives the unit back to its pool
-// (a unit not in the list still goes back). The scene has no per-frame hook: callbacks, timers
+// its list, every remove call takes the unit out and gives it back to its pool (a unit not in
+// the list still goes back). The monsters and the pick-ups keep their order (the first
+// occurrence leaves); the bullets, emitters, unitList and the numbers are unordered: the last
+// entry moves into the leaving unit's place, found from the unit's listSlot. The scene has no per-frame hook: callbacks, timers
 // and the units drive it. Every delay it starts runs on scaled time and is stopped at exit.
 //
 // Seams for the battle layers and pick-ups, each one call (see openSkillChoice, openRelife,
@@ -58,11 +60,11 @@ public:
     engine::Ref<BaseUnit> trapGroup;  // null when the chapter has no traps
     engine::Ref<HeroUnit> hero;
     std::vector<engine::Ref<MonsterUnit>> monsterList;  // spawned and alive, in spawn order
-    std::vector<engine::Ref<BulletUnit>> bulletList;
+    std::vector<engine::Ref<BulletUnit>> bulletList;  // unordered (see above)
     std::vector<engine::Ref<DropUnit>> dropList;
-    std::vector<engine::Ref<BaseUnit>> unitList;  // spawn markers, warnings, effects
-    std::vector<engine::Ref<EmitterUnit>> emitterList;
-    std::vector<engine::Ref<NumUnit>> numList;
+    std::vector<engine::Ref<BaseUnit>> unitList;  // spawn markers, warnings, effects; unordered
+    std::vector<engine::Ref<EmitterUnit>> emitterList;  // unordered
+    std::vector<engine::Ref<NumUnit>> numList;          // unordered
     std::vector<engine::Ref<HeartUnit>> heartList;
     std::vector<engine::Ref<DropBallUnit>> ballList;
     // The battle is over or held: no wave-cleared step, no skill choice, no tower time, no hits,

@@ -1,9 +1,10 @@
 #include "data/player/BulletData.h"
 
+#include "app/event/PayloadPool.h"
 #include "data/tables/TableData.h"
 
 std::shared_ptr<BulletData> BulletData::create(int id, engine::Vec3 fromPos, engine::Vec3 toPos, engine::Vec2 dir) {
-    auto data = std::make_shared<BulletData>();
+    auto data = PayloadPool<BulletData>::take();
     data->tableData = TableData::getTBulletData(id);
     data->id = id;
     data->fromPos = fromPos;

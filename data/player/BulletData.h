@@ -25,6 +25,7 @@ public:
     engine::Ref<BaseUnit> ownerBattleUnit;  // the shooter; null for traps or once it is gone
     const TBullet* tableData = nullptr;
 
+    // From the pool of records given back (see PayloadPool).
     static std::shared_ptr<BulletData> create(int id, engine::Vec3 fromPos, engine::Vec3 toPos, engine::Vec2 dir);
     void setAttack(float attack, float crit);
     void setOwner(engine::Ref<BaseUnit> owner) { ownerBattleUnit = std::move(owner); }

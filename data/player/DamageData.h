@@ -12,5 +12,6 @@ public:
     bool isCirt = false;  // the hit was a crit
     std::string camp;     // the camp of the fighter whose hp changed
 
+    // From the pool of records given back (see PayloadPool).
     static std::shared_ptr<DamageData> create(int num, bool isCirt, std::string camp);
 };

@@ -19,5 +19,6 @@ public:
     engine::Ref<BaseUnit> ownUnit;  // when set after create, the effect follows this unit
     const TEffect* tableData = nullptr;
 
+    // From the pool of records given back (see PayloadPool).
     static std::shared_ptr<EffectData> create(int id, float scale, engine::Vec3 pos);
 };

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "app/event/PayloadPool.h"
 #include "data/tables/TableData.h"
 
 std::shared_ptr<EmitterData> EmitterData::create(int id, engine::Vec3 fromPos, engine::Vec3 toPos, engine::Vec2 dir) {
-    auto data = std::make_shared<EmitterData>();
+    auto data = PayloadPool<EmitterData>::take();
     data->id = id;
     data->fromPos = fromPos;
     data->toPos = toPos;

@@ -16,6 +16,7 @@ public:
     std::int64_t lastTime = 0;  // monotonic milliseconds of the last hit
     int hitTimes = 1;           // hits dealt to the unit
 
-    // Stamps the hit with the running engine's monotonic clock (0 without an engine).
+    // Stamps the hit with the running engine's monotonic clock (0 without an engine). From a
+    // pool of records given back (see PayloadPool).
     static std::shared_ptr<HitData> create(engine::Ref<BattleUnit> unit);
 };

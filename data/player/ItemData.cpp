@@ -17,25 +17,13 @@ ItemDataPtr make(EItemType type, int id, int num, int quality = 0) {
     return item;
 }
 
-std::vector<std::string_view> split(std::string_view text, char sep) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t pos = text.find(sep, start);
-        out.push_back(text.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
-        if (pos == std::string_view::npos) break;
-        start = pos + 1;
-    }
-    return out;
-}
-
 }  // namespace
 
 std::vector<ItemDataPtr> ItemData::splitStringToItemList(std::string_view text) {
     engine::Log::info("splitStringToItemList===" + std::string(text));
     std::vector<ItemDataPtr> out;
-    for (auto entry : split(text, ';')) {
-        auto pieces = split(entry, ',');
+    for (auto entry : StrTool::split(text, ';')) {
+        auto pieces = StrTool::split(entry, ',');
         if (pieces.size() < 3) continue;
         auto type = StrTool::parseInt(pieces[0]);
         auto id = StrTool::parseInt(pieces[1]);

@@ -13,35 +13,37 @@
 namespace engine {
 
 void Animation::addClip(AnimationClip clip) {
+    auto shared = std::make_shared<const AnimationClip>(std::move(clip));
     for (auto& c : clips_) {
-        if (c.name == clip.name) {
-            c = std::move(clip);
+        if (c->name == shared->name) {
+            c = std::move(shared);
             return;
         }
     }
-    clips_.push_back(std::move(clip));
+    clips_.push_back(std::move(shared));
 }
 
 const AnimationClip* Animation::clip(std::string_view name) const {
     for (const auto& c : clips_)
-        if (c.name == name) return &c;
+        if (c->name == name) return c.get();
     return nullptr;
 }
 
 const std::string& Animation::defaultClip() const {
     static const std::string kNone;
     if (!defaultClip_.empty()) return defaultClip_;
-    return clips_.empty() ? kNone : clips_.front().name;
+    return clips_.empty() ? kNone : clips_.front()->name;
 }
 
 bool Animation::play() { return play(defaultClip()); }
 
 bool Animation::play(std::string_view name) {
     for (std::size_t i = 0; i < clips_.size(); ++i) {
-        if (clips_[i].name != name) continue;
+        if (clips_[i]->name != name) continue;
         playing_ = static_cast<int>(i);
         time_ = 0.0f;
-        apply(clips_[i], 0.0f);
+        groupFound_ = false;
+        apply(*clips_[i], 0.0f);
         return true;
     }
     Log::error("Animation on '" + (objectPtr() ? object().path() : std::string("?")) + "': no clip '" +
@@ -56,24 +58,25 @@ void Animation::stop() {
 
 bool Animation::finish() {
     if (playing_ < 0) return false;
-    // The end method may change the clips (or play another one): work on a copy.
-    const AnimationClip c = clips_[static_cast<std::size_t>(playing_)];
-    apply(c, c.duration);
+    // The end method may change the clips (or play another one): hold this one while it runs.
+    const std::shared_ptr<const AnimationClip> c = clips_[static_cast<std::size_t>(playing_)];
+    apply(*c, c->duration);
     stop();
-    sendEnd(c);
+    sendEnd(*c);
     return true;
 }
 
 bool Animation::isPlaying(std::string_view name) const { return playing_ >= 0 && currentClip() == name; }
 
 std::string_view Animation::currentClip() const {
-    return playing_ >= 0 ? std::string_view(clips_[static_cast<std::size_t>(playing_)].name) : std::string_view();
+    return playing_ >= 0 ? std::string_view(clips_[static_cast<std::size_t>(playing_)]->name) : std::string_view();
 }
 
 void Animation::advance(float scaledDelta, float unscaledDelta) {
-    if (playing_ < 0 || !isActiveAndEnabled()) return;
+    // Only advanced while registered, that is from onEnable to onDisable: active and enabled.
+    if (playing_ < 0) return;
     const int index = playing_;
-    const AnimationClip& c = clips_[static_cast<std::size_t>(index)];
+    const AnimationClip& c = *clips_[static_cast<std::size_t>(index)];
     time_ += c.clock == TimeMode::Scaled ? scaledDelta : unscaledDelta;
     if (time_ < c.duration) {
         apply(c, time_);
@@ -85,8 +88,8 @@ void Animation::advance(float scaledDelta, float unscaledDelta) {
     }
     time_ = std::fmod(time_, c.duration);
     apply(c, time_);
-    const AnimationClip ended = c;
-    sendEnd(ended);
+    const std::shared_ptr<const AnimationClip> ended = clips_[static_cast<std::size_t>(index)];
+    sendEnd(*ended);
 }
 
 void Animation::apply(const AnimationClip& c, float t) {
@@ -96,18 +99,34 @@ void Animation::apply(const AnimationClip& c, float t) {
     if (!c.rotation.empty()) tr.localRotation = AnimationClip::sample(c.rotation, t);
     if (!c.alpha.empty()) {
         float a = AnimationClip::sample(c.alpha, t);
-        if (auto* group = object().getComponent<CanvasGroup>()) {
+        if (!groupFound_) findGroup();
+        if (CanvasGroup* group = group_.get()) {
             group->alpha = a;
         } else {
-            for (Widget* w : object().getComponents<Widget>()) w->setAlpha(a);
+            for (const auto& ref : widgets_)
+                if (Widget* w = ref.get()) w->setAlpha(a);
             // World sprites (the battle's effects) fade by their colour's alpha.
-            for (SpriteRenderer* s : object().getComponents<SpriteRenderer>()) {
-                Color c = s->color();
-                c.a = a;
-                s->setColor(c);
-            }
+            for (const auto& ref : sprites_)
+                if (SpriteRenderer* s = ref.get()) {
+                    Color c = s->color();
+                    c.a = a;
+                    s->setColor(c);
+                }
         }
     }
+}
+
+void Animation::findGroup() {
+    group_ = object().getComponent<CanvasGroup>();
+    widgets_.clear();  // keeps its storage for the next play
+    sprites_.clear();
+    if (!group_)
+        for (const auto& c : object().components()) {
+            if (!c->alive()) continue;
+            if (auto* w = dynamic_cast<Widget*>(c.get())) widgets_.emplace_back(w);
+            if (auto* r = dynamic_cast<SpriteRenderer*>(c.get())) sprites_.emplace_back(r);
+        }
+    groupFound_ = true;
 }
 
 void Animation::sendEnd(const AnimationClip& c) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,14 @@
 
 namespace engine {
 
+class CanvasGroup;
+class SpriteRenderer;
+class Widget;
+
 // Plays named clips on its object (a layer's opening, the tip's toast, a damage number's float).
 // A clip drives the object's local position, scale, rotation and alpha (the object's CanvasGroup
-// when it has one, else every widget and world sprite on it), and when it reaches its end it
-// sends its end method to the object (sendMessage: `openAni`, `closeAni`, `onAniFinish`,
+// when it has one as the clip starts, else every widget and world sprite on it then), and when
+// it reaches its end it sends its end method to the object (sendMessage: `openAni`, `closeAni`, `onAniFinish`,
 // `onTipAniFinish`, ...); a looping clip sends it at the end of every round. Clips run on unscaled time unless they say
 // "clock": "scaled", so UI animations finish while the game's time scale is 0.
 //
@@ -28,7 +33,6 @@ public:
 
     void addClip(AnimationClip clip);
     const AnimationClip* clip(std::string_view name) const;
-    const std::vector<AnimationClip>& clips() const { return clips_; }
     const std::string& defaultClip() const;
 
     // Starts the clip from its beginning (the default clip without a name). False, with an
@@ -56,8 +60,17 @@ public:
 private:
     void apply(const AnimationClip& clip, float time);
     void sendEnd(const AnimationClip& clip);
+    // What the alpha track drives: the object's CanvasGroup, else its widgets and sprites; looked up
+    // once per play, not every frame.
+    void findGroup();
 
-    std::vector<AnimationClip> clips_;
+    // Shared so that an ending clip stays whole while its end method runs, even when that method
+    // replaces the clips: no copy per end.
+    std::vector<std::shared_ptr<const AnimationClip>> clips_;
+    Ref<CanvasGroup> group_;
+    std::vector<Ref<Widget>> widgets_;
+    std::vector<Ref<SpriteRenderer>> sprites_;
+    bool groupFound_ = false;
     std::string defaultClip_;
     int playing_ = -1;
     float time_ = 0.0f;

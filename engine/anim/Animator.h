@@ -9,6 +9,10 @@ class Animator {
 public:
     virtual ~Animator() = default;
     virtual void advance(float scaledDelta, float unscaledDelta) = 0;
+
+private:
+    friend class TweenSystem;
+    int animatorSlot_ = -1;  // index in the TweenSystem's list while registered
 };
 
 }  // namespace engine

@@ -109,16 +109,32 @@ std::size_t TweenSystem::runningCount() const {
 }
 
 void TweenSystem::addAnimator(Animator* animator) {
-    if (animator && std::find(animators_.begin(), animators_.end(), animator) == animators_.end())
-        animators_.push_back(animator);
+    if (!animator || animator->animatorSlot_ >= 0) return;
+    animator->animatorSlot_ = static_cast<int>(animators_.size());
+    animators_.push_back(animator);
 }
 
 void TweenSystem::removeAnimator(Animator* animator) {
-    auto it = std::find(animators_.begin(), animators_.end(), animator);
-    if (it == animators_.end()) return;
-    // While animators advance, keep the positions of the others stable.
-    if (advancingAnimators_) *it = nullptr;
-    else animators_.erase(it);
+    if (!animator || animator->animatorSlot_ < 0) return;
+    const auto slot = static_cast<std::size_t>(animator->animatorSlot_);
+    animator->animatorSlot_ = -1;
+    if (slot >= animators_.size() || animators_[slot] != animator) return;
+    // The others keep their places (and their order) until the holes are closed after the
+    // animators have advanced.
+    animators_[slot] = nullptr;
+    ++animatorHoles_;
+}
+
+void TweenSystem::compactAnimators() {
+    if (animatorHoles_ == 0) return;
+    std::size_t out = 0;
+    for (Animator* a : animators_) {
+        if (!a) continue;
+        a->animatorSlot_ = static_cast<int>(out);
+        animators_[out++] = a;
+    }
+    animators_.resize(out);
+    animatorHoles_ = 0;
 }
 
 void TweenSystem::animate() {
@@ -145,12 +161,10 @@ void TweenSystem::animate() {
     }
     std::erase_if(tweens_, [](const Tween& t) { return t.done; });
 
-    advancingAnimators_ = true;
     const std::size_t animatorCount = animators_.size();
     for (std::size_t i = 0; i < animatorCount; ++i)
         if (Animator* a = animators_[i]) guarded("animation", [&] { a->advance(scaled, unscaled); });
-    advancingAnimators_ = false;
-    std::erase(animators_, nullptr);
+    compactAnimators();
 }
 
 }  // namespace engine

@@ -57,7 +57,8 @@ public:
     bool isRunning(TweenId id) const;
     std::size_t runningCount() const;
 
-    // Clip animators (see Animator); a null-safe no-op for one not registered.
+    // Clip animators (see Animator), advanced in the order they were added; each knows its slot,
+    // so adding and removing cost no search. A null-safe no-op for one not registered.
     void addAnimator(Animator* animator);
     void removeAnimator(Animator* animator);
 
@@ -83,8 +84,10 @@ private:
     Engine* engine_ = nullptr;
     std::vector<Tween> tweens_;
     TweenId nextId_ = 1;
-    std::vector<Animator*> animators_;  // null slots are compacted after each frame
-    bool advancingAnimators_ = false;
+    void compactAnimators();
+
+    std::vector<Animator*> animators_;  // in registration order; null slots are closed after each frame
+    std::size_t animatorHoles_ = 0;
 };
 
 }  // namespace engine

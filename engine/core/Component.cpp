@@ -24,20 +24,20 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::bindMethod(std::string name, std::function<void()> method) {
-    methods_[std::move(name)] = [m = std::move(method)](const MethodArg&) { m(); };
+    methods_[std::move(name)] = std::make_shared<const Method>([m = std::move(method)](const MethodArg&) { m(); });
 }
 
 void Component::bindMethod(std::string name, std::function<void(const MethodArg&)> method) {
-    methods_[std::move(name)] = std::move(method);
+    methods_[std::move(name)] = std::make_shared<const Method>(std::move(method));
 }
 
-bool Component::hasMethod(std::string_view name) const { return methods_.contains(std::string(name)); }
+bool Component::hasMethod(std::string_view name) const { return methods_.find(name) != methods_.end(); }
 
 bool Component::invokeMethod(std::string_view name, const MethodArg& arg) {
-    auto it = methods_.find(std::string(name));
+    auto it = methods_.find(name);
     if (it == methods_.end()) return false;
-    auto method = it->second;  // the method may rebind itself while it runs
-    method(arg);
+    const std::shared_ptr<const Method> method = it->second;  // the method may rebind itself while it runs
+    (*method)(arg);
     return true;
 }
 

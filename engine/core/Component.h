@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,12 +49,15 @@ public:
     virtual void onDisable() {}
     // First frame: once, before its first per-frame hook, in the first frame it is active.
     virtual void start() {}
+    // The three repeating hooks. The engine walks, for each, only the components that override
+    // it: these base versions note that they were reached, and the component leaves that walk
+    // after its first call. So an override must not call Component's own (empty) version.
     // Per frame, after input and before animations, routines and rendering.
-    virtual void update() {}
+    virtual void update() { noHooks_ |= kNoUpdate; }
     // Every fixed physics step (0.02 s of scaled time), before the physics world steps.
-    virtual void fixedUpdate() {}
+    virtual void fixedUpdate() { noHooks_ |= kNoFixedUpdate; }
     // End of frame: after every per-frame hook, animation, routine and the render.
-    virtual void lateUpdate() {}
+    virtual void lateUpdate() { noHooks_ |= kNoLateUpdate; }
     // When the object is freed at the end of the frame it was destroyed in (or at shutdown).
     virtual void onDestroy() {}
     // Trigger contacts of this object's colliders, delivered after the physics step.
@@ -94,9 +99,20 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool enabledHookDone_ = false;  // onEnable ran and onDisable has not yet
-    int activeSlot_ = -1;           // index in the engine's list of active components
+    bool active_ = false;           // getting hooks from the engine
+    // Places in the engine's hook lists (pending start, fixed step, frame, end of frame); -1
+    // when not in one.
+    int hookSlot_[4] = {-1, -1, -1, -1};
+    enum : std::uint8_t { kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4 };
+    std::uint8_t noHooks_ = 0;  // hooks found not overridden (see update)
     int routineCount_ = 0;
-    std::unordered_map<std::string, std::function<void(const MethodArg&)>> methods_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    using Method = std::function<void(const MethodArg&)>;
+    // Shared, so a call holds its method without copying it (it may rebind itself while it runs).
+    std::unordered_map<std::string, std::shared_ptr<const Method>, NameHash, std::equal_to<>> methods_;
 };
 
 }  // namespace engine

@@ -63,6 +63,7 @@ void Engine::frame(float unscaledDelta) {
     runEndOfFrame();
     flushDestroyed();
     compactActive();
+    compactChildren();
 }
 
 void Engine::runFrames(int count, float unscaledDelta) {
@@ -109,12 +110,7 @@ void Engine::runPhysics() {
         time_.inFixedStep_ = true;
         // A component that has not had its first-frame hook yet gets it before its first step.
         runStartHooks();
-        std::size_t n = active_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = active_[i];
-            if (!c || !c->started_) continue;
-            guarded(c->typeName(), [c] { c->fixedUpdate(); });
-        }
+        runHook(kFixedHook, Component::kNoFixedUpdate, [](Component* c) { c->fixedUpdate(); });
         for (auto& s : subsystems_) guarded("physics", [&] { s->physicsStep(static_cast<float>(step)); });
         time_.inFixedStep_ = false;
     }
@@ -122,11 +118,43 @@ void Engine::runPhysics() {
     if (steps == kMaxFixedSteps && fixedAccumulator_ > step) fixedAccumulator_ = 0.0;
 }
 
-void Engine::runStartHooks() {
-    std::size_t n = active_.size();
+void Engine::listHook(Component& c, Hook hook) {
+    HookList& list = hooks_[hook];
+    c.hookSlot_[hook] = static_cast<int>(list.items.size());
+    list.items.push_back(&c);
+}
+
+void Engine::unlistHook(Component& c, Hook hook) {
+    const int slot = c.hookSlot_[hook];
+    if (slot < 0) return;
+    hooks_[hook].items[static_cast<std::size_t>(slot)] = nullptr;
+    ++hooks_[hook].holes;
+    c.hookSlot_[hook] = -1;
+}
+
+// Calls one repeating hook on the listed components that have started, in activation order; a
+// component listed during the walk waits for the next one. One whose hook turned out to be the
+// base's (which does nothing) leaves the list for good.
+template <class Call>
+void Engine::runHook(Hook hook, std::uint8_t notOverridden, Call call) {
+    std::vector<Component*>& items = hooks_[hook].items;
+    const std::size_t n = items.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = active_[i];
-        if (!c || c->started_) continue;
+        Component* c = items[i];
+        if (!c || !c->started_) continue;
+        guarded(c->typeName(), [&] { call(c); });
+        if ((c->noHooks_ & notOverridden) && c->hookSlot_[hook] == static_cast<int>(i)) unlistHook(*c, hook);
+    }
+}
+
+void Engine::runStartHooks() {
+    std::vector<Component*>& pending = hooks_[kStartHook].items;
+    const std::size_t n = pending.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = pending[i];
+        if (!c) continue;
+        unlistHook(*c, kStartHook);
+        if (c->started_) continue;
         c->started_ = true;
         guarded(c->typeName(), [c] { c->start(); });
     }
@@ -134,12 +162,7 @@ void Engine::runStartHooks() {
 
 void Engine::runComponentHooks() {
     runStartHooks();
-    std::size_t n = active_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = active_[i];
-        if (!c || !c->started_) continue;
-        guarded(c->typeName(), [c] { c->update(); });
-    }
+    runHook(kUpdateHook, Component::kNoUpdate, [](Component* c) { c->update(); });
 }
 
 void Engine::runRoutines() {
@@ -198,19 +221,18 @@ void Engine::stopRoutinesOf(Component& host) {
 }
 
 void Engine::runEndOfFrame() {
-    std::size_t n = active_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = active_[i];
-        if (!c || !c->started_) continue;
-        guarded(c->typeName(), [c] { c->lateUpdate(); });
-    }
+    runHook(kLateHook, Component::kNoLateUpdate, [](Component* c) { c->lateUpdate(); });
     for (auto& s : subsystems_) guarded("end of frame", [&] { s->endOfFrame(); });
 }
 
 void Engine::activate(Component& c) {
-    if (c.activeSlot_ >= 0 || !c.alive()) return;
-    c.activeSlot_ = static_cast<int>(active_.size());
-    active_.push_back(&c);
+    if (c.active_ || !c.alive()) return;
+    c.active_ = true;
+    ++activeCount_;
+    if (!c.started_) listHook(c, kStartHook);
+    if (!(c.noHooks_ & Component::kNoFixedUpdate)) listHook(c, kFixedHook);
+    if (!(c.noHooks_ & Component::kNoUpdate)) listHook(c, kUpdateHook);
+    if (!(c.noHooks_ & Component::kNoLateUpdate)) listHook(c, kLateHook);
     if (!c.enabledHookDone_) {
         c.enabledHookDone_ = true;
         guarded(c.typeName(), [&c] { c.onEnable(); });
@@ -218,10 +240,10 @@ void Engine::activate(Component& c) {
 }
 
 void Engine::deactivate(Component& c) {
-    if (c.activeSlot_ < 0) return;
-    active_[static_cast<std::size_t>(c.activeSlot_)] = nullptr;
-    c.activeSlot_ = -1;
-    ++activeHoles_;
+    if (!c.active_) return;
+    c.active_ = false;
+    --activeCount_;
+    for (int h = 0; h < kHookCount; ++h) unlistHook(c, static_cast<Hook>(h));
     stopRoutinesOf(c);
     if (c.enabledHookDone_) {
         c.enabledHookDone_ = false;
@@ -230,18 +252,36 @@ void Engine::deactivate(Component& c) {
 }
 
 void Engine::compactActive() {
-    if (activeHoles_ == 0) return;
-    std::size_t out = 0;
-    for (Component* c : active_) {
-        if (!c) continue;
-        c->activeSlot_ = static_cast<int>(out);
-        active_[out++] = c;
+    for (int h = 0; h < kHookCount; ++h) {
+        HookList& list = hooks_[h];
+        if (list.holes == 0) continue;
+        std::size_t out = 0;
+        for (Component* c : list.items) {
+            if (!c) continue;
+            c->hookSlot_[h] = static_cast<int>(out);
+            list.items[out++] = c;
+        }
+        list.items.resize(out);
+        list.holes = 0;
     }
-    active_.resize(out);
-    activeHoles_ = 0;
 }
 
-std::size_t Engine::activeComponentCount() const { return active_.size() - activeHoles_; }
+void Engine::queueChildCompaction(Object& parent) {
+    if (parent.compactQueued_) return;
+    parent.compactQueued_ = true;
+    holed_.push_back(parent.ref());
+}
+
+void Engine::compactChildren() {
+    for (auto& ref : holed_)
+        if (Object* o = ref.get()) {
+            o->compactQueued_ = false;
+            o->compactChildren();
+        }
+    holed_.clear();
+}
+
+std::size_t Engine::activeComponentCount() const { return activeCount_; }
 
 void Engine::scheduleDestroy(std::unique_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
 
@@ -257,7 +297,8 @@ void Engine::flushDestroyed() {
                 stack.pop_back();
                 for (auto& c : o->components_)
                     guarded(c->typeName(), [&c] { c->onDestroy(); });
-                for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+                for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+                    if (*it) stack.push_back(it->get());
             }
         }
         batch.clear();
@@ -274,13 +315,14 @@ Object* Engine::find(std::string_view path) const {
 Object* Engine::findActive(std::string_view name) const {
     std::vector<Object*> stack;
     for (auto it = sceneRoot_->children_.rbegin(); it != sceneRoot_->children_.rend(); ++it)
-        stack.push_back(it->get());
+        if (*it) stack.push_back(it->get());
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
         if (!o->activeInHierarchy()) continue;
         if (o->name() == name) return o;
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+            if (*it) stack.push_back(it->get());
     }
     return nullptr;
 }

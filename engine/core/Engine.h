@@ -122,19 +122,34 @@ private:
     void scheduleDestroy(std::unique_ptr<Object> object);
     void runPosted();
     void runPhysics();
+    // The hook lists, each in activation order: the components waiting for their first-frame
+    // hook, and those that override the fixed-step, per-frame and end-of-frame hooks. Leaving a
+    // list leaves a hole (null), closed at the end of the frame.
+    enum Hook { kStartHook = 0, kFixedHook = 1, kUpdateHook = 2, kLateHook = 3, kHookCount = 4 };
+    struct HookList {
+        std::vector<Component*> items;
+        std::size_t holes = 0;
+    };
+    void listHook(Component& c, Hook hook);
+    void unlistHook(Component& c, Hook hook);
+    template <class Call>
+    void runHook(Hook hook, std::uint8_t notOverridden, Call call);
     void runStartHooks();
     void runComponentHooks();
     void runRoutines();
     void runEndOfFrame();
     void flushDestroyed();
     void compactActive();
+    void queueChildCompaction(Object& parent);
+    void compactChildren();
 
     Config config_;
     std::unique_ptr<SystemClock> ownClock_;
     Time time_;
     std::unique_ptr<Object> sceneRoot_;
-    std::vector<Component*> active_;  // activation order; null slots are compacted at frame end
-    std::size_t activeHoles_ = 0;
+    HookList hooks_[kHookCount];
+    std::size_t activeCount_ = 0;
+    std::vector<Ref<Object>> holed_;  // parents with holes among their children, closed at frame end
     std::vector<Routine> routines_;
     RoutineId nextRoutineId_ = 1;
     std::vector<std::unique_ptr<Object>> graveyard_;

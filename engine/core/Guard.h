@@ -25,4 +25,21 @@ bool guarded(std::string_view where, F&& f) {
     return false;
 }
 
+// The same, for a place whose name has to be put together (a component and a method): `where`
+// is called to build it only when the call failed.
+template <class W, class F>
+bool guardedNamed(W&& where, F&& f) {
+    try {
+        std::forward<F>(f)();
+        return true;
+    } catch (const std::exception& e) {
+        const std::string at = where();
+        Log::exception(at + ": " + e.what(), "at " + at);
+    } catch (...) {
+        const std::string at = where();
+        Log::exception(at + ": unknown failure", "at " + at);
+    }
+    return false;
+}
+
 }  // namespace engine

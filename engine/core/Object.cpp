@@ -36,34 +36,49 @@ Object* Object::parent() const {
 
 Object* Object::child(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
+    compactChildren();
     return children_[static_cast<std::size_t>(index)].get();
 }
 
 std::vector<Object*> Object::children() const {
     std::vector<Object*> out;
     out.reserve(children_.size());
-    for (const auto& c : children_) out.push_back(c.get());
+    for (const auto& c : children_)
+        if (c) out.push_back(c.get());
     return out;
 }
 
 int Object::siblingIndex() const {
     if (!parent_) return 0;
-    const auto& siblings = parent_->children_;
-    for (std::size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == this) return static_cast<int>(i);
-    return 0;
+    parent_->compactChildren();
+    return slot_;
 }
 
 void Object::setSiblingIndex(int index) {
     if (!parent_) return;
+    parent_->compactChildren();
     auto& siblings = parent_->children_;
-    int from = siblingIndex();
+    int from = slot_;
     int last = static_cast<int>(siblings.size()) - 1;
     int to = std::clamp(index, 0, last);
     if (to == from) return;
     auto self = std::move(siblings[static_cast<std::size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
+    for (int i = std::min(from, to); i <= std::max(from, to); ++i) siblings[static_cast<std::size_t>(i)]->slot_ = i;
+}
+
+void Object::compactChildren() const {
+    if (childHoles_ == 0) return;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (!children_[i]) continue;
+        children_[i]->slot_ = static_cast<int>(out);
+        if (out != i) children_[out] = std::move(children_[i]);
+        ++out;
+    }
+    children_.resize(out);
+    childHoles_ = 0;
 }
 
 bool Object::isChildOf(const Object* ancestor) const {
@@ -74,23 +89,38 @@ bool Object::isChildOf(const Object* ancestor) const {
 
 std::unique_ptr<Object> Object::detachFromParent() {
     if (!parent_) return nullptr;
-    auto& siblings = parent_->children_;
-    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
-        if (it->get() == this) {
-            auto self = std::move(*it);
-            siblings.erase(it);
-            parent_ = nullptr;
-            return self;
-        }
+    Object& parent = *parent_;
+    auto& siblings = parent.children_;
+    const auto slot = static_cast<std::size_t>(slot_);
+    if (slot_ < 0 || slot >= siblings.size() || siblings[slot].get() != this) {
+        Log::error("Object '" + name_ + "': not found at its place among its parent's children");
+        return nullptr;
     }
-    return nullptr;
+    auto self = std::move(siblings[slot]);
+    parent_ = nullptr;
+    slot_ = -1;
+    if (slot + 1 == siblings.size()) {
+        siblings.pop_back();  // the last child leaves no hole
+    } else {
+        ++parent.childHoles_;
+        engine_->queueChildCompaction(parent);
+    }
+    return self;
 }
 
 void Object::insertChild(std::unique_ptr<Object> child, int index) {
     Object* raw = child.get();
     raw->parent_ = this;
     index = std::clamp(index, 0, childCount());
-    children_.insert(children_.begin() + index, std::move(child));
+    if (index == childCount()) {
+        raw->slot_ = static_cast<int>(children_.size());
+        children_.push_back(std::move(child));
+    } else {
+        compactChildren();
+        children_.insert(children_.begin() + index, std::move(child));
+        for (std::size_t i = static_cast<std::size_t>(index); i < children_.size(); ++i)
+            children_[i]->slot_ = static_cast<int>(i);
+    }
     if (inScene_ && !raw->inScene_) raw->setInScene(true);
     raw->refreshActivity();
 }
@@ -152,7 +182,7 @@ void Object::refreshActivity() {
         else if (!should) engine_->deactivate(c);
     }
     for (std::size_t i = 0; i < children_.size() && self && activeInHierarchy_ == should; ++i)
-        children_[i]->refreshActivity();
+        if (Object* child = children_[i].get()) child->refreshActivity();
 }
 
 void Object::setInScene(bool inScene) {
@@ -166,7 +196,7 @@ void Object::setInScene(bool inScene) {
         guarded(c.typeName(), [&] { c.onCreate(); });
     }
     for (std::size_t i = 0; i < children_.size() && self; ++i)
-        if (!children_[i]->inScene_) children_[i]->setInScene(true);
+        if (Object* child = children_[i].get(); child && !child->inScene_) child->setInScene(true);
 }
 
 Component* Object::attachComponent(std::unique_ptr<Component> component) {
@@ -184,7 +214,7 @@ Component* Object::attachComponent(std::unique_ptr<Component> component) {
 
 Object* Object::findChild(std::string_view name) const {
     for (const auto& c : children_)
-        if (c->name_ == name) return c.get();
+        if (c && c->name_ == name) return c.get();
     return nullptr;
 }
 
@@ -206,14 +236,16 @@ bool Object::sendMessage(std::string_view name, const MethodArg& arg) {
         Component& c = *components_[i];
         if (!c.alive() || !c.hasMethod(name)) continue;
         handled = true;
-        guarded(std::string(c.typeName()) + "." + std::string(name), [&] { c.invokeMethod(name, arg); });
+        guardedNamed([&] { return std::string(c.typeName()) + "." + std::string(name); },
+                     [&] { c.invokeMethod(name, arg); });
     }
     return handled;
 }
 
 void Object::markSubtreeDead() {
     for (auto& c : components_) c->markDead();
-    for (auto& child : children_) child->markSubtreeDead();
+    for (auto& child : children_)
+        if (child) child->markSubtreeDead();
     markDead();
 }
 

@@ -43,7 +43,7 @@ public:
 
     // Null at the top of the scene and for a detached root.
     Object* parent() const;
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const { return static_cast<int>(children_.size()) - childHoles_; }
     Object* child(int index) const;
     // Children in sibling order (inactive ones included).
     std::vector<Object*> children() const;
@@ -92,7 +92,7 @@ public:
         if (!includeInactive && !activeInHierarchy_ && inScene_) return nullptr;
         if (T* t = getComponent<T>()) return t;
         for (const auto& child : children_) {
-            if (!includeInactive && !child->activeSelf_) continue;
+            if (!child || (!includeInactive && !child->activeSelf_)) continue;
             if (T* t = child->getComponentInChildren<T>(includeInactive)) return t;
         }
         return nullptr;
@@ -144,11 +144,14 @@ private:
         if (!includeInactive && !activeSelf_) return;
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) out.push_back(t);
-        for (const auto& child : children_) child->collectInChildren<T>(out, includeInactive);
+        for (const auto& child : children_)
+            if (child) child->collectInChildren<T>(out, includeInactive);
     }
 
     std::unique_ptr<Object> detachFromParent();
     void insertChild(std::unique_ptr<Object> child, int index);
+    // Closes the holes detaching left in children_ (keeping the order) and renumbers the slots.
+    void compactChildren() const;
     // Recomputes activeInHierarchy for the subtree and runs the enable/disable hooks that follow.
     void refreshActivity();
     void setInScene(bool inScene);
@@ -161,7 +164,13 @@ private:
     bool activeInHierarchy_ = false;
     bool inScene_ = false;
     Object* parent_ = nullptr;
-    std::vector<std::unique_ptr<Object>> children_;
+    // In sibling order. A detached child leaves a null hole at its slot, so detaching is not a
+    // search or a shift; the holes are closed at the end of the frame, or before anything asks
+    // for a position. Walks over children_ skip the holes.
+    mutable std::vector<std::unique_ptr<Object>> children_;
+    mutable int childHoles_ = 0;
+    mutable int slot_ = -1;  // this object's index in its parent's children_
+    bool compactQueued_ = false;
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_{*this};
     std::uint32_t generation_ = 0;

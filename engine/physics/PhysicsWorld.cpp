@@ -121,6 +121,9 @@ PhysicsWorld::PhysicsWorld()
     // A body placed by code does not wake what it lands on, and a resting fighter must still see a
     // bullet placed onto it: nothing sleeps.
     world_->SetAllowSleeping(false);
+    // No body needs continuous collision (see the header), and Box2D's time-of-impact pass walks
+    // every contact of the world, the thousands of standing sensor pairs included, each step.
+    world_->SetContinuousPhysics(false);
     layerNames_[0] = "Default";
     masks_.fill(0xFFFF);
 }
@@ -682,6 +685,7 @@ void PhysicsWorld::shutdown() {
     events_.clear();
     world_->SetContactListener(nullptr);
     world_ = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
+    world_->SetContinuousPhysics(false);
 }
 
 }  // namespace engine

@@ -36,6 +36,16 @@ struct PhysicsBody;
 // again (as ours does), so the unit's old contacts end then. Box2D is never touched while it
 // steps; game callbacks only run outside of it.
 //
+// Continuous collision is off: no body of ours needs it. Box2D's time-of-impact pass only ever
+// stops dynamic bodies at solid static or kinematic ones; sensors (every bullet, zone and
+// pick-up collider) take no part in it at all. The dynamic bodies are the fighters (at most
+// 20 units per second, a sprint, plus a short push) and the pick-ups (at most 25 flying to the
+// hero; their colliders are sensors). At 25 units per second a body moves 0.5 per 0.02 s step,
+// while a fighter (radius 0.35) would have to move 0.85 in one step to pass the middle of a
+// wall (1 unit thick) and come out on the other side; anything short of that the ordinary
+// contact solver pushes back. A body faster than 40 units per second against walls would need
+// the pass again (Box2D's bullet flag on it and the world's continuous physics on).
+//
 // Cost: each step walks the live bodies twice (placement check, write-back) and the colliders
 // that ride on a parent's body once; events and pending changes live in reused lists, so a warm
 // step allocates nothing.

@@ -501,8 +501,7 @@ TEST_P(FieldExitTest, AFullChapterOneBattleLeavesNothingOnTheFieldAndThePoolsHol
                          dynamic_cast<WarnUnit*>(unit) || dynamic_cast<EffectUnit*>(unit) || dynamic_cast<DropUnit*>(unit) ||
                          dynamic_cast<HeartUnit*>(unit) || dynamic_cast<DropBallUnit*>(unit) ||
                          dynamic_cast<TrapGroupUnit*>(unit))) {
-                const auto& queue = Game::unitMgr->unitPool[unit->unitTag];
-                const bool inPool = std::any_of(queue.begin(), queue.end(), [&](const auto& r) { return r.get() == unit; });
+                const bool inPool = Game::unitMgr->unitPool[unit->unitTag].contains(unit);
                 if (child->activeSelf() || !inPool) left.push_back(unit->unitTag);
                 else ++pooled;
                 continue;

@@ -217,7 +217,7 @@ TEST_F(SkillPageTest, TheTappedBoxCardGoesBackToItsPoolDuringItsOwnTapAndComesBa
         ASSERT_TRUE(tapped);
         EXPECT_NE(tapped->data, offered);
         EXPECT_TRUE(distinct.contains(tapped.get()));
-        const auto& idle = Game::unitMgr->unitPool[TUnit::SkillBoxUnit];
+        const auto idle = Game::unitMgr->unitPool[TUnit::SkillBoxUnit].units();
         for (const auto& unit : idle) EXPECT_FALSE(unit && unit->object().activeSelf());
     }
     EXPECT_EQ(engine::Log::count(engine::LogKind::Error), 0u) << logged(engine::LogKind::Error).front();
