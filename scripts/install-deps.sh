@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game builds and tests with, when any is missing.
-# Safe to run again: it does nothing once everything is there.
+# Safe to run again: it does nothing once everything is there. The build preset may be given
+# (`install-deps.sh fuzz`): the fuzz preset also needs clang and its libFuzzer runtime.
 set -euo pipefail
+preset="${1:-default}"
 
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -10,6 +12,9 @@ packages=(
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
   xvfb xauth
 )
+if [ "$preset" = "fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,9 @@
 #include "data/player/DataMgr.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include "app/Game.h"
 #include "app/tags/TLog.h"
@@ -49,12 +52,22 @@ void DataMgr::Init() {
 void DataMgr::initSaveData() {
     if (!store_) {
         auto opened = engine::SqliteSaveStore::openFromSettings(engine::settings());
+        if (opened.failure == engine::SqliteSaveStore::Failure::inUse) {
+            // Two copies on one save would each write their own record over the other's.
+            const std::string message = "glimmerhold: " + opened.error + "; close it first, or start this one with "
+                                        "--saveDir <another folder>";
+            engine::Log::error(message);
+            std::fprintf(stderr, "%s\n", message.c_str());
+            std::fflush(nullptr);
+            std::_Exit(kExitSaveInUse);
+        }
         if (opened.store)
             store_ = std::move(opened.store);
         else
             engine::Log::error("player data: the save store could not be opened: " + opened.error);
     }
     nativeData = NativeData::create(store_.get());
+    if (!nativeData->canSave()) saveNotice_ = kNotSavedTip;
     modRoleData->initSaveData();
     modShopData->initSaveData();
     modAdvData->initSaveData();
@@ -91,9 +104,23 @@ DataMgr::ServerTimeUpdate DataMgr::acceptServerTime(std::int64_t ms) {
     if (ms < kEarliestServerTime || ms >= kLatestServerTime) return ServerTimeUpdate::implausible;
     // An older reply arriving late would move the date back and run a second daily reset.
     if (ms < serverTime) return ServerTimeUpdate::stale;
+    const bool first = serverTime == 0;
     serverTime = ms;
-    if (nativeData) nativeData->checkDateTime();
+    if (nativeData) {
+        nativeData->acceptServerTime(ms / 1000);
+        const bool opened = nativeData->checkDateTime();
+        // Until now the day was not offered (canSignToday); a sign-in that was already open
+        // shows from here on.
+        if (first && !opened && nativeData->isSign) RuleHelpers::sendEvent(EEvent::canSign);
+    }
     return ServerTimeUpdate::applied;
+}
+
+bool DataMgr::canSignToday() const { return serverTime > 0 && nativeData && nativeData->isSign; }
+
+std::optional<std::string> DataMgr::takeSaveNotice() {
+    if (saveNotice_.empty()) return std::nullopt;
+    return std::exchange(saveNotice_, {});
 }
 
 RewardDataPtr DataMgr::signTheDay() {

@@ -40,6 +40,11 @@ public:
 
     enum class ServerTimeUpdate { applied, stale, implausible };
 
+    // The exit status of a copy of the game started on a save folder another copy is using.
+    static constexpr int kExitSaveInUse = 3;
+    // Shown once, on the main screen, when this run's progress cannot be saved.
+    static inline const std::string kNotSavedTip = "存档无法写入，本次游戏的进度将不会保存";
+
     std::unique_ptr<NativeData> nativeData;
     // The selected hero's fighter statistics, made once by Init and rebuilt by the role rules.
     BattleDataPtr roleData;
@@ -82,6 +87,13 @@ public:
     // An applied one runs the daily reset and the sign-in check.
     ServerTimeUpdate acceptServerTime(std::int64_t ms);
 
+    // Whether the sign-in is offered now: open, and a server time has arrived (before it, no
+    // red point and no active sign button, since the sign-in itself would be refused).
+    bool canSignToday() const;
+    // The tip saying this run is not saved, once per run; nothing when it is saved (or the tip
+    // was taken already).
+    std::optional<std::string> takeSaveNotice();
+
     // Today's sign-in reward, granted. Null (nothing changes) before the first server time,
     // since the day the sign-in is recorded under would be unknown.
     RewardDataPtr signTheDay();
@@ -113,4 +125,5 @@ private:
     RewardDataPtr stageEnd(bool isWin);
 
     std::unique_ptr<engine::SaveStore> store_;
+    std::string saveNotice_;
 };

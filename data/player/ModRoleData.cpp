@@ -1,6 +1,9 @@
 #include "data/player/ModRoleData.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
 
 #include "app/Game.h"
 #include "app/tags/TLog.h"
@@ -182,21 +185,73 @@ int ModRoleData::mergeEquip(ItemDataPtr data) {
     return 0;
 }
 
+// The rule as written - each worn piece once, then one pass of an index over the bag that moves
+// on by one after every visit, also when partners before it left - with the partners looked
+// up in an index of the bag by kind rather than by a scan per piece, and the record written
+// once at the end rather than after every merge. The outcome is the same merge by merge.
 int ModRoleData::QuickMerge() {
+    using Kind = std::tuple<int, int, int>;  // type, id, quality: what getMergeEquipList matches
+    auto kindOf = [](const ItemData& item) { return Kind{item.type, item.id, item.quality}; };
+    const std::size_t size = equipBagList.size();
+    constexpr std::size_t kWorn = static_cast<std::size_t>(-1);
+    std::vector<char> gone(size, 0);
+    std::map<Kind, std::set<std::size_t>> byKind;  // bag positions still there, by kind
+    for (std::size_t i = 0; i < size; ++i)
+        if (equipBagList[i]) byKind[kindOf(*equipBagList[i])].insert(i);
+
+    // Merges the piece at bag position self (kWorn for a worn one) with the first two other
+    // pieces of its kind in bag order; counts the partners that lay before it.
+    auto merge = [&](const ItemDataPtr& piece, std::size_t self, std::size_t& partnersBefore) {
+        if (!piece || piece->quality >= kMaxQuality) return false;
+        auto same = byKind.find(kindOf(*piece));
+        if (same == byKind.end()) return false;
+        std::size_t partners[2];
+        int found = 0;
+        for (std::size_t at : same->second) {
+            if (at == self) continue;
+            partners[found++] = at;
+            if (found == 2) break;
+        }
+        if (found < 2) return false;
+        for (std::size_t at : partners) {
+            same->second.erase(at);
+            gone[at] = 1;
+            if (self != kWorn && at < self) ++partnersBefore;
+        }
+        if (self != kWorn) same->second.erase(self);
+        ++piece->quality;
+        if (self != kWorn) byKind[kindOf(*piece)].insert(self);
+        if (isWorn(piece)) setHeroAttr();
+        RuleHelpers::sendLog(LogRoleEquipMergeData::create(TLog::roleEquipMerge, piece->id,
+                                                           piece->equipData ? piece->equipData->name : "", piece->quality));
+        return true;
+    };
+
     int count = 0;
     for (const auto& [part, piece] : equipDic) {
-        if (piece && checkMergeEquip(piece) == 0) {
-            mergeEquip(ItemDataPtr(piece));
+        std::size_t ignored = 0;
+        if (piece && merge(ItemDataPtr(piece), kWorn, ignored)) ++count;
+    }
+    std::size_t skip = 0;  // pieces still there that the index passes over, having moved down
+    for (std::size_t at = 0; at < size; ++at) {
+        if (gone[at]) continue;
+        if (skip > 0) {
+            --skip;
+            continue;
+        }
+        std::size_t before = 0;
+        if (merge(equipBagList[at], at, before)) {
             ++count;
+            skip = before;
         }
     }
-    // The index moves on by one after every visit, also when partners before it left the bag.
-    for (std::size_t i = 0; i < equipBagList.size(); ++i) {
-        ItemDataPtr item = equipBagList[i];
-        if (checkMergeEquip(item) == 0) {
-            mergeEquip(item);
-            ++count;
-        }
+    if (count > 0) {
+        std::vector<ItemDataPtr> kept;
+        kept.reserve(size);
+        for (std::size_t i = 0; i < size; ++i)
+            if (!gone[i]) kept.push_back(std::move(equipBagList[i]));
+        equipBagList = std::move(kept);
+        record().changeWearEquip(equipDic);
     }
     const std::string tip = RuleHelpers::text(count > 0 ? 76 : 77);
     if (showTip)

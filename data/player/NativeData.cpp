@@ -1,7 +1,9 @@
 #include "data/player/NativeData.h"
 
 #include <algorithm>
+#include <ctime>
 #include <limits>
+#include <tuple>
 
 #include "app/Game.h"
 #include "app/tags/TLog.h"
@@ -46,9 +48,50 @@ bool keepUnreadable(engine::SaveStore& store, const std::string& text) {
     return false;
 }
 
+// Copies the original text of a repaired record under a key of its own and keeps only the
+// newest kRepairedCopiesKept such copies. False when the copy could not be made.
+bool keepRepairedText(engine::SaveStore& store, const std::string& text) {
+    const std::string base = NativeData::kRepairedPrefix + std::to_string(DataTool::getSecond());
+    std::string key;
+    for (int n = 0; n < 100 && key.empty(); ++n) {
+        const std::string candidate = n == 0 ? base : base + "." + std::to_string(n);
+        auto existing = store.load(candidate);
+        if (!existing.ok()) return false;
+        if (!existing.text) key = candidate;
+    }
+    if (key.empty() || !store.save(key, text).ok()) return false;
+    engine::Log::warning("save record: the record as it was before its repairs was kept under \"" + key + "\"");
+    // Oldest first by the seconds in the key (then by the counter after them).
+    auto keys = store.keysWithPrefix(NativeData::kRepairedPrefix);
+    auto order = [](const std::string& k) {
+        const std::string rest = k.substr(NativeData::kRepairedPrefix.size());
+        const auto dot = rest.find('.');
+        auto number = [](const std::string& t) {
+            long long v = 0;
+            for (char c : t) {
+                if (c < '0' || c > '9' || v > 1'000'000'000'000LL) return -1LL;
+                v = v * 10 + (c - '0');
+            }
+            return v;
+        };
+        return std::pair{number(rest.substr(0, dot)), dot == std::string::npos ? 0LL : number(rest.substr(dot + 1))};
+    };
+    std::sort(keys.begin(), keys.end(), [&](const std::string& a, const std::string& b) { return order(a) < order(b); });
+    while (keys.size() > static_cast<std::size_t>(NativeData::kRepairedCopiesKept)) {
+        (void)store.remove(keys.front());
+        keys.erase(keys.begin());
+    }
+    return true;
+}
+
 template <class T>
 T clamped(T v, T lo, T hi) {
     return std::clamp(v, lo, hi);
+}
+
+// Whole dates compared, year first: a clock set back never makes a date "later".
+bool laterDate(int year, int month, int day, int thanYear, int thanMonth, int thanDay) {
+    return std::tie(year, month, day) > std::tie(thanYear, thanMonth, thanDay);
 }
 
 }  // namespace
@@ -66,13 +109,20 @@ std::unique_ptr<NativeData> NativeData::create(engine::SaveStore* store) {
     auto record = std::make_unique<NativeData>();
     if (!store) {
         engine::Log::error("save record: there is no save store; this run plays on a record that is not saved");
+        record->notSaved_ = "there is no save store";
         record->init();
         return record;
+    }
+    if (std::string reason = store->readOnlyReason(); !reason.empty()) {
+        // The player still sees their progress; nothing of this run reaches the disk.
+        engine::Log::error("save record: " + reason + "; the record is loaded read-only and this run is not saved");
+        record->notSaved_ = reason;
     }
     auto loaded = store->load(kSaveKey);
     if (!loaded.ok()) {
         engine::Log::error("save record: the store could not be read (" + loaded.error +
                            "); this run plays on a new record that is not saved, and the stored one stays as it is");
+        record->notSaved_ = loaded.error;
         record->init();
         return record;
     }
@@ -82,15 +132,21 @@ std::unique_ptr<NativeData> NativeData::create(engine::SaveStore* store) {
             if (!read.skipped.empty())
                 engine::Log::warning("save record: values of the wrong kind in " + joined(read.skipped) +
                                      " were left at their defaults");
+            if (!read.unknown.empty())
+                engine::Log::warning("save record: unknown fields " + joined(read.unknown) + " were ignored");
             record->store_ = store;
             isSave = false;
-            record->initUpdate();
+            const bool repaired = record->initUpdate() || !read.skipped.empty() || !read.unknown.empty();
+            // The stored text is the only copy of what the repairs changed: it is kept before
+            // this session's first save replaces it.
+            if (repaired) record->repairedOriginal_ = *loaded.text;
             return record;
         }
         engine::Log::error("save record: the stored record is unreadable: " + read.error);
         if (!keepUnreadable(*store, *loaded.text)) {
             engine::Log::error("save record: the unreadable record could not be copied aside; this run plays on a "
                                "new record that is not saved");
+            if (record->notSaved_.empty()) record->notSaved_ = "the unreadable record could not be copied aside";
             record->init();
             return record;
         }
@@ -136,30 +192,109 @@ void NativeData::init() {
     saveData();
 }
 
-void NativeData::initUpdate() {
+bool NativeData::initUpdate() {
     isNew = false;
     if (maxStage > TConstant::maxStageCount) maxStage = TConstant::maxStageCount;
     while (shopCrystalGetList.size() < TableData::TShopCrystalArr.size()) shopCrystalGetList.push_back(false);
     // Also adds the heroes the table gained since the record was written (by id).
-    repairLoaded();
+    const auto notes = repairLoaded();
+    if (!notes.empty()) engine::Log::warning("save record repaired: " + joined(notes));
     if (shopEquipList.empty()) createShopEquipList();
     checkNotice();
+    // Times from a clock that was once ahead come down to the device's now; the first server
+    // time decides for good (see acceptServerTime).
+    const StoredTimes before = storedTimes();
+    if (pullDownFutureTimes(DataTool::getSecond(), "the device clock", false)) loadPulled_ = before;
+    return !notes.empty();
+}
+
+NativeData::StoredTimes NativeData::storedTimes() const {
+    return {powerBackTime, shopCrystalTime, dateList, lastSignDate};
+}
+
+bool NativeData::pullDownFutureTimes(std::int64_t now, const char* clock, bool markDirty) {
+    const std::int64_t limit = now + kFutureSlackSeconds;
+    const std::tm today = DataTool::timeStampToDate(now * 1000);
+    // A date starts later than the limit exactly when it is later than the limit's own date.
+    const std::tm limitDay = DataTool::timeStampToDate(limit * 1000);
+    auto afterLimit = [&](int year, int month, int day) {
+        return laterDate(year, month, day, limitDay.tm_year + 1900, limitDay.tm_mon + 1, limitDay.tm_mday);
+    };
+    std::vector<std::string> moved;
+    if (powerBackTime > limit) {
+        powerBackTime = now;
+        moved.emplace_back("powerBackTime");
+    }
+    if (shopCrystalTime > limit) {
+        shopCrystalTime = now;
+        moved.emplace_back("shopCrystalTime");
+    }
+    if (dateList.size() == 3 && afterLimit(dateList[0], dateList[1], dateList[2])) {
+        dateList = {today.tm_year + 1900, today.tm_mon + 1, today.tm_mday};
+        moved.emplace_back("dateList");
+    }
+    if (afterLimit(lastSignDate.tm_year + 1900, lastSignDate.tm_mon + 1, lastSignDate.tm_mday)) {
+        lastSignDate = today;
+        moved.emplace_back("lastSignDate");
+    }
+    if (moved.empty()) return false;
+    engine::Log::warning(std::string("save record: times later than ") + clock + " by more than a day came down to it: " +
+                         joined(moved));
+    if (markDirty) isSave = true;
+    return true;
+}
+
+void NativeData::acceptServerTime(std::int64_t nowSeconds) {
+    if (loadPulled_) {
+        // At load the device clock pulled some times down. A device clock set back is no
+        // reason to lose them: what the server's now does not find in the future comes back.
+        const StoredTimes& was = *loadPulled_;
+        const std::int64_t limit = nowSeconds + kFutureSlackSeconds;
+        const std::tm limitDay = DataTool::timeStampToDate(limit * 1000);
+        auto withinLimit = [&](int year, int month, int day) {
+            return !laterDate(year, month, day, limitDay.tm_year + 1900, limitDay.tm_mon + 1, limitDay.tm_mday);
+        };
+        if (was.powerBackTime <= limit) powerBackTime = std::max(powerBackTime, was.powerBackTime);
+        if (was.shopCrystalTime <= limit) shopCrystalTime = std::max(shopCrystalTime, was.shopCrystalTime);
+        if (was.dateList.size() == 3 && withinLimit(was.dateList[0], was.dateList[1], was.dateList[2]))
+            dateList = was.dateList;
+        if (withinLimit(was.lastSignDate.tm_year + 1900, was.lastSignDate.tm_mon + 1, was.lastSignDate.tm_mday))
+            lastSignDate = was.lastSignDate;
+        loadPulled_.reset();
+    }
+    pullDownFutureTimes(nowSeconds, "the server time", true);
 }
 
 // Everything here only brings a loaded record back into shape; like the fix-ups above it does
-// not mark the record dirty, so a record that needed nothing is not rewritten.
-void NativeData::repairLoaded() {
-    std::vector<std::string> notes;
-    auto note = [&](std::string what) { notes.push_back(std::move(what)); };
+// not mark the record dirty, so a record that needed nothing is not rewritten. Each step notes
+// what it changed; any note makes the original text worth keeping (see saveData).
+std::vector<std::string> NativeData::repairLoaded() {
+    RepairNotes notes;
+    repairIdentity(notes);
+    repairProgress(notes);
+    repairHeroes(notes);
+    repairEquipment(notes);
+    repairMaterials(notes);
+    repairSkills(notes);
+    repairShop(notes);
+    return notes;
+}
 
-    const int maxHeroLevel = static_cast<int>(TableData::THeroLevelArr.size());
-    const int maxPartLevel = static_cast<int>(TableData::TEquipLevelArr.size()) - 1;
+// A record without an identity gets a new one; it is written at the next frame's end, so the
+// player keeps one identity from then on (telemetry never sends an empty one).
+void NativeData::repairIdentity(RepairNotes& notes) {
+    if (!nativeId.empty()) return;
+    nativeId = StrTool::createRandomStr(24);
+    isSave = true;
+    notes.push_back("nativeId (a new one was made)");
+}
+
+void NativeData::repairProgress(RepairNotes& notes) {
     const int floors = static_cast<int>(TableData::TTowerArr.size());
     const int signDays = static_cast<int>(TableData::TSignArr.size());
-
     auto fix = [&](int& v, int lo, int hi, const char* what) {
         int c = clamped(v, lo, hi);
-        if (c != v) note(std::string(what) + " " + std::to_string(v) + " -> " + std::to_string(c));
+        if (c != v) notes.push_back(std::string(what) + " " + std::to_string(v) + " -> " + std::to_string(c));
         v = c;
     };
     fix(playerLevel, 1, TConstant::maxPlayerLevel, "playerLevel");
@@ -175,36 +310,47 @@ void NativeData::repairLoaded() {
     if (isSign && signDay >= signDays) signDay = 0;
     effectVolume = clamped(effectVolume, 0.0f, 1.0f);
     musicVolume = clamped(musicVolume, 0.0f, 1.0f);
+}
 
-    // Heroes by id: unknown ones go, missing ones join at level 1, in table order.
+// Heroes by id: unknown ones go, missing ones join at level 1, in table order.
+void NativeData::repairHeroes(RepairNotes& notes) {
+    const int maxHeroLevel = static_cast<int>(TableData::THeroLevelArr.size());
     OrderedMap<int, int> heroes;
     for (auto [id, level] : heroDic) {
         if (!TableData::getTHeroData(id)) {
-            note("unknown hero " + std::to_string(id));
+            notes.push_back("unknown hero " + std::to_string(id));
             continue;
         }
-        heroes.set(id, clamped(level, 1, maxHeroLevel));
+        const int c = clamped(level, 1, maxHeroLevel);
+        if (c != level) notes.push_back("hero " + std::to_string(id) + " level " + std::to_string(level));
+        heroes.set(id, c);
     }
     for (const THero& hero : TableData::THeroArr)
         if (!heroes.contains(hero.id)) heroes.set(hero.id, 1);
     heroDic = std::move(heroes);
     if (!heroDic.contains(nowHero) && !heroDic.empty()) {
-        note("selected hero " + std::to_string(nowHero));
+        notes.push_back("selected hero " + std::to_string(nowHero));
         nowHero = heroDic.begin()->first;
     }
+}
 
-    // Equipment: unknown pieces go, qualities are clamped; a worn piece in the wrong slot (or
-    // beyond the six) moves to the end of the bag rather than being lost.
+// Equipment: unknown pieces go, qualities are clamped; a worn piece in the wrong slot (or
+// beyond the six) moves to the end of the bag rather than being lost.
+void NativeData::repairEquipment(RepairNotes& notes) {
+    const int maxPartLevel = static_cast<int>(TableData::TEquipLevelArr.size()) - 1;
     auto usable = [&](const std::shared_ptr<SaveEquipData>& e) {
         if (!e) return false;
         if (!TableData::getTEquipData(e->id)) {
-            note("unknown equipment " + std::to_string(e->id));
+            notes.push_back("unknown equipment " + std::to_string(e->id));
             return false;
         }
-        e->quality = clamped(e->quality, 1, kMaxQuality);
+        const int q = clamped(e->quality, 1, kMaxQuality);
+        if (q != e->quality) notes.push_back("equipment " + std::to_string(e->id) + " quality " + std::to_string(e->quality));
+        e->quality = q;
         return true;
     };
     std::vector<std::shared_ptr<SaveEquipData>> bag;
+    bag.reserve(equipBagList.size());
     for (const auto& e : equipBagList)
         if (usable(e)) bag.push_back(e);
     std::vector<std::shared_ptr<SaveEquipData>> worn(TConstant::equipNum);
@@ -215,32 +361,41 @@ void NativeData::repairLoaded() {
         if (i < worn.size() && part == static_cast<int>(i) + 1) {
             worn[i] = e;
         } else {
-            note("worn piece " + std::to_string(e->id) + " in slot " + std::to_string(i + 1) + " moved to the bag");
+            notes.push_back("worn piece " + std::to_string(e->id) + " in slot " + std::to_string(i + 1) +
+                            " moved to the bag");
             bag.push_back(e);
         }
     }
     wearEquipList = std::move(worn);
     equipBagList = std::move(bag);
     partLevelList.resize(TConstant::equipNum, 0);
-    for (int& level : partLevelList) fix(level, 0, maxPartLevel, "part level");
+    for (int& level : partLevelList) {
+        const int c = clamped(level, 0, maxPartLevel);
+        if (c != level) notes.push_back("part level " + std::to_string(level) + " -> " + std::to_string(c));
+        level = c;
+    }
+}
 
+void NativeData::repairMaterials(RepairNotes& notes) {
     OrderedMap<int, int> materials;
     for (auto [id, count] : materialBagDic) {
         if (!TableData::getTMaterialData(id) || count <= 0) {
-            note("material " + std::to_string(id));
+            notes.push_back("material " + std::to_string(id));
             continue;
         }
         materials.set(id, count);
     }
     materialBagDic = std::move(materials);
+}
 
-    // Skills: orb skills only, keyed by their own id; the skills the unlocked chapters give
-    // are always owned.
+// Skills: orb skills only, keyed by their own id; the skills the unlocked chapters give are
+// always owned.
+void NativeData::repairSkills(RepairNotes& notes) {
     OrderedMap<int, std::shared_ptr<SaveSkillData>> skills;
     for (const auto& [id, s] : ownSkillDic) {
         const TSkill* row = TableData::getTSkillData(id);
         if (!s || s->id != id || !row || row->type != 1) {
-            note("skill " + std::to_string(id));
+            notes.push_back("skill " + std::to_string(id));
             continue;
         }
         s->level = clamped(s->level, 1, TConstant::skillMaxLevel);
@@ -251,17 +406,20 @@ void NativeData::repairLoaded() {
         if (skill.type == 1 && skill.unLockStage <= unlockSkillStage && !skills.contains(skill.id))
             skills.set(skill.id, SaveSkillData::create(skill.id, 1, 0, false));
     ownSkillDic = std::move(skills);
+}
 
+// The skill boxes, the daily-reset date, the crystal piles and the lottery slots.
+void NativeData::repairShop(RepairNotes& notes) {
     const bool boxesUsable = skillBoxList.size() == 3 && std::all_of(skillBoxList.begin(), skillBoxList.end(), [](auto& b) {
         return b && TableData::getTBoxData(b->id) && TableData::getTElementData(b->element);
     });
     if (!boxesUsable && !skillBoxList.empty()) {
-        note("skill boxes (rolled anew)");
+        notes.push_back("skill boxes (rolled anew)");
         skillBoxList.clear();
     }
 
     if (dateList.size() != 3) {
-        note("dateList");
+        notes.push_back("dateList");
         dateList = {0, 0, 0};
     }
     shopCrystalGetList.resize(TableData::TShopCrystalArr.size(), false);
@@ -272,7 +430,7 @@ void NativeData::repairLoaded() {
                                         s->quality <= kMaxQuality;
                              });
     if (!slotsUsable) {
-        if (!shopEquipList.empty()) note("lottery slots (rolled anew)");
+        if (!shopEquipList.empty()) notes.push_back("lottery slots (rolled anew)");
         shopEquipList.clear();
     } else {
         // Exactly one slot holds the highlight: the first marked one, else the first slot.
@@ -282,8 +440,6 @@ void NativeData::repairLoaded() {
         (*first)->isSelect = true;
         shopEquipPower = clamped(shopEquipPower, 20, 29);
     }
-
-    if (!notes.empty()) engine::Log::warning("save record repaired: " + joined(notes));
 }
 
 void NativeData::setDateTime() {
@@ -301,6 +457,12 @@ void NativeData::checkNotice() {
 
 void NativeData::saveData() {
     if (!store_) return;  // a record that must not be written (see create); it stays dirty
+    if (!notSaved_.empty()) return;  // read-only: said once at load
+    if (!repairedOriginal_.empty()) {
+        // Never overwrite the only copy of what the repairs changed: no copy, no save.
+        if (!keepRepaired()) return;
+        repairedOriginal_.clear();
+    }
     auto result = store_->save(kSaveKey, NativeDataCodec::write(*this));
     if (result.ok()) {
         isSave = false;
@@ -311,6 +473,16 @@ void NativeData::saveData() {
         engine::Log::error("save record: the write failed (" + result.error + "); it is tried again every frame");
         saveFailureLogged_ = true;
     }
+}
+
+bool NativeData::keepRepaired() {
+    if (keepRepairedText(*store_, repairedOriginal_)) return true;
+    if (!saveFailureLogged_) {
+        engine::Log::error("save record: the record before its repairs could not be copied aside, so it is not "
+                           "overwritten; saving is tried again every frame");
+        saveFailureLogged_ = true;
+    }
+    return false;
 }
 
 std::int64_t NativeData::serverSeconds() const { return Game::dataMgr ? Game::dataMgr->serverTime / 1000 : 0; }
@@ -546,15 +718,15 @@ std::int64_t NativeData::checkShopRefreshTime() {
     return left < 0 ? 0 : left;
 }
 
-void NativeData::checkDateTime() {
+bool NativeData::checkDateTime() {
     const std::int64_t serverMs = Game::dataMgr ? Game::dataMgr->serverTime : 0;
     const std::tm d = DataTool::timeStampToDate(serverMs);
     const int year = d.tm_year + 1900, month = d.tm_mon + 1, day = d.tm_mday;
     if (dateList.size() < 3) dateList.resize(3, 0);
 
-    // Each of year, month and day is compared on its own: with time that only moves forward
-    // this is the same as comparing whole dates.
-    if (dateList[0] < year || dateList[1] < month || dateList[2] < day) {
+    // A later date only, never merely a different one: a clock set back and forth again
+    // gives no second reset of a day.
+    if (laterDate(year, month, day, dateList[0], dateList[1], dateList[2])) {
         daySkillBoxBuyCount = 0;
         skillBoxRefreshCount = 0;
         dayAdsCount = 0;
@@ -568,12 +740,14 @@ void NativeData::checkDateTime() {
         isSave = true;
         RuleHelpers::sendEvent(EEvent::newDay);
     }
-    if (lastSignDate.tm_year + 1900 < year || lastSignDate.tm_mon + 1 < month || lastSignDate.tm_mday < day) {
+    if (laterDate(year, month, day, lastSignDate.tm_year + 1900, lastSignDate.tm_mon + 1, lastSignDate.tm_mday)) {
         isSign = true;
         if (signDay >= static_cast<int>(TableData::TSignArr.size())) signDay = 0;
         isSave = true;
         RuleHelpers::sendEvent(EEvent::canSign);
+        return true;
     }
+    return false;
 }
 
 void NativeData::signTheDay() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ public:
     static inline const std::string kSaveKey = "NativeData";
     // Where an unreadable stored record is copied before a new player replaces it.
     static inline const std::string kUnreadablePrefix = "NativeData.unreadable.";
+    // Where the stored text of a record that needed repairs is copied before the first save
+    // of the session replaces it; the newest kRepairedCopiesKept copies stay.
+    static inline const std::string kRepairedPrefix = "NativeData.repaired.";
+    static constexpr int kRepairedCopiesKept = 3;
+    // A stored time later than now by more than this is not believed (see pullDownFutureTimes).
+    static constexpr std::int64_t kFutureSlackSeconds = 24 * 60 * 60;
 
     // Set by every change of a saved field; cleared only by a write that succeeded.
     static inline bool isSave = false;
@@ -106,14 +113,27 @@ public:
     static std::unique_ptr<NativeData> create(engine::SaveStore* store);
 
     void init();        // a new player's values, then an immediate save
-    void initUpdate();  // repairs of a loaded record
+    // Repairs of a loaded record; true when any repair changed something.
+    bool initUpdate();
     void setDateTime(); // dateList = the device's local date
     void checkNotice(); // a new game version raises the update notice
     // Writes the whole record. isSave stays set when the write fails, so the next frame's end
     // tries again; a run of failures is logged once.
     void saveData();
     // Whether this record writes to a store at all (see create).
-    bool canSave() const { return store_ != nullptr; }
+    bool canSave() const { return store_ != nullptr && notSaved_.empty(); }
+    // Why this run's progress is not saved (a read-only folder or file, a store that could not
+    // be read); empty when it is saved.
+    const std::string& notSavedReason() const { return notSaved_; }
+
+    // Every stored time later than now (Unix seconds) by more than a day - the last daily
+    // reset, the power and crystal-shop times, the last sign-in - comes down to now, with one
+    // log line naming the clock. True when any moved.
+    bool pullDownFutureTimes(std::int64_t now, const char* clock, bool markDirty);
+    // A server time was accepted (DataMgr::acceptServerTime), before the daily reset runs.
+    // The first one also undoes what the device clock pulled down at load where the server's
+    // now does not find it in the future.
+    void acceptServerTime(std::int64_t nowSeconds);
 
     // --- changes (each marks the record dirty unless noted) ---------------------------------
     void changePlayerGold(int num);
@@ -157,8 +177,9 @@ public:
     void getShopCrystal(int index);
     // Restarts the crystal-shop period when it has run out; the seconds left (0 when it ran out).
     std::int64_t checkShopRefreshTime();
-    // After each server-time reply: the daily reset and the opening of the sign-in.
-    void checkDateTime();
+    // After each server-time reply: the daily reset and the opening of the sign-in, each on a
+    // later date than the last one only. True when the sign-in opened.
+    bool checkDateTime();
     void signTheDay();
     void setShowCtrl(bool isShow);
     void setShowNotice(bool isShow);
@@ -171,9 +192,31 @@ public:
     static std::tm earliestDate();
 
 private:
+    using RepairNotes = std::vector<std::string>;
+    struct StoredTimes {
+        std::int64_t powerBackTime = 0;
+        std::int64_t shopCrystalTime = 0;
+        std::vector<int> dateList;
+        std::tm lastSignDate{};
+    };
+
     std::int64_t serverSeconds() const;
-    void repairLoaded();  // the checks a loaded record needs beyond the fix-ups above
+    // The checks a loaded record needs beyond the fix-ups of initUpdate, step by step; what
+    // each step changed.
+    RepairNotes repairLoaded();
+    void repairIdentity(RepairNotes& notes);
+    void repairProgress(RepairNotes& notes);
+    void repairHeroes(RepairNotes& notes);
+    void repairEquipment(RepairNotes& notes);
+    void repairMaterials(RepairNotes& notes);
+    void repairSkills(RepairNotes& notes);
+    void repairShop(RepairNotes& notes);
+    StoredTimes storedTimes() const;
+    bool keepRepaired();
 
     engine::SaveStore* store_ = nullptr;
     bool saveFailureLogged_ = false;
+    std::string notSaved_;
+    std::string repairedOriginal_;  // the stored text, until its copy is made
+    std::optional<StoredTimes> loadPulled_;  // the times before the load's pull-down
 };

@@ -1,5 +1,6 @@
 #include "data/player/NativeDataCodec.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -360,6 +361,15 @@ struct Reader {
     }
 };
 
+// Collects the stored names of the fields.
+struct FieldNames {
+    std::vector<std::string> names;
+    template <class T>
+    void operator()(const char* key, const T&) {
+        names.emplace_back(key);
+    }
+};
+
 }  // namespace
 
 std::string NativeDataCodec::write(const NativeData& record) {
@@ -382,5 +392,10 @@ NativeDataRead NativeDataCodec::read(std::string_view text, NativeData& record) 
     report.readable = true;
     Reader reader{parsed.value, report};
     visitFields(record, reader);
+    FieldNames names;
+    visitFields(static_cast<const NativeData&>(record), names);
+    for (auto it = parsed.value.begin(); it != parsed.value.end(); ++it)
+        if (std::find(names.names.begin(), names.names.end(), it.key()) == names.names.end())
+            report.unknown.push_back(it.key());
     return report;
 }

@@ -14,6 +14,7 @@ struct [[nodiscard]] NativeDataRead {
     bool readable = false;
     std::string error;                 // why the text is unreadable
     std::vector<std::string> skipped;  // fields (or elements) of the wrong kind
+    std::vector<std::string> unknown;  // members that are no field of the record (ignored)
 };
 
 // The stored form of the save record: one JSON object with the 58 fields in declaration order.

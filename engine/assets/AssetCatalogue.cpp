@@ -7,16 +7,18 @@
 
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Log.h"
+#include "engine/settings/JsonParse.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Line of a byte offset, for parse errors.
-int lineOf(std::string_view text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+// A member that is a text, else empty: a node's "type" or "name" may be anything in a file.
+std::string textOf(const nlohmann::json& node, const char* key) {
+    if (!node.is_object()) return {};
+    auto it = node.find(key);
+    return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 nlohmann::json mergeNode(const nlohmann::json& base, const nlohmann::json& over) {
@@ -28,9 +30,9 @@ nlohmann::json mergeNode(const nlohmann::json& base, const nlohmann::json& over)
             auto& list = out["components"];
             for (const auto& c : *it) {
                 auto same = std::find_if(list.begin(), list.end(), [&](const nlohmann::json& b) {
-                    return b.is_object() && c.is_object() && b.value("type", "") == c.value("type", "");
+                    return b.is_object() && c.is_object() && textOf(b, "type") == textOf(c, "type");
                 });
-                if (same != list.end()) {
+                if (same != list.end() && c.is_object()) {
                     for (auto f = c.begin(); f != c.end(); ++f) (*same)[f.key()] = f.value();
                 } else {
                     list.push_back(c);
@@ -40,8 +42,7 @@ nlohmann::json mergeNode(const nlohmann::json& base, const nlohmann::json& over)
             auto& list = out["children"];
             for (const auto& c : *it) {
                 auto same = std::find_if(list.begin(), list.end(), [&](const nlohmann::json& b) {
-                    return b.is_object() && c.is_object() && c.contains("name") &&
-                           b.value("name", "") == c.value("name", "");
+                    return b.is_object() && c.is_object() && c.contains("name") && textOf(b, "name") == textOf(c, "name");
                 });
                 if (same != list.end()) *same = mergeNode(*same, c);
                 else list.push_back(c);
@@ -89,14 +90,13 @@ bool AssetCatalogue::loadDirectory(const std::string& root) {
 }
 
 bool AssetCatalogue::addFile(AssetKind kind, std::string_view text, const std::string& sourceName) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        Log::error("assets: " + sourceName + " line " + std::to_string(lineOf(text, e.byte)) +
-                   ": not valid JSON (" + e.what() + ")");
+    auto parsed = parseJson(text);
+    if (!parsed.ok) {
+        Log::error("assets: " + sourceName + " line " + std::to_string(parsed.error.line) + ": not valid JSON (" +
+                   parsed.error.describe() + ")");
         return false;
     }
+    nlohmann::json doc = std::move(parsed.value);
     const char* section = kind == AssetKind::Template ? "templates" : kind == AssetKind::Sprite ? "sprites" : "clips";
     if (!doc.is_object() || !doc.contains(section) || !doc[section].is_object()) {
         Log::error("assets: " + sourceName + ": expected an object with \"" + section + "\"");
@@ -173,12 +173,18 @@ std::optional<nlohmann::json> AssetCatalogue::merged(std::string_view address, s
 }
 
 std::shared_ptr<const Template> AssetCatalogue::resolveTemplate(std::string_view address) const {
-    std::vector<std::string> chain;
-    auto tree = merged(address, chain);
-    if (!tree) return nullptr;
-    // An inherited root name would name every variant after its base.
-    if (!templates_.find(address)->second.contains("name")) tree->erase("name");
-    return std::make_shared<Template>(std::string(address), std::move(*tree));
+    try {
+        std::vector<std::string> chain;
+        auto tree = merged(address, chain);
+        if (!tree) return nullptr;
+        // An inherited root name would name every variant after its base.
+        if (!templates_.find(address)->second.contains("name")) tree->erase("name");
+        return std::make_shared<Template>(std::string(address), std::move(*tree));
+    } catch (const std::exception& e) {
+        // A node of a form the merge does not expect: the template is bad, the game goes on.
+        Log::error("assets: template '" + std::string(address) + "' cannot be built: " + e.what());
+        return nullptr;
+    }
 }
 
 const SpriteDesc* AssetCatalogue::sprite(std::string_view address) const {

@@ -24,7 +24,15 @@ void AssetLoader::request(AssetKind kind, const std::string& address,
         } else if (fail) {
             Log::error("assets: loading '" + address + "' failed");
         } else {
-            asset = make();
+            // A description that breaks in some way nobody foresaw is a bad asset like a
+            // malformed file: logged, and the request completes without it.
+            try {
+                asset = make();
+            } catch (const std::exception& e) {
+                Log::error("assets: '" + address + "' is broken: " + e.what());
+            } catch (...) {
+                Log::error("assets: '" + address + "' is broken");
+            }
             if (asset) cache[address] = asset;
         }
         (void)kind;

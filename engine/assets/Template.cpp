@@ -30,7 +30,11 @@ bool readVec3(const nlohmann::json& node, const char* key, Vec3& out, const std:
 std::unique_ptr<Object> build(const nlohmann::json& node, const std::string& address, const std::string& where,
                               Wiring& wiring) {
     // The root of an instance is named after its address unless the template names it.
-    std::string name = node.value("name", where.empty() ? address : std::string("Object"));
+    std::string name = where.empty() ? address : std::string("Object");
+    if (auto it = node.find("name"); it != node.end()) {
+        if (it->is_string()) name = it->get<std::string>();
+        else Log::error((where.empty() ? address : where) + ".name: expected a text");
+    }
     auto object = Object::createDetached(name);
     std::string here = where.empty() ? address : where + "/" + name;
     if (auto it = node.find("tag"); it != node.end() && it->is_string()) object->setTag(it->get<std::string>());

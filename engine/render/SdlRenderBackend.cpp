@@ -65,12 +65,13 @@ SdlBackendResult SdlRenderBackend::create(const RenderConfig& config) {
     const int width = std::max(1, config.width), height = std::max(1, config.height);
     if (config.target == RenderTarget::Window) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            return {nullptr, std::string("render: no video device: ") + SDL_GetError()};
+            return {nullptr, std::string(kNoDisplayMessage) + " (" + SDL_GetError() + ")"};
         b->videoInit_ = true;
+
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         b->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!b->window_) return {nullptr, std::string("render: the window did not open: ") + SDL_GetError()};
+        if (!b->window_) return {nullptr, std::string(kNoDisplayMessage) + " (" + SDL_GetError() + ")"};
         b->renderer_ = SDL_CreateRenderer(b->window_, -1, 0);
         if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
     } else {

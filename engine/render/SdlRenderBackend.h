@@ -30,6 +30,11 @@ struct [[nodiscard]] SdlBackendResult {
 // run, texts until they go unused for a while. Main thread only; one per process.
 class SdlRenderBackend final : public RenderBackend {
 public:
+    // Why a windowed run stops when there is no display to open its window on.
+    static constexpr const char* kNoDisplayMessage =
+        "no display to open the game's window on: run with --headless to play without a picture, or with "
+        "--screenshot <file> --frames N to draw offscreen";
+
     // Window or Offscreen targets only. Fails with a message naming what to fix: no font with
     // Chinese glyphs (the setting `font`), or SDL could not open the window.
     static SdlBackendResult create(const RenderConfig& config);

@@ -8,8 +8,10 @@
 namespace engine {
 
 TextMetrics& TextMetrics::shared() {
-    static TextMetrics metrics;
-    return metrics;
+    // Made once and never destroyed: its fonts stay open (and reachable, for the leak checker
+    // of the sanitizer build) until the process ends.
+    static TextMetrics* metrics = new TextMetrics();
+    return *metrics;
 }
 
 // The process is ending: the fonts are left to the system.

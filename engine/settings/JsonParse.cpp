@@ -40,7 +40,51 @@ std::string reasonOf(const std::string& message) {
     return message.substr(colon + 2);
 }
 
+// Line and column (from 1) of a byte offset.
+void place(std::string_view text, std::size_t offset, JsonParseError& error) {
+    offset = std::min(offset, text.size());
+    auto before = text.substr(0, offset);
+    error.line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+    auto lastNewline = before.rfind('\n');
+    error.column = static_cast<int>(lastNewline == std::string_view::npos ? offset + 1 : offset - lastNewline);
+}
+
 }  // namespace
+
+std::size_t findJsonTooDeep(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        switch (c) {
+            case '"': inString = true; break;
+            case '[':
+            case '{':
+                if (++depth > maxDepth) return i;
+                break;
+            case ']':
+            case '}':
+                if (depth > 0) --depth;
+                break;
+            default: break;
+        }
+    }
+    return std::string_view::npos;
+}
+
+JsonParseError jsonTooDeepError(std::string_view text, std::size_t offset, int maxDepth) {
+    JsonParseError error;
+    place(text, offset, error);
+    error.reason = "nested deeper than " + std::to_string(maxDepth) + " levels";
+    return error;
+}
 
 std::string JsonParseError::describe() const {
     return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason;
@@ -55,10 +99,7 @@ JsonParseError locateJsonError(std::string_view text) {
     // The position counts the characters read, the offending one included.
     std::size_t offset = std::min(finder.position, text.size());
     if (offset > 0) --offset;
-    auto before = text.substr(0, offset);
-    error.line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
-    auto lastNewline = before.rfind('\n');
-    error.column = static_cast<int>(lastNewline == std::string_view::npos ? offset + 1 : offset - lastNewline);
+    place(text, offset, error);
     error.reason = reasonOf(finder.message);
     return error;
 }

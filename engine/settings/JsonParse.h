@@ -21,6 +21,16 @@ struct JsonParseError {
 // failed; for a valid text it returns an error with line 0.
 JsonParseError locateJsonError(std::string_view text);
 
+// Outside input nested deeper than this is refused before it is parsed: no game file or reply
+// comes near it, and every later walk over a value (copying, merging, writing) may recurse.
+inline constexpr int kMaxJsonDepth = 64;
+
+// Where a text opens its (maxDepth + 1)-th nested array or object, outside strings; npos when
+// it never nests that deep. One pass, no recursion.
+std::size_t findJsonTooDeep(std::string_view text, int maxDepth = kMaxJsonDepth);
+// The error for such a text: the place of that bracket.
+JsonParseError jsonTooDeepError(std::string_view text, std::size_t offset, int maxDepth = kMaxJsonDepth);
+
 // The result of parsing outside input: a value, or the place and reason it failed.
 template <class Json>
 struct JsonParseResult {
@@ -29,11 +39,16 @@ struct JsonParseResult {
     bool ok = false;
 };
 
-// Parses without throwing. Replies, settings files and save records all come from outside
-// the program, so a bad text is an ordinary outcome here, never an exception.
+// Parses without throwing. Replies, settings files, asset files and save records all come from
+// outside the program, so a bad text is an ordinary outcome here, never an exception: a syntax
+// error, a number out of range (1e999) and nesting deeper than kMaxJsonDepth all fail alike.
 template <class Json = nlohmann::json>
 JsonParseResult<Json> parseJson(std::string_view text) {
     JsonParseResult<Json> result;
+    if (std::size_t deep = findJsonTooDeep(text); deep != std::string_view::npos) {
+        result.error = jsonTooDeepError(text, deep);
+        return result;
+    }
     result.value = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     result.ok = !result.value.is_discarded();
     if (!result.ok) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -28,6 +29,14 @@ public:
     virtual ~SaveStore() = default;
     virtual StoreLoad load(const std::string& key) = 0;
     virtual StoreSave save(const std::string& key, const std::string& text) = 0;
+    // The keys that start with prefix, in ascending order (an empty list when the store cannot
+    // be read).
+    virtual std::vector<std::string> keysWithPrefix(const std::string& prefix) = 0;
+    // Removes a key's record; removing an absent key succeeds.
+    virtual StoreSave remove(const std::string& key) = 0;
+    // Empty while saves can succeed; otherwise why this store only reads (its records still
+    // load, every save fails).
+    virtual std::string readOnlyReason() const { return {}; }
 };
 
 }  // namespace engine

@@ -23,7 +23,7 @@ void SignDayMod::onInit(const BaseDataPtr& theData) {
     const int signed_ = d->signDay;
     ScreenTool::setShown(getImg.get(), signed_ >= day);
     ScreenTool::setShown(unGetImg.get(), signed_ < day);
-    ScreenTool::setShown(activeImg.get(), day == signed_ + 1 && d->isSign);
+    ScreenTool::setShown(activeImg.get(), day == signed_ + 1 && Game::dataMgr->canSignToday());
     if (dayText) dayText->setText(data->tSignData ? data->tSignData->title : std::string());
     clearList();
     for (const auto& item : data->itemList) rewardList_.add(TUnit::RewardUnit, item, rewardRoot.get());

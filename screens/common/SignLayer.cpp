@@ -37,14 +37,14 @@ void SignLayer::updateSignList() {
 }
 
 void SignLayer::updateSignState() {
-    const bool open = Game::dataMgr->nativeData && Game::dataMgr->nativeData->isSign;
+    const bool open = Game::dataMgr->canSignToday();
     ScreenTool::setShown(signObj.get(), open);
     ScreenTool::setShown(getObj.get(), !open);
 }
 
 void SignLayer::onSignButtonClicked() {
     if (!Game::dataMgr->nativeData) return;
-    if (!Game::dataMgr->nativeData->isSign) {
+    if (!Game::dataMgr->canSignToday()) {
         ScreenTool::tipText(TextId::signedToday);
         return;
     }

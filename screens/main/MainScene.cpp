@@ -55,6 +55,7 @@ void MainScene::init(callback call) {
         root->follow->transform().localPosition = {0.0f, 0.0f, -10.0f};
         root->follow->sendMessage("reSet");
     }
+    if (auto notice = Game::dataMgr->takeSaveNotice()) ScreenTool::tip(*notice);
     checkStageReward();
     checkUnlockSkill();
     call();

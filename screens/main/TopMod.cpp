@@ -63,7 +63,7 @@ void TopMod::updateInfo(const BaseDataPtr&) {
 }
 
 void TopMod::checkHeadRed(const BaseDataPtr&) {
-    const bool open = Game::dataMgr->nativeData && Game::dataMgr->nativeData->isSign;
+    const bool open = Game::dataMgr->canSignToday();
     ScreenTool::setShown(headRedObj.get(), open);
 }
 

@@ -56,7 +56,7 @@ void PlayerInfoLayer::init(const BaseDataPtr&) {
 }
 
 void PlayerInfoLayer::checkSignRed(const BaseDataPtr&) {
-    const bool open = Game::dataMgr->nativeData && Game::dataMgr->nativeData->isSign;
+    const bool open = Game::dataMgr->canSignToday();
     ScreenTool::setShown(signRedObj.get(), open);
 }
 

@@ -176,6 +176,9 @@ TEST_F(GiftCodeTest, RefusalsShowTheServicesMessageAndAGiftThatIsNotSoundGrantsN
          {"1,1,3"}, "more than a gift may hold"},
         {"nothing the game knows", 200, R"({"content":[{"name":"cape","number":1}]})", "", {"<empty>"}},
     };
+    // The game's clock at the tap that sent the last submission: it is stamped in the tap's frame,
+    // and the frames that wait for its answer move the clock on.
+    std::int64_t lastSentAt = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         {
@@ -190,6 +193,7 @@ TEST_F(GiftCodeTest, RefusalsShowTheServicesMessageAndAGiftThatIsNotSoundGrantsN
         openLayer();
         const int gold = record().goldNum;
         exchange("CODE-1");
+        lastSentAt = shell->driver().engine().time().wallSeconds();
         shell->settle();
         EXPECT_EQ(shell->tip(), c.tip);
         std::vector<std::string> granted;
@@ -221,6 +225,6 @@ TEST_F(GiftCodeTest, RefusalsShowTheServicesMessageAndAGiftThatIsNotSoundGrantsN
     EXPECT_EQ(nonce.size(), 5u);
     EXPECT_TRUE(std::all_of(nonce.begin(), nonce.end(), [](unsigned char ch) { return std::isalnum(ch); }));
     ASSERT_TRUE(body["timestamp"].is_number_integer());
-    EXPECT_EQ(body["timestamp"].get<long long>(), shell->driver().engine().time().wallSeconds());
+    EXPECT_EQ(body["timestamp"].get<long long>(), lastSentAt);
     EXPECT_EQ(body["sign"], engine::giftCodeSign(body["timestamp"].get<long long>(), nonce, kClientId));
 }

@@ -236,6 +236,9 @@ TEST(LoginTest, ARealNameRequestWithoutAUsableAnswerShowsATipAndTheLoginButtonTr
         Reply reply;
         const char* outcome;  // "tip", "layer" or "pass"
     };
+    // The game's clock at the tap that sent the last check: the check is signed in the tap's frame,
+    // and the frames that wait for its answer move the clock on.
+    std::int64_t lastSentAt = 0;
     for (const Case& c : {Case{"a server error", {500, R"({"state":0,"adult":1})"}, "tip"},
                           Case{"not JSON", {200, "<html>busy</html>"}, "tip"},
                           Case{"a member of the wrong kind", {200, R"({"state":"zero","adult":1})"}, "tip"},
@@ -250,6 +253,7 @@ TEST(LoginTest, ARealNameRequestWithoutAUsableAnswerShowsATipAndTheLoginButtonTr
         const int before = shell.loginFinished();
         auto tapped = shell.driver().click("Root/LoadScene/LoginBtn");
         ASSERT_TRUE(tapped) << tapped.error;
+        lastSentAt = shell.driver().engine().time().wallSeconds();
         shell.settle();
         EXPECT_EQ(shell.tip(), std::string(c.outcome) == "tip" ? NetMgr::kRealNameFailedTip : "");
         EXPECT_EQ(realNameLayerOpen(), std::string(c.outcome) == "layer");
@@ -267,7 +271,7 @@ TEST(LoginTest, ARealNameRequestWithoutAUsableAnswerShowsATipAndTheLoginButtonTr
     const std::string id = shell.record().localUserID;
     EXPECT_EQ(checked.fields.uid, "tpuid_" + id);
     EXPECT_EQ(checked.fields.did, id);
-    EXPECT_EQ(checked.fields.ts, std::to_string(shell.driver().engine().time().wallSeconds()));
+    EXPECT_EQ(checked.fields.ts, std::to_string(lastSentAt));
     EXPECT_EQ(checked.fields.rd.size(), 8u);
     EXPECT_EQ(checked.fields.model, shell.driver().device().deviceName() + "_" + shell.driver().device().deviceModel());
     EXPECT_FALSE(engine::ClientInfoHeader::verify(header, R"({"appid":"other"})", *keys).ok());

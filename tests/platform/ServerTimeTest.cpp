@@ -53,6 +53,9 @@ TEST_F(ServerTimeTest, OnlyAWellFormedNewerReplyMovesTheTime) {
              {"a member that is not plain", 200, R"({"t":1767400000000,"extra":{"a":1}})", known, true},
              {"older than the time known", 200, R"({"t":1767200000000})", known, false},
              {"implausible", 200, R"({"t":5})", known, false},
+             {"a negative text (found by fuzzing)", 200, R"({"t":"-7672253000622531"})", known, false},
+             {"nested past the limit", 200, R"({"t":1767400000000,"x":)" + std::string(100, '[') + std::string(100, ']') + "}",
+              known, true},
              {"a server error", 500, R"({"t":1767400000000})", known, false},
          }) {
         SCOPED_TRACE(c.name);

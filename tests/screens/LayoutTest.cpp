@@ -3,12 +3,19 @@
 #include <SDL_keycode.h>
 
 #include <cmath>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <sstream>
 
 #include "app/tags/TLayer.h"
+#include "app/tags/TScene.h"
+#include "data/player/GameData.h"
 #include "data/player/RewardData.h"
+#include "data/tables/TextFormat.h"
+#include "data/tables/combat/TSkill.h"
+#include "data/tables/progress/TText.h"
 #include "engine/render/ScreenPainter.h"
 #include "engine/render/TextMetrics.h"
 #include "engine/ui/Button.h"
@@ -163,6 +170,8 @@ std::vector<std::string> layoutProblems(engine::Object& root) {
 
 class LayoutTest : public MainScreenFixture, public ::testing::WithParamInterface<LayoutCase> {
 public:
+    LayoutTest() : MainScreenFixture({.realMainScene = true, .realBattleScene = true}) {}
+
     // A player at the top of every counter.
     void enterRich() {
         enterMain([](NativeData& r) {
@@ -191,6 +200,7 @@ public:
     void press(const std::string& path) { tap(path); }
     void page(const char* button) { openPage(button); }
     void key(engine::KeyCode k) { d.pressKey(k); }
+    void unlockAt(int stage) { rec().unlockSkillStage = stage; }
     // Taps the first item of a list.
     void pressFirst(const std::string& list) {
         auto names = d.childNames(list, true);
@@ -198,6 +208,39 @@ public:
         tap(list + "/" + names.front());
     }
     void open(const std::string& tag, BaseDataPtr data = nullptr) { Game::uiMgr->openLayer(tag, 2, std::move(data)); }
+    // A chapter-24 battle entered as the adventure page enters one, up to its control choice (the
+    // rich player has never made it) with the curtain lifted.
+    void battle() {
+        rec().advCount = 5;  // the re-roll button shows from the second battle on
+        Game::dataMgr->enterBattle(eGameType::stage);
+        Game::sceneMgr->changeScene(TScene::GameScene);
+        ASSERT_TRUE(d.runUntil([&] { return layerOpen(TLayer::CtrlLayer) && curtainLifted(); }, 600)) << "no control choice";
+        d.finishAnimations();
+    }
+    // The battle past its control choice, at its first skill choice.
+    void battleChoice() {
+        battle();
+        press(kUi + "CtrlLayer/Stop");
+        ASSERT_TRUE(d.runUntil([&] { return layerOpen(TLayer::ChooseLayer); }, 600)) << "no skill choice";
+    }
+    // The battle fighting its first wave, with the first card taken.
+    void battleFight() {
+        battleChoice();
+        d.finishAnimations();
+        press(kUi + "ChooseLayer/Cards/ChooseSkillUnit_0");
+        d.steps(30);
+    }
+    static bool curtainLifted() {
+        auto* curtain = Game::root->curtain ? Game::root->curtain->getComponent<engine::Image>() : nullptr;
+        return !curtain || !curtain->raycastTarget();
+    }
+    // The largest result: the last chapter passed with every kind of item at the largest count.
+    static BaseDataPtr biggestResult() {
+        auto result = std::dynamic_pointer_cast<RewardData>(biggestReward());
+        result->title = TextFormat::format(TableData::getTTextData(TextId::passedChapter)->text, 24);
+        result->bValue = true;
+        return result;
+    }
     // The largest reward: every kind of item, each at the largest count.
     static BaseDataPtr biggestReward() {
         std::vector<ItemDataPtr> items{ItemData::createRes(1, kMaxMoney), ItemData::createRes(2, kMaxMoney),
@@ -208,12 +251,20 @@ public:
     }
 };
 
+// The chapter whose first clear unlocks the most skills at once (the first chapter's are there
+// from the start).
+int busiestUnlockStage() {
+    std::map<int, int> unlocked;
+    for (const TSkill& skill : TableData::TSkillArr)
+        if (skill.type == 1 && skill.unLockStage > 1) ++unlocked[skill.unLockStage];
+    return std::max_element(unlocked.begin(), unlocked.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
 const std::string kAdv = kMain + "Pages/Adventure/";
 const std::string kSkill = kMain + "Pages/Skill/";
 const std::string kRole = kMain + "Pages/Role/";
 
-// One line per screen part. Layers that come with later screens (hero, equipment, skills, the
-// battle's) add their line here.
+// One line per screen part.
 const std::vector<LayoutCase> kCases{
     {"TopBar", [](LayoutTest&) {}, kMain + "Top"},
     {"BottomBar", [](LayoutTest&) {}, kMain + "Bottom"},
@@ -240,6 +291,20 @@ const std::vector<LayoutCase> kCases{
     {"EquipLayer", [](LayoutTest& t) { t.page("Role"), t.press(kRole + "Bags/EquipBag/Scroll/Content/BagUnit_0"); }, kUi + "EquipLayer"},
     {"ShowEquipLayer", [](LayoutTest& t) { t.open(TLayer::ShowEquipLayer, ItemData::createEquip(11101, 7)); }, kUi + "ShowEquipLayer"},
     {"MaterialLayer", [](LayoutTest& t) { t.open(TLayer::MaterialLayer, ItemData::createMaterial(101, kMaxCount)); }, kUi + "MaterialLayer"},
+    {"UnlockSkillLayer", [](LayoutTest& t) { t.unlockAt(busiestUnlockStage()), t.open(TLayer::UnlockSkillLayer); }, kUi + "UnlockSkillLayer"},
+    {"NoticeLayer", [](LayoutTest& t) { t.open(TLayer::NoticeLayer); }, kUi + "NoticeLayer"},
+    {"GiftExchangeLayer", [](LayoutTest& t) { t.open(TLayer::GiftExchangeLayer); }, kUi + "GiftExchangeLayer"},
+    {"RealNameLayer", [](LayoutTest& t) { t.open(TLayer::RealNameLayer); }, kUi + "RealNameLayer"},
+    {"CtrlLayer", [](LayoutTest& t) { t.battle(); }, kUi + "CtrlLayer"},
+    {"ChooseLayer", [](LayoutTest& t) { t.battleChoice(); }, kUi + "ChooseLayer"},
+    {"BattleHud", [](LayoutTest& t) {
+         t.battleFight();
+         Game::dataMgr->gameData->battleGold = kMaxMoney;
+         Game::evnetMgr->sendEvent(EEvent::updateGold);
+     }, "Root/GameScene/HUD"},
+    {"PauseLayer", [](LayoutTest& t) { t.battleFight(), t.press("Root/GameScene/HUD/Pause"); }, kUi + "PauseLayer"},
+    {"RelifeLayer", [](LayoutTest& t) { t.battleFight(), t.open(TLayer::RelifeLayer); }, kUi + "RelifeLayer"},
+    {"EndLayer", [](LayoutTest& t) { t.battleFight(), t.open(TLayer::EndLayer, LayoutTest::biggestResult()); }, kUi + "EndLayer"},
 };
 
 }  // namespace
@@ -255,19 +320,43 @@ TEST_P(LayoutTest, EveryTextFitsItsBoxAtTheLargestNumbers) {
     for (const auto& problem : layoutProblems(*root)) ADD_FAILURE() << problem;
 }
 
-// The developer panel's switches, turned on: each knob moves to the right and stays clear of
-// the switch's label.
+// Getting each part on screen, the battle's included, is quiet: no warning and no error line.
+TEST_P(LayoutTest, OpeningItPrintsNoWarningAndNoError) {
+    enterRich();
+    engine::Log::clearEntries();
+    GetParam().open(*this);
+    settle();
+    for (const auto& e : engine::Log::entries())
+        if (e.kind == engine::LogKind::Warning || e.kind == engine::LogKind::Error || e.kind == engine::LogKind::Exception)
+            ADD_FAILURE() << e.message;
+}
+
+// The switches of the developer panel and of the battle's pause, turned on: each knob moves to
+// the right and stays clear of the switch's label.
 TEST_F(LayoutTest, SwitchesShowTheirStateWithAKnobAndStayClearOfTheirLabels) {
     ASSERT_TRUE(engine::TextMetrics::shared().ready());
     enterRich();
     key(SDLK_p);
     settle();
-    for (const char* name : {"HeroSwitch", "MonsterSwitch", "SpeedSwitch"}) {
-        auto on = d.setToggle(kUi + "DebugLayer/Ops/" + name, true);
-        ASSERT_TRUE(on) << on.error;
-    }
-    d.step();
-    for (const auto& problem : layoutProblems(*d.find(kUi + "DebugLayer"))) ADD_FAILURE() << problem;
+    struct Panel {
+        std::string layer;
+        std::vector<std::string> switches;
+    };
+    auto check = [&](const Panel& panel) {
+        SCOPED_TRACE(panel.layer);
+        for (const auto& name : panel.switches) {
+            auto on = d.setToggle(kUi + panel.layer + "/" + name, true);
+            ASSERT_TRUE(on) << on.error;
+        }
+        d.step();
+        for (const auto& problem : layoutProblems(*d.find(kUi + panel.layer))) ADD_FAILURE() << problem;
+    };
+    check({"DebugLayer", {"Ops/HeroSwitch", "Ops/MonsterSwitch", "Ops/SpeedSwitch"}});
+    Game::uiMgr->closeLayer(TLayer::DebugLayer);
+    battleFight();
+    press("Root/GameScene/HUD/Pause");
+    settle();
+    check({"PauseLayer", {"TextToggle", "EffectToggle", "VibrationToggle"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest, ::testing::ValuesIn(kCases),

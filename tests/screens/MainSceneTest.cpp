@@ -1,5 +1,11 @@
 #include "MainScreenFixture.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "app/ui/Tip.h"
+#include "engine/settings/Settings.h"
+
 #include "app/tags/TAudio.h"
 #include "app/tags/TEnter.h"
 #include "app/tags/TLayer.h"
@@ -133,4 +139,34 @@ TEST_F(MainScreenFixture, TheAvatarsRedPointFollowsTheSignInState) {
     Game::dataMgr->acceptServerTime(kServerTime);  // a new day: the sign-in opens (canSign)
     EXPECT_TRUE(rec().isSign);
     EXPECT_TRUE(shown(kMain + "Top/Head/Red"));
+}
+
+TEST_F(MainScreenFixture, TheSignInIsOfferedOnlyOnceTheFirstServerTimeHasArrived) {
+    enterMain([](NativeData& r) { r.isSign = true; });  // the day is open, but no server time yet
+    EXPECT_FALSE(shown(kMain + "Top/Head/Red"));
+    tap(kMain + "Top/Head");
+    settle();
+    EXPECT_FALSE(shown(kUi + "PlayerInfoLayer/Sign/Red"));
+    tap(kUi + "PlayerInfoLayer/Sign");
+    settle();
+    ASSERT_TRUE(layerOpen(TLayer::SignLayer));
+    EXPECT_FALSE(shown(kUi + "SignLayer/SignBtn"));
+    EXPECT_FALSE(shown(kUi + "SignLayer/Days/Day1/Active"));
+
+    Game::dataMgr->acceptServerTime(kServerTime);
+    EXPECT_TRUE(shown(kMain + "Top/Head/Red"));
+    EXPECT_TRUE(shown(kUi + "PlayerInfoLayer/Sign/Red"));
+}
+
+TEST_F(MainScreenFixture, ARunThatCannotBeSavedSaysSoOnceOnTheMainScreen) {
+    // A save folder that cannot be made: below a file.
+    const auto blocker = std::filesystem::temp_directory_path() / ("gh-no-save-" + std::to_string(::getpid()));
+    std::ofstream(blocker) << "a file";
+    engine::settings().set("saveDir", (blocker / "save").string());
+    enterMain();
+    EXPECT_EQ(lastTip(), DataMgr::kNotSavedTip);
+    Game::uiMgr->tip->hide();
+    returnFromBattle();
+    EXPECT_EQ(lastTip(), "");
+    std::filesystem::remove(blocker);
 }

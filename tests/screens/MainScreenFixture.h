@@ -36,7 +36,9 @@ inline constexpr int kFillers = 8;
 
 class MainScreenFixture : public ::testing::Test {
 protected:
-    MainScreenFixture() : h(engine::testing::DriverOptions{.loadMode = engine::LoadMode::Immediate}, {.realMainScene = true}), d(h.driver) {
+    // The battle scene is a stand-in unless `scenes` asks for the real one.
+    explicit MainScreenFixture(HarnessScenes scenes = {.realMainScene = true})
+        : h(engine::testing::DriverOptions{.loadMode = engine::LoadMode::Immediate}, scenes), d(h.driver) {
         engine::Random::seedShared(20260302);
         // The layers of other screens that these screens open, as plain layers where the game
         // has none yet.

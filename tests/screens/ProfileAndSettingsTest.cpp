@@ -1,5 +1,9 @@
 #include "MainScreenFixture.h"
 
+#include <filesystem>
+
+#include <sqlite3.h>
+
 #include <nlohmann/json.hpp>
 
 #include "app/audio/AudioMgr.h"
@@ -29,10 +33,19 @@ protected:
     float sliderValue(const char* name) { return d.find(kSet + name)->getComponent<engine::Slider>()->value(); }
     // The record as the save store holds it now.
     nlohmann::json stored() {
-        auto opened = engine::SqliteSaveStore::open(engine::settings().getString("saveDir"));
-        if (!opened.store) return {};
-        auto loaded = opened.store->load(NativeData::kSaveKey);
-        return loaded.text ? nlohmann::json::parse(*loaded.text, nullptr, false) : nlohmann::json();
+        // Read from the file itself: the running game holds the folder's store.
+        const auto file = std::filesystem::path(engine::settings().getString("saveDir")) / "save.db";
+        sqlite3* db = nullptr;
+        nlohmann::json out;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* select = nullptr;
+            sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = 'NativeData'", -1, &select, nullptr);
+            if (select && sqlite3_step(select) == SQLITE_ROW)
+                out = nlohmann::json::parse(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)), nullptr, false);
+            sqlite3_finalize(select);
+        }
+        sqlite3_close(db);
+        return out;
     }
     int closeSounds() {
         const auto sounds = h.oneShots();

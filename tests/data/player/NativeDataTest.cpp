@@ -69,7 +69,7 @@ TEST_F(NativeDataTest, LoadingGivesBackEveryFieldAndTheOrderOfTheMaps) {
     std::string text = recordWith([](Json& j) {
         j["isNew"] = false;
         j["goldNum"] = 1234;
-        j["lastSignDate"] = "2026-03-04T05:06:07";
+        j["lastSignDate"] = "2025-12-04T05:06:07";  // before the clock's 1 January 2026
         j["heroDic"] = Json::parse("[[3,7],[1,2],[4,1],[2,9]]");
         j["materialBagDic"] = Json::parse("[[301,5],[101,2],[205,1]]");
         j["wearEquipList"] = Json::parse(R"([null,{"id":12102,"quality":3},null,null,null,null])");
@@ -261,6 +261,9 @@ TEST_F(NativeDataTest, TheRecordSurvivesARestartInARealStoreFile) {
         dm.modRoleData->changeBagMaterial(301, 7);
         endFrame();
     }
+    // One copy of the game per save folder: the first lets go of the store before the restart.
+    dm.nativeData.reset();
+    dm.useSaveStore(nullptr);
     auto kept = std::exchange(Game::dataMgr, Game::create<DataMgr>());
     DataMgr& again = *Game::dataMgr;
     auto reopened = engine::SqliteSaveStore::open(dir);

@@ -127,6 +127,64 @@ TEST_F(RoleRulesTest, QuickMergeIsASinglePass) {
     EXPECT_EQ(rec().equipBagList.size(), 1u);
 }
 
+// The rule word for word, merge by merge, for comparison.
+int quickMergeAsWritten(ModRoleData& role) {
+    int count = 0;
+    for (const auto& [part, piece] : role.equipDic)
+        if (piece && role.checkMergeEquip(piece) == 0) {
+            role.mergeEquip(ItemDataPtr(piece));
+            ++count;
+        }
+    for (std::size_t i = 0; i < role.equipBagList.size(); ++i) {
+        ItemDataPtr item = role.equipBagList[i];
+        if (role.checkMergeEquip(item) == 0) {
+            role.mergeEquip(item);
+            ++count;
+        }
+    }
+    return count;
+}
+
+TEST_F(RoleRulesTest, QuickMergeGivesWhatTheRuleAsWrittenGivesOnMixedBags) {
+    ModRoleData::showTip = [](const std::string&) {};
+    auto shape = [&] {
+        std::vector<std::pair<int, int>> out;
+        for (const auto& item : role->equipBagList) out.emplace_back(item->id, item->quality);
+        for (const auto& [part, piece] : role->equipDic) out.emplace_back(-part, piece ? piece->quality : 0);
+        return out;
+    };
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        std::vector<std::pair<int, int>> bag;
+        std::uint32_t x = seed;
+        auto next = [&](std::uint32_t n) {
+            x = x * 1664525u + 1013904223u;
+            return (x >> 8) % n;
+        };
+        const int size = 20 + static_cast<int>(next(60));
+        for (int i = 0; i < size; ++i) {
+            const TEquip& e = TableData::TEquipArr[next(3)];
+            bag.emplace_back(e.id, 1 + static_cast<int>(next(3)));
+        }
+        auto fill = [&] {
+            for (int part = 1; part <= 6; ++part) role->equipDic.set(part, nullptr);
+            role->equipBagList.clear();
+            for (const auto& [id, q] : bag) bagPiece(id, q);
+            // The first piece is worn, so the worn step has partners in the bag.
+            role->putOnEquip(role->equipBagList.front());
+        };
+        fill();
+        const int expectedCount = quickMergeAsWritten(*role);
+        const auto expected = shape();
+        fill();
+        EXPECT_EQ(role->QuickMerge(), expectedCount);
+        EXPECT_EQ(shape(), expected);
+        ASSERT_EQ(rec().equipBagList.size(), role->equipBagList.size());
+        for (std::size_t i = 0; i < role->equipBagList.size(); ++i)
+            EXPECT_EQ(rec().equipBagList[i]->quality, role->equipBagList[i]->quality);
+    }
+}
+
 TEST_F(RoleRulesTest, AWornPieceMergesWhereItIs) {
     auto worn = bagPiece(kWeapon, 2);
     role->putOnEquip(worn);

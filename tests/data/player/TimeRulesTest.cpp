@@ -89,7 +89,7 @@ TEST_F(TimeRulesTest, FallingFromFullPowerRestartsTheInterval) {
     EXPECT_EQ(rec().powerNum, 95);
 }
 
-TEST_F(TimeRulesTest, ANewDayComparesYearMonthAndDayEachOnItsOwn) {
+TEST_F(TimeRulesTest, ANewDayIsALaterDateOnly) {
     struct Case {
         std::vector<int> stored;
         std::int64_t server;
@@ -97,7 +97,8 @@ TEST_F(TimeRulesTest, ANewDayComparesYearMonthAndDayEachOnItsOwn) {
     };
     for (const Case& c : std::vector<Case>{
              {{2026, 1, 31}, localMs(2026, 2, 1), true},   // month 1 below 2
-             {{2026, 2, 1}, localMs(2026, 1, 5), true},    // day 1 below 5
+             {{2026, 2, 1}, localMs(2026, 1, 5), false},   // an earlier date, though its day is later
+             {{2026, 12, 1}, localMs(2027, 1, 1), true},   // a later year, though its month is earlier
              {{2025, 12, 31}, localMs(2026, 1, 1, 0, 0), true},
              {{2026, 2, 1}, localMs(2026, 2, 1, 23, 59), false},
              {{2026, 3, 9}, localMs(2026, 2, 8), false},

@@ -183,3 +183,36 @@ TEST(DesktopRun, WindowDrawsTheDemoSceneIntoTheScreenshot) {
     EXPECT_GT(drawn, total / 20);
     EXPECT_LT(drawn, total / 2);
 }
+
+namespace {
+
+// Sets an environment variable (or clears it, for null) for the life of the object.
+struct ScopedEnv {
+    std::string name, old;
+    bool had;
+    ScopedEnv(std::string n, const char* value) : name(std::move(n)) {
+        const char* o = std::getenv(name.c_str());
+        had = o != nullptr;
+        if (had) old = o;
+        value ? setenv(name.c_str(), value, 1) : unsetenv(name.c_str());
+    }
+    ~ScopedEnv() { had ? setenv(name.c_str(), old.c_str(), 1) : unsetenv(name.c_str()); }
+};
+
+}  // namespace
+
+TEST(DesktopRun, AWindowedRunWithoutADisplaySaysSoAndFails) {
+    Log::setEcho(false);
+    Log::clearEntries();
+    ScopedEnv driver("SDL_VIDEODRIVER", "x11"), display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+    bool setUp = false;
+    auto summary = DesktopRunner(optionsOf({"--window", "--frames", "5"})).run([&](Engine&) { setUp = true; });
+    EXPECT_NE(summary.exitCode, 0);
+    EXPECT_FALSE(setUp);
+    EXPECT_EQ(summary.frames, 0);
+    bool said = false;
+    for (const auto& e : Log::entries())
+        said |= e.kind == LogKind::Error && e.message.find("no display") != std::string::npos &&
+                e.message.find("--headless") != std::string::npos && e.message.find("--screenshot") != std::string::npos;
+    EXPECT_TRUE(said);
+}

@@ -13,7 +13,7 @@ if(XVFB_RUN AND NOT GH_TSAN)
   add_test(NAME glimmerhold.window_xvfb
            COMMAND ${_xvfb} $<TARGET_FILE:glimmerhold> --window --frames 30
                    --screenshot ${CMAKE_CURRENT_BINARY_DIR}/window_smoke.png
-                   --saveDir ${CMAKE_CURRENT_BINARY_DIR}/smoke-save)
+                   --saveDir ${CMAKE_CURRENT_BINARY_DIR}/smoke-save-window)
   add_test(NAME engine.window_xvfb_screenshot
            COMMAND ${_xvfb} $<TARGET_FILE:engine_tests> --gtest_filter=DesktopRun.Window*)
   # The X11 and GL client libraries keep a few allocations to the end of the process; leak

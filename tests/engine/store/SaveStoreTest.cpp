@@ -12,6 +12,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/store/MemorySaveStore.h"
 #include "engine/store/SqliteSaveStore.h"
+#include "support/Unprivileged.h"
 
 namespace engine {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(SqliteSaveStoreTest, ReportsFailureToOpenAndToWrite) {
     std::ofstream(dir / "file") << "x";
     auto blocked = SqliteSaveStore::open(dir / "file" / "below");
     EXPECT_FALSE(blocked.store);
-    EXPECT_NE(blocked.error.find("cannot create directory"), std::string::npos) << blocked.error;
+    EXPECT_NE(blocked.error.find("cannot create the save folder"), std::string::npos) << blocked.error;
 
     SqliteSaveStore::Options options;
     options.busyTimeoutMs = 50;
@@ -129,6 +130,116 @@ TEST_F(SqliteSaveStoreTest, ARecordSurvivesTheProcessKilledMidStreamOfSaves) {
     long n = std::stol(loaded.text->substr(0, loaded.text->find(':')));
     EXPECT_GE(n, 20);
     EXPECT_EQ(*loaded.text, recordFor(n));
+}
+
+std::string fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(SqliteSaveStoreTest, ASecondStoreOnTheSameFolderIsRefusedWhileTheFirstIsOpen) {
+    auto first = SqliteSaveStore::open(dir);
+    ASSERT_TRUE(first.store) << first.error;
+    ASSERT_TRUE(first.store->save("NativeData", "6000 gold"));
+
+    auto second = SqliteSaveStore::open(dir);
+    EXPECT_FALSE(second.store);
+    EXPECT_EQ(second.failure, SqliteSaveStore::Failure::inUse);
+    EXPECT_NE(second.error.find(dir.string()), std::string::npos) << second.error;
+    // The first copy goes on saving; nothing of the second reached the file.
+    ASSERT_TRUE(first.store->save("NativeData", "6100 gold"));
+    first.store.reset();
+
+    auto later = SqliteSaveStore::open(dir);
+    ASSERT_TRUE(later.store) << later.error;
+    EXPECT_EQ(later.store->load("NativeData").text, "6100 gold");
+}
+
+TEST_F(SqliteSaveStoreTest, AFileThatIsNotADatabaseIsMovedAsideWholeAndAFreshStoreSaves) {
+    fs::create_directories(dir);
+    std::string junk(4096, '\0');
+    std::uint32_t x = 12345;
+    for (char& c : junk) c = static_cast<char>((x = x * 1664525u + 1013904223u) >> 24);
+    std::ofstream(dir / "save.db", std::ios::binary) << junk;
+
+    auto opened = SqliteSaveStore::open(dir);
+    ASSERT_TRUE(opened.store) << opened.error;
+    const fs::path aside = opened.store->movedAside();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(aside.parent_path(), dir);
+    EXPECT_TRUE(aside.filename().string().starts_with("save.db.corrupt-")) << aside;
+    EXPECT_EQ(fileBytes(aside), junk);
+    EXPECT_TRUE(opened.store->readOnlyReason().empty());
+    ASSERT_TRUE(opened.store->save("NativeData", "new player"));
+    opened.store.reset();
+
+    auto reopened = SqliteSaveStore::open(dir);
+    ASSERT_TRUE(reopened.store) << reopened.error;
+    EXPECT_TRUE(reopened.store->movedAside().empty());
+    EXPECT_EQ(reopened.store->load("NativeData").text, "new player");
+}
+
+TEST_F(SqliteSaveStoreTest, ADamagedPageIsFoundAtOpenAndTheFileMovedAside) {
+    {
+        auto opened = SqliteSaveStore::open(dir);
+        ASSERT_TRUE(opened.store) << opened.error;
+        for (int i = 0; i < 200; ++i) ASSERT_TRUE(opened.store->save("k" + std::to_string(i), std::string(500, 'v')));
+    }
+    // Scribble over the middle of the file, leaving its header intact.
+    std::string bytes = fileBytes(dir / "save.db");
+    ASSERT_GT(bytes.size(), 16384u);
+    for (std::size_t i = 8192; i < 12288; ++i) bytes[i] = static_cast<char>(i * 31);
+    std::ofstream(dir / "save.db", std::ios::binary | std::ios::trunc) << bytes;
+
+    auto opened = SqliteSaveStore::open(dir);
+    ASSERT_TRUE(opened.store) << opened.error;
+    ASSERT_FALSE(opened.store->movedAside().empty());
+    EXPECT_EQ(fileBytes(opened.store->movedAside()), bytes);
+    EXPECT_TRUE(opened.store->save("NativeData", "x"));
+}
+
+TEST_F(SqliteSaveStoreTest, AReadOnlyFolderLoadsTheRecordAndRefusesSaves) {
+    {
+        auto opened = SqliteSaveStore::open(dir);
+        ASSERT_TRUE(opened.store) << opened.error;
+        ASSERT_TRUE(opened.store->save("NativeData", "12345 gold"));
+    }
+    const std::string before = fileBytes(dir / "save.db");
+    // The folder and the file belong to the test's user; the check runs as another.
+    const int result = testsupport::runUnprivileged([&] {
+        auto opened = SqliteSaveStore::open(dir);
+        if (!opened.store) return 1;
+        if (opened.store->readOnlyReason().find(dir.string()) == std::string::npos) return 2;
+        if (opened.store->load("NativeData").text != "12345 gold") return 3;
+        if (opened.store->save("NativeData", "0 gold").ok()) return 4;
+        if (opened.store->remove("NativeData").ok()) return 5;
+        // A second copy is still kept out.
+        if (SqliteSaveStore::open(dir).failure != SqliteSaveStore::Failure::inUse) return 6;
+        return 0;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(fileBytes(dir / "save.db"), before);
+}
+
+TEST_F(SqliteSaveStoreTest, AFolderThatCannotBeMadeIsAnError) {
+    fs::create_directories(dir);
+    const int result = testsupport::runUnprivileged([&] {
+        auto opened = SqliteSaveStore::open(dir / "below");
+        if (opened.store || opened.failure != SqliteSaveStore::Failure::other) return 1;
+        return opened.error.find("cannot create the save folder") == std::string::npos ? 2 : 0;
+    });
+    EXPECT_EQ(result, 0);
+}
+
+TEST_F(SqliteSaveStoreTest, ListsAndRemovesKeysByPrefixTakingNoCharacterAsAPattern) {
+    auto opened = SqliteSaveStore::open(dir);
+    ASSERT_TRUE(opened.store) << opened.error;
+    for (const char* key : {"a.1", "a.2", "a%3", "a_4", "b.1"}) ASSERT_TRUE(opened.store->save(key, "v"));
+    EXPECT_EQ(opened.store->keysWithPrefix("a."), (std::vector<std::string>{"a.1", "a.2"}));
+    EXPECT_EQ(opened.store->keysWithPrefix("a%"), (std::vector<std::string>{"a%3"}));
+    ASSERT_TRUE(opened.store->remove("a.1"));
+    ASSERT_TRUE(opened.store->remove("absent"));
+    EXPECT_EQ(opened.store->keysWithPrefix("a."), (std::vector<std::string>{"a.2"}));
 }
 
 TEST(MemorySaveStore, FailsTheNextSavesAndLoadsAsToldAndKeepsTheOldRecord) {

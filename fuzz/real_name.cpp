@@ -1,0 +1,18 @@
+// The real-name service's reply parser.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "platform/RealNameData.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::Log::setEcho(false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    (void)RealNameRespData::fromJson(std::string_view(reinterpret_cast<const char*>(data), size));
+    engine::Log::clearEntries();
+    return 0;
+}
