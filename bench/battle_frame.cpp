@@ -45,6 +45,8 @@
 #include "data/player/DataMgr.h"
 #include "data/player/ItemData.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "battle/hud/NumUnit.h"
+#include "engine/anim/TweenSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -96,14 +98,21 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kWarmUpFrames = 600;  // pools filled to the field's needs, monsters closed in on the hero
+// The warm-up fills the pools to the field's needs and lets the monsters close in on the hero.
+// The live numbers and effects follow the hits, which keep rising for a while as the monsters
+// crowd into the trap zones: after 10 s of battle their pools still grow to new peaks now and
+// then (each a template instantiated, about a hundred allocations), after 30 s they have
+// settled. The 300/4,000 field warms up for 10 s only (30 s of it would take minutes), so its
+// allocations per frame are mostly that growth.
+constexpr int kWarmUpFrames = 1800;
+constexpr int kShortWarmUpFrames = 600;
 constexpr int kMeasuredFrames = 300;
 constexpr int kArrow = 1020;  // the hero's multi-shot arrow: one hit, one second of life
 constexpr int kZone = 72;     // the spike trap: never ends, hits everyone inside every 0.5 s
 
 class Battle {
 public:
-    Battle(int monsters, int bullets, int drops)
+    Battle(int monsters, int bullets, int drops, int warmUpFrames)
         : arrowTarget_(bullets - bullets / 2), zoneTarget_(bullets / 2), dropTarget_(drops), saveDir_(freshDir()) {
         engine::Log::setEcho(false);
         engine::Random::seedShared(11);
@@ -127,7 +136,7 @@ public:
             auto* monster = dynamic_cast<MonsterUnit*>(Game::unitMgr->getUnit("Monster_" + std::to_string(id), AddMonsterData::create(id, at)));
             if (monster) scene.onMonsterRefresh(monster);
         }
-        for (int i = 0; i < kWarmUpFrames; ++i) frame();
+        for (int i = 0; i < warmUpFrames; ++i) frame();
     }
     ~Battle() {
         driver_.reset();
@@ -213,7 +222,8 @@ private:
 };
 
 void BM_BattleFrame(benchmark::State& state) {
-    Battle battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    Battle battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
+                  static_cast<int>(state.range(3)));
     std::vector<double> ms;
     ms.reserve(kMeasuredFrames);
     const std::uint64_t allocationsBefore = g_allocations.load(std::memory_order_relaxed);
@@ -238,6 +248,12 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["arrows"] = static_cast<double>(battle.arrows());
     state.counters["zones"] = static_cast<double>(battle.zones());
     state.counters["drops"] = static_cast<double>(battle.drops());
+    // What animates besides them: damage numbers and hit effects in flight, and every clip
+    // animator the frame advances.
+    state.counters["numbers"] = static_cast<double>(GameScene::current()->numList.size());
+    state.counters["effects"] = static_cast<double>(GameScene::current()->unitList.size());
+    if (auto* tweens = engine::Engine::instance().subsystem<engine::TweenSystem>())
+        state.counters["animators"] = static_cast<double>(tweens->animatorCount());
     // Box2D's live contacts (standing sensor pairs of zones and fighters included), and its
     // broad-phase proxies: how the physics load grows with the field.
     b2World& world = engine::PhysicsWorld::require(engine::Engine::instance()).box2d();
@@ -247,14 +263,14 @@ void BM_BattleFrame(benchmark::State& state) {
 
 }  // namespace
 
-// monsters / bullets / drops
+// monsters / bullets / drops / warm-up frames
 BENCHMARK(BM_BattleFrame)
-    ->ArgNames({"monsters", "bullets", "drops"})
-    ->Args({50, 250, 0})
-    ->Args({75, 1000, 300})
-    ->Args({100, 1000, 0})
-    ->Args({300, 4000, 1200})
-    ->Args({0, 0, 300})  // the drops alone
+    ->ArgNames({"monsters", "bullets", "drops", "warmup"})
+    ->Args({50, 250, 0, kWarmUpFrames})
+    ->Args({75, 1000, 300, kWarmUpFrames})
+    ->Args({100, 1000, 0, kWarmUpFrames})
+    ->Args({300, 4000, 1200, kShortWarmUpFrames})
+    ->Args({0, 0, 300, kWarmUpFrames})  // the drops alone
     ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,9 @@
 #include "engine/anim/Animation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <unordered_map>
 
 #include "engine/anim/TweenSystem.h"
 #include "engine/assets/FieldReader.h"
@@ -11,16 +14,44 @@
 #include "engine/ui/Widget.h"
 
 namespace engine {
+namespace {
+
+// Every instance of a template reads the same clips: they share one read-only copy (by the
+// clips' description), so that thousands of damage numbers and hit effects animating at once
+// read the same few keyframes instead of a copy each.
+using ClipList = std::vector<std::shared_ptr<const AnimationClip>>;
+
+const ClipList& sharedClips(const nlohmann::json& description, ClipList read) {
+    struct Known {
+        nlohmann::json description;
+        ClipList clips;
+    };
+    static std::mutex mutex;
+    // By where the template keeps the description; the copy tells a reused address apart.
+    static std::unordered_map<const nlohmann::json*, Known> known;
+    std::lock_guard lock(mutex);
+    auto it = known.find(&description);
+    if (it == known.end()) it = known.emplace(&description, Known{description, std::move(read)}).first;
+    else if (it->second.description != description) it->second = Known{description, std::move(read)};
+    return it->second.clips;
+}
+
+}  // namespace
 
 void Animation::addClip(AnimationClip clip) {
     auto shared = std::make_shared<const AnimationClip>(std::move(clip));
     for (auto& c : clips_) {
         if (c->name == shared->name) {
             c = std::move(shared);
+            refreshPlaying();
             return;
         }
     }
     clips_.push_back(std::move(shared));
+}
+
+void Animation::refreshPlaying() {
+    playingClip_ = playing_ >= 0 ? clips_[static_cast<std::size_t>(playing_)].get() : nullptr;
 }
 
 const AnimationClip* Animation::clip(std::string_view name) const {
@@ -41,6 +72,8 @@ bool Animation::play(std::string_view name) {
     for (std::size_t i = 0; i < clips_.size(); ++i) {
         if (clips_[i]->name != name) continue;
         playing_ = static_cast<int>(i);
+        playingClip_ = clips_[i].get();
+        transform_ = &object().transform();
         time_ = 0.0f;
         groupFound_ = false;
         apply(*clips_[i], 0.0f);
@@ -53,6 +86,7 @@ bool Animation::play(std::string_view name) {
 
 void Animation::stop() {
     playing_ = -1;
+    playingClip_ = nullptr;
     time_ = 0.0f;
 }
 
@@ -74,9 +108,9 @@ std::string_view Animation::currentClip() const {
 
 void Animation::advance(float scaledDelta, float unscaledDelta) {
     // Only advanced while registered, that is from onEnable to onDisable: active and enabled.
-    if (playing_ < 0) return;
+    if (!playingClip_) return;
     const int index = playing_;
-    const AnimationClip& c = *clips_[static_cast<std::size_t>(index)];
+    const AnimationClip& c = *playingClip_;
     time_ += c.clock == TimeMode::Scaled ? scaledDelta : unscaledDelta;
     if (time_ < c.duration) {
         apply(c, time_);
@@ -93,7 +127,7 @@ void Animation::advance(float scaledDelta, float unscaledDelta) {
 }
 
 void Animation::apply(const AnimationClip& c, float t) {
-    Transform& tr = object().transform();
+    Transform& tr = *transform_;
     if (!c.position.empty()) tr.localPosition = AnimationClip::sample(c.position, t, tr.localPosition);
     if (!c.scale.empty()) tr.localScale = AnimationClip::sample(c.scale, t, tr.localScale);
     if (!c.rotation.empty()) tr.localRotation = AnimationClip::sample(c.rotation, t);
@@ -153,9 +187,22 @@ void Animation::readFields(FieldReader& reader) {
         if (!clips->is_array()) {
             Log::error(reader.context() + ".clips: expected a list of clips");
         } else {
-            for (std::size_t i = 0; i < clips->size(); ++i)
-                if (auto c = AnimationClip::fromJson((*clips)[i], reader.context() + ".clips[" + std::to_string(i) + "]"))
-                    addClip(std::move(*c));
+            // Read (and checked, with its errors logged) each time; kept once.
+            ClipList read;
+            for (std::size_t i = 0; i < clips->size(); ++i) {
+                auto c = AnimationClip::fromJson((*clips)[i], reader.context() + ".clips[" + std::to_string(i) + "]");
+                if (!c) continue;
+                auto shared = std::make_shared<const AnimationClip>(std::move(*c));
+                auto same = std::find_if(read.begin(), read.end(), [&](const auto& r) { return r->name == shared->name; });
+                if (same != read.end()) *same = std::move(shared);
+                else read.push_back(std::move(shared));
+            }
+            for (const auto& c : sharedClips(*clips, std::move(read))) {
+                auto same = std::find_if(clips_.begin(), clips_.end(), [&](const auto& r) { return r->name == c->name; });
+                if (same != clips_.end()) *same = c;
+                else clips_.push_back(c);
+            }
+            refreshPlaying();
         }
     }
     if (reader.read("clip", defaultClip_) && !clip(defaultClip_)) {

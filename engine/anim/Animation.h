@@ -12,6 +12,7 @@ namespace engine {
 
 class CanvasGroup;
 class SpriteRenderer;
+class Transform;
 class Widget;
 
 // Plays named clips on its object (a layer's opening, the tip's toast, a damage number's float).
@@ -28,6 +29,13 @@ class Widget;
 // Template fields: "clips" (a list of clip descriptions, see AnimationClip), "clip" (the default
 // clip's name; else the first clip), "playOnEnable".
 class Animation : public Component, public Animator {
+    // What every frame reads first, kept together (thousands animate at once in a crowded
+    // battle): the playing clip (null when stopped), the transform it drives, its time.
+    const AnimationClip* playingClip_ = nullptr;
+    Transform* transform_ = nullptr;
+    float time_ = 0.0f;
+    int playing_ = -1;
+
 public:
     bool playOnEnable = true;
 
@@ -63,6 +71,8 @@ private:
     // What the alpha track drives: the object's CanvasGroup, else its widgets and sprites; looked up
     // once per play, not every frame.
     void findGroup();
+    // After the clips changed: the playing clip may have been replaced under its name.
+    void refreshPlaying();
 
     // Shared so that an ending clip stays whole while its end method runs, even when that method
     // replaces the clips: no copy per end.
@@ -72,8 +82,6 @@ private:
     std::vector<Ref<SpriteRenderer>> sprites_;
     bool groupFound_ = false;
     std::string defaultClip_;
-    int playing_ = -1;
-    float time_ = 0.0f;
 };
 
 }  // namespace engine

@@ -61,6 +61,7 @@ public:
     // so adding and removing cost no search. A null-safe no-op for one not registered.
     void addAnimator(Animator* animator);
     void removeAnimator(Animator* animator);
+    std::size_t animatorCount() const { return animators_.size() - animatorHoles_; }
 
     void animate() override;
     void attached(Engine& engine) override { engine_ = &engine; }

@@ -102,6 +102,35 @@ TEST_F(AnimTest, ScaledLoopWaitsWhilePausedAndEndsEveryRound) {
     EXPECT_FALSE(anim->play("missing"));
 }
 
+// Instances of one template read the same clips; a clip replaced on one of them, even the one
+// it is playing, changes that instance alone.
+TEST_F(AnimTest, AClipReplacedOnOneInstanceLeavesTheOthersOfItsTemplateAlone) {
+    Object* first = d->spawn("PauseLayer");
+    Object* second = d->spawn("PauseLayer");
+    auto* replaced = first->getComponent<Animation>();
+    auto* kept = second->getComponent<Animation>();
+    ASSERT_TRUE(replaced->isPlaying("open"));
+    ASSERT_TRUE(kept->isPlaying("open"));
+
+    AnimationClip grow;
+    grow.name = "open";
+    grow.duration = 1.0f;
+    grow.scale = {{0.0f, {2, 2, 1}, false}, {1.0f, {4, 4, 1}, false}};
+    replaced->addClip(grow);
+    d->step(0.1f);
+    EXPECT_NEAR(first->transform().localScale.x, 2.0f + 2.0f * 0.1f, 1e-4f) << "the playing clip is the new one";
+    EXPECT_NEAR(second->transform().localScale.x, 0.5f + 0.5f * (0.1f / 0.3f), 1e-4f);
+    EXPECT_FLOAT_EQ(kept->clip("open")->duration, 0.3f);
+    EXPECT_TRUE(kept->clip("open")->endMethod == "openAni");
+
+    // A third instance still gets the template's clips.
+    Object* third = d->spawn("PauseLayer");
+    EXPECT_FLOAT_EQ(third->getComponent<Animation>()->clip("open")->duration, 0.3f);
+    d->steps(3, 0.1f);
+    EXPECT_EQ(second->getComponent<Layer>()->events, (std::vector<std::string>{"openAni"}));
+    EXPECT_TRUE(first->getComponent<Layer>()->events.empty()) << "the new clip has no end method";
+}
+
 TEST_F(AnimTest, TweenStopsSilentlyWithItsOwner) {
     auto& tweens = d->tweens();
     Object* saw = Object::create("Saw");
