@@ -1,7 +1,6 @@
 #include "battle/layer/PauseLayer.h"
 
 #include "app/Game.h"
-#include "app/audio/AudioMgr.h"
 #include "app/tags/TAudio.h"
 #include "app/tags/TLayer.h"
 #include "app/tags/TScene.h"
@@ -11,6 +10,7 @@
 #include "battle/layer/BattleLayerTool.h"
 #include "battle/scene/GameScene.h"
 #include "data/player/DataMgr.h"
+#include "data/player/PlayerSettings.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Slider.h"
@@ -22,10 +22,7 @@ NativeData* record() { return Game::dataMgr->nativeData.get(); }
 
 void writeSwitch(bool NativeData::*field, bool value) {
     BattleLayerTool::sound(TAudio::ui_close);
-    if (NativeData* d = record()) {
-        d->*field = value;
-        NativeData::isSave = true;
-    }
+    PlayerSettings::setSwitch(field, value);
 }
 
 float argFloat(const engine::MethodArg& arg) { return arg.is_number() ? arg.get<float>() : 0.0f; }
@@ -79,15 +76,9 @@ void PauseLayer::onCloseClicked() {
     Game::uiMgr->closeLayer(this);
 }
 
-void PauseLayer::onEffectValueChanged(float value) {
-    if (NativeData* d = record()) d->setEffectValume(value);
-    Game::audioMgr->setEffectVolume(value);
-}
+void PauseLayer::onEffectValueChanged(float value) { PlayerSettings::setEffectVolume(value); }
 
-void PauseLayer::onMusicValueChanged(float value) {
-    if (NativeData* d = record()) d->setMusicVolume(value);
-    Game::audioMgr->setMusicVolume(value);
-}
+void PauseLayer::onMusicValueChanged(float value) { PlayerSettings::setMusicVolume(value); }
 
 void PauseLayer::onTextClicked(bool isSelect) { writeSwitch(&NativeData::hideText, isSelect); }
 void PauseLayer::onEffectClicked(bool isSelect) { writeSwitch(&NativeData::reduceEffect, isSelect); }

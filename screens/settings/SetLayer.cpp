@@ -1,9 +1,9 @@
 #include "screens/settings/SetLayer.h"
 
 #include "app/Game.h"
-#include "app/audio/AudioMgr.h"
 #include "app/tags/TAudio.h"
 #include "data/player/DataMgr.h"
+#include "data/player/PlayerSettings.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/TextFormat.h"
 #include "data/tables/progress/TText.h"
@@ -20,10 +20,7 @@ NativeData* record() { return Game::dataMgr->nativeData.get(); }
 // A switch's change: the switch sound, then its field of the record.
 void writeSwitch(bool NativeData::*field, bool value) {
     ScreenTool::sound(TAudio::ui_close);
-    if (NativeData* d = record()) {
-        d->*field = value;
-        NativeData::isSave = true;
-    }
+    PlayerSettings::setSwitch(field, value);
 }
 
 float argFloat(const engine::MethodArg& arg) { return arg.is_number() ? arg.get<float>() : 0.0f; }
@@ -65,15 +62,9 @@ void SetLayer::init(const BaseDataPtr&) {
     if (verText) verText->setText(TextFormat::format(ScreenTool::text(TextId::version), TConstant::version));
 }
 
-void SetLayer::onEffectValueChanged(float value) {
-    if (NativeData* d = record()) d->setEffectValume(value);
-    Game::audioMgr->setEffectVolume(value);
-}
+void SetLayer::onEffectValueChanged(float value) { PlayerSettings::setEffectVolume(value); }
 
-void SetLayer::onMusicValueChanged(float value) {
-    if (NativeData* d = record()) d->setMusicVolume(value);
-    Game::audioMgr->setMusicVolume(value);
-}
+void SetLayer::onMusicValueChanged(float value) { PlayerSettings::setMusicVolume(value); }
 
 void SetLayer::onTextClicked(bool isSelect) { writeSwitch(&NativeData::hideText, isSelect); }
 void SetLayer::onEffectClicked(bool isSelect) { writeSwitch(&NativeData::reduceEffect, isSelect); }
