@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <limits>
 #include <tuple>
 
 #include <box2d/box2d.h>
@@ -273,6 +271,7 @@ void PhysicsWorld::physicsStep(float fixedDelta) {
     world_->Step(fixedDelta, kVelocityIterations, kPositionIterations);
     recording_ = false;
 
+    moveLooseBodies(fixedDelta);
     writeBack();
     deliverEvents();
     stepping_ = false;
@@ -378,6 +377,39 @@ void PhysicsWorld::resyncShapes() {
         if (pb->body) pb->body->SetTransform(pb->body->GetPosition(), pb->body->GetAngle());
     }
     resync_.clear();
+}
+
+void PhysicsWorld::refreshLoose(PhysicsBody& pb) {
+    if (!pb.body) return;
+    bool loose = pb.body->GetType() == b2_kinematicBody && !pb.body->GetFixtureList();
+    if (pb.body->IsEnabled() == loose) pb.body->SetEnabled(!loose);
+}
+
+void PhysicsWorld::moveLooseBodies(float h) {
+    // What Box2D's island step does to a kinematic body, in the same float operations: limit the
+    // step's travel and turn, then c += h * v and a += h * w (its centre is its origin).
+    for (PhysicsBody* pb : bodies_) {
+        b2Body* b = pb->body;
+        if (b->IsEnabled() || b->GetType() != b2_kinematicBody) continue;
+        b2Vec2 v = b->GetLinearVelocity();
+        float w = b->GetAngularVelocity();
+        if (v.x == 0.0f && v.y == 0.0f && w == 0.0f) continue;
+        b2Vec2 translation = h * v;
+        if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
+            v *= b2_maxTranslation / translation.Length();
+            b->SetLinearVelocity(v);
+        }
+        float rotation = h * w;
+        if (rotation * rotation > b2_maxRotationSquared) {
+            w *= b2_maxRotation / b2Abs(rotation);
+            b->SetAngularVelocity(w);
+        }
+        b2Vec2 c = b->GetWorldCenter();
+        float a = b->GetAngle();
+        c += h * v;
+        a += h * w;
+        b->SetTransform(c, a);
+    }
 }
 
 void PhysicsWorld::writeBack() {
@@ -646,6 +678,7 @@ void PhysicsWorld::attach(Collider& c) {
     def.filter.maskBits = filterMask(layer);
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
     c.fixture_ = host->body->CreateFixture(&def);
+    refreshLoose(*host);
 }
 
 void PhysicsWorld::reshape(Collider& c) {
@@ -665,7 +698,10 @@ void PhysicsWorld::markForResync(PhysicsBody& pb) {
 void PhysicsWorld::detachFixture(Collider& c) {
     if (!c.host_) return;
     PhysicsBody& host = *c.host_;
-    if (c.fixture_ && host.body) host.body->DestroyFixture(c.fixture_);
+    if (c.fixture_ && host.body) {
+        host.body->DestroyFixture(c.fixture_);
+        refreshLoose(host);
+    }
     dropQuery(c);
     noteDetached(c);
     c.fixture_ = nullptr;
@@ -791,6 +827,7 @@ void PhysicsWorld::startBody(Rigidbody2D& rb) {
     createBox2dBody(pb, box2dType(rb.type_), rb.fixedRotation_);
     pb.body->SetLinearVelocity(b2Vec2(rb.velocity_.x, rb.velocity_.y));
     pb.body->SetAngularVelocity(rb.angularVelocity_ * kDegToRad);
+    refreshLoose(pb);
     registerBody(pb);
     // Colliders of this object that started before it (on a body of their own or a parent's)
     // move onto it. Colliders of its children move when they next start.

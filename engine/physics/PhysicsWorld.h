@@ -28,8 +28,9 @@ struct PhysicsBody;
 //   2. colliders enabled or changed since the last step get or reshape their fixtures (so a
 //      collider switched on in fixedUpdate takes part in this very step);
 //   3. the query colliders (below) are tested against what their layers meet;
-//   4. Box2D steps; its contact listener only records trigger begins and ends;
-//   5. bodies Box2D moved write their pose back into their transforms;
+//   4. Box2D steps; its contact listener only records trigger begins and ends; then the loose
+//      bodies (below) are moved;
+//   5. bodies that moved write their pose back into their transforms;
 //   6. the recorded events are delivered, sorted by the colliders' creation serials. An enter
 //      is dropped when either collider has stopped meanwhile or either unit changed its
 //      generation (it was pooled and taken again by an earlier callback of the same batch); an
@@ -50,18 +51,29 @@ struct PhysicsBody;
 // answers that in about constant time per bullet.
 //
 // The query path keeps Box2D's contract to the event: the body of a query collider stays in
-// Box2D (so its velocity still moves it), and each step, at the moment Box2D would evaluate its
+// Box2D (so its velocity still moves it, see loose bodies below), and each step, at the moment Box2D would evaluate its
 // sensor contacts (the start of its step: the poses the previous step left, plus any placing by
 // code, and colliders attached or reshaped since), the world tests the query collider's shape
 // against the Box2D fixtures and query colliders of the layers it meets with Box2D's own
 // b2TestOverlap and compares with the last step: a pair that begins or ends is recorded with
 // Box2D's events and delivered with them in serial order. The same pairs are excluded as in
 // Box2D: two colliders on one body, two bodies neither of which is dynamic, layers that do not
-// meet. A polygon is tested against a circle polygon first, as Box2D does; for two boxes Box2D's
-// order follows its proxy ids, which this path cannot know, so on the exact boundary of touching
-// (within float rounding) two boxes may be judged differently than Box2D would. A pair whose
-// side stops ends at once through onDisable like any other; a resize keeps the pair; a pair
-// ended by the layer matrix ends at the next step, as in Box2D.
+// meet. Box and circle are passed to the test box first, as Box2D does; for two boxes Box2D's
+// order follows its proxy ids, which this path cannot know, so exactly on the edge of touching
+// (within float rounding) two boxes may be judged apart from Box2D. A pair whose side stops
+// ends at once through onDisable like any other; a resize keeps the pair; a pair the layer
+// matrix no longer allows ends at the next step, as in Box2D.
+//
+// Loose bodies: a kinematic body that carries no fixture (a bullet's, its collider queried) is
+// switched off in Box2D and moved by the world with Box2D's own integration of a kinematic body
+// (the same float operations and speed limits), so it lands exactly where Box2D would put it.
+// Box2D would make each such body an island of its own, and the island step (with its timers)
+// cost more than the bullet's query. It is switched on again as soon as it gets a fixture.
+//
+// What does differ: Box2D solves the solid contacts of pushing fighters in an order that
+// follows its broad phase, and that no longer holds the query colliders, so a crowd of fighters
+// pushing one another rounds to slightly different positions than with bullets as fixtures
+// (given the same poses, both paths report the same events).
 //
 // Continuous collision is off: no body of ours needs it. Box2D's time-of-impact pass only ever
 // stops dynamic bodies at solid static or kinematic ones; sensors (every bullet, zone and
@@ -175,6 +187,8 @@ private:
     void applyChanges();
     void resyncShapes();
     void writeBack();
+    void moveLooseBodies(float h);
+    void refreshLoose(PhysicsBody& body);
     void deliverEvents();
     void findQueryContacts();
     void gridTargets();

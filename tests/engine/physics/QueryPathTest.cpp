@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <memory>
 #include <random>
 #include <string>
@@ -13,7 +14,8 @@ using namespace physics_test;
 namespace {
 
 // A busy field run the same way on both paths: fighters, pick-ups and an aura that rides on a
-// fighter's body (all dynamic); bullets (kinematic circles and turning boxes) flying through it;
+// fighter's body (all dynamic); bullets (kinematic circles and turning boxes, some spinning)
+// flying through it;
 // standing zones (kinematic) and lone zones (static, no body of their own); and every step code
 // that places, resizes, switches off, pools and replaces things, as the game's units do. Returns
 // every event, step by step.
@@ -81,6 +83,7 @@ Events busyField(TriggerPath path) {
             circle(b, real(0.1f, 0.5f), true);
         }
         shoot(b);
+        if (i % 5 == 0) b->getComponent<Rigidbody2D>()->setAngularVelocity(real(-360, 360));
         bullets.push_back(b);
     }
 
@@ -127,6 +130,13 @@ Events busyField(TriggerPath path) {
         }
         if (chance(0.03f)) fighters[3]->getComponent<Collider>()->setEnabled(!fighters[3]->getComponent<Collider>()->enabled());
         engine.frame(engine.time().fixedDeltaTime());
+    }
+    // Where everything ended, to the bit: a bullet moved off Box2D lands where Box2D puts it.
+    for (Object* o : bullets) {
+        char at[96];
+        Vec3 p = o->transform().localPosition;
+        std::snprintf(at, sizeof at, "%s at %a %a turned %a", o->name().c_str(), p.x, p.y, o->transform().localRotation);
+        log.push_back(at);
     }
     return log;
 }
