@@ -917,15 +917,18 @@ void PhysicsWorld::deliverEvents() {
 }
 
 void PhysicsWorld::deliverEnter(Collider& a, Collider& b) {
-    if (a.isTouching(b)) return;
+    // Both sides always hold the pair alike: look it up in the shorter list (a zone over a crowd
+    // holds many).
+    if (a.touching_.size() <= b.touching_.size() ? a.isTouching(b) : b.isTouching(a)) return;
     a.touching_.push_back({&b, false});
     b.touching_.push_back({&a, false});
     ++enters_;
     // Each side is told only while the pair still stands: a handler on the first side may end it.
+    // The pair is normally still the newest of the list.
     auto toldNow = [](Collider& self, const Collider& other) {
-        for (auto& t : self.touching_)
-            if (t.other == &other) {
-                t.told = true;
+        for (auto t = self.touching_.rbegin(); t != self.touching_.rend(); ++t)
+            if (t->other == &other) {
+                t->told = true;
                 return true;
             }
         return false;
