@@ -17,4 +17,7 @@ void BattlePhysics::setup(engine::Engine& engine) {
     world.setLayersMeet(fighter, bullet, true);
     world.setLayersMeet(fighter, wall, true);
     world.setLayersMeet(collect, pickup, true);
+    // Bullets and zones are many and only ever ask which fighters they overlap: the world's own
+    // query answers that far cheaper than Box2D's contacts (see PhysicsWorld.h).
+    world.setQueryLayer(bullet, true);
 }

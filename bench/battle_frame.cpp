@@ -16,6 +16,11 @@
 //
 // Beside them lie D item drops (popped out as a death drops them; each tenth flies to the hero
 // and is dropped again when it arrives), topped up every frame like the bullets.
+//
+// Each field runs twice: with the bullets' contacts found by the physics world's own query, as
+// the game runs (box2d:0), and with the bullets as Box2D fixtures like every other collider
+// (box2d:1), so both figures stay in view. hits/frame counts the trigger pairs that began per
+// frame (bullet and zone hits, pick-ups reaching the hero), so a frame's cost can be read per hit.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -35,6 +40,7 @@
 #include "app/Root.h"
 #include "app/tags/TCamp.h"
 #include "app/unit/UnitMgr.h"
+#include "battle/BattlePhysics.h"
 #include "battle/bullet/BulletUnit.h"
 #include "battle/fighter/HeroUnit.h"
 #include "battle/fighter/MonsterUnit.h"
@@ -112,7 +118,7 @@ constexpr int kZone = 72;     // the spike trap: never ends, hits everyone insid
 
 class Battle {
 public:
-    Battle(int monsters, int bullets, int drops, int warmUpFrames)
+    Battle(int monsters, int bullets, int drops, int warmUpFrames, bool box2dBullets)
         : arrowTarget_(bullets - bullets / 2), zoneTarget_(bullets / 2), dropTarget_(drops), saveDir_(freshDir()) {
         engine::Log::setEcho(false);
         engine::Random::seedShared(11);
@@ -121,6 +127,9 @@ public:
         driver_->spawn("Root")->getComponent<Root>()->pubChannel = EPubChannel::JiuYou;
         if (!driver_->runUntil([] { return GameScene::current() && GameScene::current()->hero; }, 1200))
             throw std::runtime_error("the battle did not start");
+        // The battle has set its layers up by now (and does not again): the bullets' path stays.
+        if (box2dBullets)
+            engine::PhysicsWorld::require(engine::Engine::instance()).setQueryLayer(BattlePhysics::bullet, false);
         Game::dataMgr->isHeroInvincible = true;
         Game::dataMgr->isMonsterInvincible = true;
         Game::dataMgr->nativeData->hideText = false;      // damage numbers on
@@ -223,9 +232,11 @@ private:
 
 void BM_BattleFrame(benchmark::State& state) {
     Battle battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
-                  static_cast<int>(state.range(3)));
+                  static_cast<int>(state.range(3)), state.range(4) != 0);
     std::vector<double> ms;
     ms.reserve(kMeasuredFrames);
+    engine::PhysicsWorld& physics = engine::PhysicsWorld::require(engine::Engine::instance());
+    const std::uint64_t entersBefore = physics.enterCount();
     const std::uint64_t allocationsBefore = g_allocations.load(std::memory_order_relaxed);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -234,6 +245,7 @@ void BM_BattleFrame(benchmark::State& state) {
         ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
     const std::uint64_t allocations = g_allocations.load(std::memory_order_relaxed) - allocationsBefore;
+    const std::uint64_t enters = physics.enterCount() - entersBefore;
     double total = 0;
     for (double m : ms) total += m;
     std::sort(ms.begin(), ms.end());
@@ -244,6 +256,8 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["fps"] = 1000.0 / mean;
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(ms.size());
     state.counters["x_realtime"] = (1000.0 * kFrame) / mean;
+    state.counters["hits/frame"] = static_cast<double>(enters) / static_cast<double>(ms.size());
+    state.counters["us/hit"] = enters ? 1000.0 * total / static_cast<double>(enters) : 0.0;
     state.counters["monsters"] = static_cast<double>(battle.monsters());
     state.counters["arrows"] = static_cast<double>(battle.arrows());
     state.counters["zones"] = static_cast<double>(battle.zones());
@@ -254,23 +268,25 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["effects"] = static_cast<double>(GameScene::current()->unitList.size());
     if (auto* tweens = engine::Engine::instance().subsystem<engine::TweenSystem>())
         state.counters["animators"] = static_cast<double>(tweens->animatorCount());
-    // Box2D's live contacts (standing sensor pairs of zones and fighters included), and its
-    // broad-phase proxies: how the physics load grows with the field.
-    b2World& world = engine::PhysicsWorld::require(engine::Engine::instance()).box2d();
+    // Box2D's live contacts (with box2d:1, the standing sensor pairs of zones and fighters
+    // included) and broad-phase proxies, and the colliders of the world's own query: how the
+    // physics load grows with the field.
+    b2World& world = physics.box2d();
     state.counters["contacts"] = static_cast<double>(world.GetContactCount());
     state.counters["proxies"] = static_cast<double>(world.GetProxyCount());
+    state.counters["queried"] = static_cast<double>(physics.queryColliderCount());
 }
 
 }  // namespace
 
-// monsters / bullets / drops / warm-up frames
+// monsters / bullets / drops / warm-up frames / bullets as Box2D fixtures (1) or queried (0)
 BENCHMARK(BM_BattleFrame)
-    ->ArgNames({"monsters", "bullets", "drops", "warmup"})
-    ->Args({50, 250, 0, kWarmUpFrames})
-    ->Args({75, 1000, 300, kWarmUpFrames})
-    ->Args({100, 1000, 0, kWarmUpFrames})
-    ->Args({300, 4000, 1200, kShortWarmUpFrames})
-    ->Args({0, 0, 300, kWarmUpFrames})  // the drops alone
+    ->ArgNames({"monsters", "bullets", "drops", "warmup", "box2d"})
+    ->ArgsProduct({{50}, {250}, {0}, {kWarmUpFrames}, {0, 1}})
+    ->ArgsProduct({{75}, {1000}, {300}, {kWarmUpFrames}, {0, 1}})
+    ->ArgsProduct({{100}, {1000}, {0}, {kWarmUpFrames}, {0, 1}})
+    ->ArgsProduct({{300}, {4000}, {1200}, {kShortWarmUpFrames}, {0, 1}})
+    ->Args({0, 0, 300, kWarmUpFrames, 0})  // the drops alone
     ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMillisecond);
 

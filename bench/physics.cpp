@@ -2,7 +2,9 @@
 // velocity among N trigger bullets (kinematic circles) that fly through them, bullets meeting
 // fighters only. The same bodies are stepped once through PhysicsWorld (transform sync, write-back,
 // contact recording, sorting and delivery to components) and once in a bare Box2D loop that only
-// records its begin/end pairs, and the per-bullet cost of both is printed side by side.
+// records its begin/end pairs, and the per-bullet cost of both is printed side by side. A third
+// loop steps the same bodies through PhysicsWorld with the bullet layer queried by the world
+// itself (as the battle runs it) instead of Box2D fixtures.
 
 #include <atomic>
 #include <chrono>
@@ -82,10 +84,11 @@ public:
 // and a circle collider each.
 class WrapperScene {
 public:
-    explicit WrapperScene(int bullets) : world_(PhysicsWorld::require(engine_)) {
+    WrapperScene(int bullets, bool query) : world_(PhysicsWorld::require(engine_)) {
         for (int a = 0; a < PhysicsWorld::kLayerCount; ++a)
             for (int b = 0; b < PhysicsWorld::kLayerCount; ++b) world_.setLayersMeet(a, b, false);
         world_.setLayersMeet(1, 2, true);
+        world_.setQueryLayer(2, query);
         spawn(Object::create("MonsterRoot"), layout(kFighters, 1.0f, 1), Rigidbody2D::BodyType::Dynamic, 0.4f, false, 1);
         spawn(Object::create("BulletRoot"), layout(bullets, 5.0f, 2), Rigidbody2D::BodyType::Kinematic, 0.2f, true, 2);
     }
@@ -194,12 +197,14 @@ void BM_PhysicsStep(benchmark::State& state) {
     const int bullets = static_cast<int>(state.range(0));
     Log::setEcho(false);
     RawScene raw(bullets);
-    WrapperScene ours(bullets);
+    WrapperScene ours(bullets, false);
+    WrapperScene queried(bullets, true);
     for (int i = 0; i < 2 * kTurnEvery; ++i) {  // warm up: contacts and buffers at size
         raw.step();
         ours.step();
+        queried.step();
     }
-    Clock::duration rawTime{}, oursTime{};
+    Clock::duration rawTime{}, oursTime{}, queriedTime{};
     long allocations = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -207,16 +212,20 @@ void BM_PhysicsStep(benchmark::State& state) {
         auto t1 = Clock::now();
         long before = g_allocations;
         ours.step();
-        allocations += g_allocations - before;
         auto t2 = Clock::now();
+        queried.step();
+        allocations += g_allocations - before;
+        auto t3 = Clock::now();
         rawTime += t1 - t0;
         oursTime += t2 - t1;
+        queriedTime += t3 - t2;
     }
     auto perBullet = [&](Clock::duration d) {
         return std::chrono::duration<double, std::nano>(d).count() / static_cast<double>(state.iterations()) / bullets;
     };
     state.counters["box2d_ns/bullet"] = perBullet(rawTime);
     state.counters["ours_ns/bullet"] = perBullet(oursTime);
+    state.counters["queried_ns/bullet"] = perBullet(queriedTime);
     state.counters["overhead_%"] = 100.0 * (perBullet(oursTime) - perBullet(rawTime)) / perBullet(rawTime);
     state.counters["allocs/step"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
@@ -244,22 +253,23 @@ public:
                 return it == run.counters.end() ? 0.0 : static_cast<double>(it->second);
             };
             rows_[std::stoi(run.run_name.args)] = {value("box2d_ns/bullet"), value("ours_ns/bullet"),
-                                                   value("allocs/step")};
+                                                   value("queried_ns/bullet"), value("allocs/step")};
         }
         ConsoleReporter::ReportRuns(runs);
     }
     void printSummary() const {
-        std::printf("\n%8s  %16s  %16s  %9s  %12s\n", "bullets", "Box2D ns/bullet", "ours ns/bullet", "overhead",
-                    "allocs/step");
+        std::printf("\n%8s  %16s  %16s  %9s  %18s  %12s\n", "bullets", "Box2D ns/bullet", "ours ns/bullet", "overhead",
+                    "queried ns/bullet", "allocs/step");
         for (const auto& [bullets, row] : rows_)
-            std::printf("%8d  %16.1f  %16.1f  %8.1f%%  %12.4f\n", bullets, row.raw, row.ours,
-                        100.0 * (row.ours - row.raw) / row.raw, row.allocations);
-        std::printf("(per bullet and step, medians of 3; goal: at most 30%% over Box2D's own step)\n");
+            std::printf("%8d  %16.1f  %16.1f  %8.1f%%  %18.1f  %12.4f\n", bullets, row.raw, row.ours,
+                        100.0 * (row.ours - row.raw) / row.raw, row.queried, row.allocations);
+        std::printf("(per bullet and step, medians of 3; goal: ours at most 30%% over Box2D's own step;\n"
+                    " allocations of both of our loops)\n");
     }
 
 private:
     struct Row {
-        double raw, ours, allocations;
+        double raw, ours, queried, allocations;
     };
     std::map<int, Row> rows_;
 };

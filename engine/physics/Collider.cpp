@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/QueryCollider.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
@@ -44,12 +45,12 @@ void Collider::setLayer(int layer) {
     }
     layer_ = layer;
     layerName_.clear();
-    if (world_ && host_) world_->queueChange(*this, PhysicsWorld::kFilter);
+    if (world_ && host_) world_->layerChanged(*this);
 }
 
 void Collider::setLayer(std::string_view name) {
     layerName_ = std::string(name);
-    if (world_ && host_) world_->queueChange(*this, PhysicsWorld::kFilter);
+    if (world_ && host_) world_->layerChanged(*this);
 }
 
 const std::string& Collider::tag() const { return object().tag(); }

@@ -18,6 +18,7 @@ namespace engine {
 class PhysicsWorld;
 class Rigidbody2D;
 struct PhysicsBody;
+struct QueryCollider;
 
 // Base of the 2D colliders (CircleCollider2D, BoxCollider2D): one shape on a physics body, a
 // trigger or solid, on a collision layer.
@@ -39,6 +40,11 @@ struct PhysicsBody;
 // delivers the exits of every pair it was touching at once, inside its onDisable; it makes new
 // contacts again from the next step after it is enabled. Enabling it in a physics-step hook
 // (fixedUpdate) is in time for that same step: a one-step pulse gets its enters in that step.
+//
+// Path: a trigger on a layer the world queries itself (PhysicsWorld::setQueryLayer, the battle's
+// bullets) has no Box2D fixture and is found by the world's own overlap query; everything else
+// is a Box2D fixture. Both keep this contract alike. A trigger or layer change that moves a live
+// collider from one path to the other ends its contacts at once, as a trigger change does.
 class Collider : public Component {
 public:
     enum class ShapeKind { Circle, Box };
@@ -108,6 +114,8 @@ private:
     int queueSlot_ = -1;           // index in the world's queue of pending changes
     std::uint8_t pending_ = 0;     // PhysicsWorld change bits
     std::unique_ptr<PhysicsBody> ownBody_;  // the static body of a lone collider
+    std::unique_ptr<QueryCollider> query_;  // shape and overlaps while on the query path
+    bool targeted_ = false;  // met by a query collider during this attachment (may be in its overlaps)
     std::vector<Touch> touching_;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/QueryCollider.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
@@ -170,9 +171,11 @@ void PhysicsWorld::setLayersMeet(int a, int b, bool meet) {
     };
     set(masks_[static_cast<std::size_t>(a)], b);
     set(masks_[static_cast<std::size_t>(b)], a);
+    updateQueryMet();
+    // The query path reads the matrix at every step; only fixtures keep a copy.
     for (PhysicsBody* pb : bodies_)
         for (Collider* c : pb->colliders)
-            if (c->layer_ == a || c->layer_ == b) {
+            if (c->fixture_ && (c->layer_ == a || c->layer_ == b)) {
                 b2Filter filter = c->fixture_->GetFilterData();
                 filter.maskBits = filterMask(c->layer_);
                 c->fixture_->SetFilterData(filter);
@@ -183,6 +186,56 @@ void PhysicsWorld::setLayersMeet(int a, int b, bool meet) {
 bool PhysicsWorld::layersMeet(int a, int b) const {
     if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return false;
     return (masks_[static_cast<std::size_t>(a)] >> b) & 1u;
+}
+
+void PhysicsWorld::setQueryLayer(int layer, bool query) {
+    if (layer < 0 || layer >= kLayerCount) {
+        Log::error("PhysicsWorld::setQueryLayer: no layer " + std::to_string(layer));
+        return;
+    }
+    if (isQueryLayer(layer) == query) return;
+    auto flag = static_cast<std::uint16_t>(1u << layer);
+    queryLayers_ = query ? static_cast<std::uint16_t>(queryLayers_ | flag) : static_cast<std::uint16_t>(queryLayers_ & ~flag);
+    updateQueryMet();
+    // Live triggers of the layer change path: they end their contacts now and start again on the
+    // other path from the next step. Collected first: the exits run game code.
+    lost_.clear();
+    for (PhysicsBody* pb : bodies_)
+        for (Collider* c : pb->colliders)
+            if (c->layer_ == layer && onQueryPath(*c) != wantsQuery(*c, layer)) lost_.push_back(c);
+    std::vector<Collider*> moved = std::move(lost_);
+    lost_.clear();
+    for (Collider* c : moved) {
+        colliderStopped(*c);
+        if (c->isActiveAndEnabled()) queueChange(*c, kAttach);
+    }
+}
+
+bool PhysicsWorld::isQueryLayer(int layer) const {
+    if (layer < 0 || layer >= kLayerCount) return false;
+    return (queryLayers_ >> layer) & 1u;
+}
+
+void PhysicsWorld::updateQueryMet() {
+    queryMet_ = 0;
+    for (int l = 0; l < kLayerCount; ++l)
+        if ((queryLayers_ >> l) & 1u) queryMet_ = static_cast<std::uint16_t>(queryMet_ | masks_[static_cast<std::size_t>(l)]);
+}
+
+bool PhysicsWorld::wantsQuery(const Collider& c, int layer) const { return c.isTrigger_ && isQueryLayer(layer); }
+
+bool PhysicsWorld::onQueryPath(const Collider& c) { return c.query_ && c.query_->slot >= 0; }
+
+b2Shape& PhysicsWorld::liveShape(Collider& c) { return c.fixture_ ? *c.fixture_->GetShape() : *c.query_->shape; }
+
+void PhysicsWorld::layerChanged(Collider& c) {
+    int layer = resolveLayer(c);
+    if (onQueryPath(c) != wantsQuery(c, layer)) {
+        colliderStopped(c);
+        queueChange(c, kAttach);
+    } else {
+        queueChange(c, kFilter);
+    }
 }
 
 int PhysicsWorld::resolveLayer(Collider& c) {
@@ -212,11 +265,13 @@ void PhysicsWorld::physicsStep(float fixedDelta) {
     checkRiders();
     applyChanges();
     resyncShapes();
+    findQueryContacts();
 
     recording_ = true;
     world_->Step(fixedDelta, kVelocityIterations, kPositionIterations);
     recording_ = false;
 
+    moveLooseBodies(fixedDelta);
     writeBack();
     deliverEvents();
     stepping_ = false;
@@ -261,7 +316,7 @@ void PhysicsWorld::syncBody(PhysicsBody& pb) {
         for (Collider* c : pb.colliders) {
             if (c->riding_) continue;  // riders are rechecked with their own frames
             c->frame_ = scaling(pb.worldScale);
-            c->shapeInto(*c->fixture_->GetShape(), c->frame_);
+            c->shapeInto(liveShape(*c), c->frame_);
             massChanged |= !c->isTrigger_;
         }
         if (massChanged && pb.body->GetType() == b2_dynamicBody) pb.body->ResetMassData();
@@ -297,12 +352,12 @@ void PhysicsWorld::applyChanges() {
         c->pending_ = 0;
         c->queueSlot_ = -1;
         if (!c->isActiveAndEnabled()) continue;
-        if (!c->fixture_) {
+        if (!c->host_) {
             attach(*c);
             continue;
         }
         if (change & kShape) reshape(*c);
-        if (change & kFilter) {
+        if ((change & kFilter) && c->fixture_) {
             int layer = resolveLayer(*c);
             b2Filter filter;
             filter.categoryBits = static_cast<std::uint16_t>(1u << layer);
@@ -324,6 +379,39 @@ void PhysicsWorld::resyncShapes() {
     resync_.clear();
 }
 
+void PhysicsWorld::refreshLoose(PhysicsBody& pb) {
+    if (!pb.body) return;
+    bool loose = pb.body->GetType() == b2_kinematicBody && !pb.body->GetFixtureList();
+    if (pb.body->IsEnabled() == loose) pb.body->SetEnabled(!loose);
+}
+
+void PhysicsWorld::moveLooseBodies(float h) {
+    // What Box2D's island step does to a kinematic body, in the same float operations: limit the
+    // step's travel and turn, then c += h * v and a += h * w (its centre is its origin).
+    for (PhysicsBody* pb : bodies_) {
+        b2Body* b = pb->body;
+        if (b->IsEnabled() || b->GetType() != b2_kinematicBody) continue;
+        b2Vec2 v = b->GetLinearVelocity();
+        float w = b->GetAngularVelocity();
+        if (v.x == 0.0f && v.y == 0.0f && w == 0.0f) continue;
+        b2Vec2 translation = h * v;
+        if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
+            v *= b2_maxTranslation / translation.Length();
+            b->SetLinearVelocity(v);
+        }
+        float rotation = h * w;
+        if (rotation * rotation > b2_maxRotationSquared) {
+            w *= b2_maxRotation / b2Abs(rotation);
+            b->SetAngularVelocity(w);
+        }
+        b2Vec2 c = b->GetWorldCenter();
+        float a = b->GetAngle();
+        c += h * v;
+        a += h * w;
+        b->SetTransform(c, a);
+    }
+}
+
 void PhysicsWorld::writeBack() {
     for (PhysicsBody* pb : bodies_) {
         if (!pb->rigidbody || pb->rigidbody->type_ == Rigidbody2D::BodyType::Static) continue;
@@ -341,6 +429,186 @@ void PhysicsWorld::writeBack() {
         pb->position = {p.x, p.y};
         pb->angle = angle;
     }
+}
+
+// --- The query path ------------------------------------------------------------------------
+
+namespace {
+
+// Box2D reports a touch for shapes closer than 10 epsilon; a box a little larger than the shape's
+// own keeps every such pair among the candidates.
+constexpr float kQueryPad = 1e-3f;
+// A collider covering more cells than this is not put in the grid; every query looks at it.
+constexpr int kMaxTargetCells = 64;
+
+int cellOf(float v, float inverse) {
+    float c = std::floor(v * inverse);
+    constexpr float kLimit = 1 << 30;
+    return static_cast<int>(std::clamp(c, -kLimit, kLimit));
+}
+
+std::uint32_t cellHash(int x, int y) {
+    return static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
+}
+
+}  // namespace
+
+void PhysicsWorld::findQueryContacts() {
+    if (queries_.empty()) {
+        detached_.clear();
+        return;
+    }
+    std::sort(detached_.begin(), detached_.end());
+    gridTargets();
+    nextOverlaps_.clear();
+    for (Collider* q : queries_) queryOne(*q);
+    overlaps_.swap(nextOverlaps_);  // both keep their storage
+    detached_.clear();
+}
+
+void PhysicsWorld::gridTargets() {
+    // Box2D pairs two bodies only when one is dynamic: with no dynamic query collider, only
+    // dynamic bodies can be met.
+    bool dynamicQuery = false;
+    for (Collider* q : queries_)
+        if (q->host_->body->GetType() == b2_dynamicBody) {
+            dynamicQuery = true;
+            break;
+        }
+    targets_.clear();
+    bigTargets_.clear();
+    float extent = 0.0f;
+    for (PhysicsBody* pb : bodies_) {
+        bool dynamic = pb->body->GetType() == b2_dynamicBody;
+        if (!dynamic && !dynamicQuery) continue;
+        const b2Transform& xf = pb->body->GetTransform();
+        for (Collider* c : pb->colliders) {
+            if (!((queryMet_ >> c->layer_) & 1u)) continue;
+            const b2Shape& shape = liveShape(*c);
+            b2AABB box;
+            shape.ComputeAABB(&box, xf, 0);
+            c->targeted_ = true;
+            targets_.push_back({box.lowerBound.x - kQueryPad, box.lowerBound.y - kQueryPad, box.upperBound.x + kQueryPad,
+                                box.upperBound.y + kQueryPad, c, &shape, &xf, pb, c->serial_, 0, c->layer_, dynamic,
+                                onQueryPath(*c), shape.GetType() == b2Shape::e_polygon});
+            extent += std::max(box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y);
+        }
+    }
+    // Cells about the size of a target: each lies in a few, and a small query looks at few.
+    const auto count = static_cast<std::uint32_t>(targets_.size());
+    cellSize_ = count ? std::max(extent / static_cast<float>(count), 0.05f) : 1.0f;
+    const float inverse = 1.0f / cellSize_;
+    std::uint32_t entries = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const QueryTarget& t = targets_[i];
+        std::int64_t cells = (std::int64_t{cellOf(t.maxX, inverse)} - cellOf(t.minX, inverse) + 1) *
+                             (std::int64_t{cellOf(t.maxY, inverse)} - cellOf(t.minY, inverse) + 1);
+        if (cells > kMaxTargetCells) bigTargets_.push_back(i);
+        else entries += static_cast<std::uint32_t>(cells);
+    }
+    std::uint32_t buckets = 64;
+    while (buckets < 2 * entries) buckets *= 2;
+    bucketMask_ = buckets - 1;
+    cellStart_.assign(buckets + 1, 0);
+    cellEntries_.resize(entries);
+    // Counting sort of (cell, target) by bucket: count, running sums, fill from the back.
+    auto eachCell = [&](const QueryTarget& t, auto&& fn) {
+        const int x1 = cellOf(t.maxX, inverse), y1 = cellOf(t.maxY, inverse);
+        for (int y = cellOf(t.minY, inverse); y <= y1; ++y)
+            for (int x = cellOf(t.minX, inverse); x <= x1; ++x) fn(cellHash(x, y) & bucketMask_);
+    };
+    std::size_t big = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (big < bigTargets_.size() && bigTargets_[big] == i) {
+            ++big;
+            continue;
+        }
+        eachCell(targets_[i], [&](std::uint32_t b) { ++cellStart_[b + 1]; });
+    }
+    for (std::uint32_t b = 0; b < buckets; ++b) cellStart_[b + 1] += cellStart_[b];
+    big = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (big < bigTargets_.size() && bigTargets_[big] == i) {
+            ++big;
+            continue;
+        }
+        // cellStart_[b] serves as the bucket's fill position, then is restored below.
+        eachCell(targets_[i], [&](std::uint32_t b) { cellEntries_[cellStart_[b]++] = i; });
+    }
+    for (std::uint32_t b = buckets; b > 0; --b) cellStart_[b] = cellStart_[b - 1];
+    cellStart_[0] = 0;
+}
+
+void PhysicsWorld::queryOne(Collider& c) {
+    QueryCollider& q = *c.query_;
+    const PhysicsBody* host = c.host_;
+    const b2Transform& xf = host->body->GetTransform();
+    const bool dynamic = host->body->GetType() == b2_dynamicBody;
+    const std::uint16_t mask = filterMask(c.layer_);
+    const bool polygon = q.shape->GetType() == b2Shape::e_polygon;
+    b2AABB box;
+    q.shape->ComputeAABB(&box, xf, 0);
+    const float minX = box.lowerBound.x - kQueryPad, minY = box.lowerBound.y - kQueryPad;
+    const float maxX = box.upperBound.x + kQueryPad, maxY = box.upperBound.y + kQueryPad;
+
+    found_.clear();
+    const std::uint32_t stamp = ++stamp_;
+    auto consider = [&](QueryTarget& t) {
+        if (t.stamp == stamp) return;
+        t.stamp = stamp;
+        if (t.host == host || !((mask >> t.layer) & 1u) || !(dynamic || t.dynamic)) return;
+        if (t.query && t.serial < c.serial_) return;  // the other one's query owns the pair
+        if (t.maxX < minX || t.minX > maxX || t.maxY < minY || t.minY > maxY) return;
+        // Box2D's test, a polygon first against a circle as in its contacts.
+        bool touching = polygon && !t.polygon ? b2TestOverlap(q.shape, 0, t.shape, 0, xf, *t.xf)
+                                              : b2TestOverlap(t.shape, 0, q.shape, 0, *t.xf, xf);
+        if (touching) found_.push_back({t.serial, t.collider});
+    };
+    if (!targets_.empty()) {
+        const float inverse = 1.0f / cellSize_;
+        const int x0 = cellOf(minX, inverse), x1 = cellOf(maxX, inverse);
+        const int y0 = cellOf(minY, inverse), y1 = cellOf(maxY, inverse);
+        const std::int64_t cells = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1);
+        if (cells > static_cast<std::int64_t>(targets_.size())) {
+            for (QueryTarget& t : targets_) consider(t);
+        } else {
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x) {
+                    std::uint32_t b = cellHash(x, y) & bucketMask_;
+                    for (std::uint32_t e = cellStart_[b]; e < cellStart_[b + 1]; ++e) consider(targets_[cellEntries_[e]]);
+                }
+            for (std::uint32_t i : bigTargets_) consider(targets_[i]);
+        }
+    }
+    const Overlap* old = overlaps_.data() + q.first;
+    const std::size_t oldCount = q.count;
+    q.first = static_cast<std::uint32_t>(nextOverlaps_.size());
+    q.count = 0;
+    if (found_.empty() && oldCount == 0) return;
+    std::sort(found_.begin(), found_.end(), [](const Overlap& x, const Overlap& y) { return x.serial < y.serial; });
+
+    // Against the last step: new pairs begin, missing ones end. An entry whose other side was
+    // detached since is dropped unread (its exits were delivered when it stopped); if it is back
+    // and overlapping, its new attachment begins afresh, as a new Box2D fixture would.
+    auto detached = [this](std::uint64_t serial) {
+        return !detached_.empty() && std::binary_search(detached_.begin(), detached_.end(), serial);
+    };
+    std::size_t i = 0, j = 0;
+    while (i < oldCount || j < found_.size()) {
+        if (j == found_.size() || (i < oldCount && old[i].serial < found_[j].serial)) {
+            if (!detached(old[i].serial)) record(c, *old[i].other, false);
+            ++i;
+        } else if (i == oldCount || found_[j].serial < old[i].serial) {
+            record(c, *found_[j].other, true);
+            ++j;
+        } else {
+            if (detached(old[i].serial)) record(c, *found_[j].other, true);
+            ++i;
+            ++j;
+        }
+    }
+    nextOverlaps_.insert(nextOverlaps_.end(), found_.begin(), found_.end());
+    q.count = static_cast<std::uint32_t>(found_.size());
 }
 
 // --- Attaching -----------------------------------------------------------------------------
@@ -378,6 +646,24 @@ void PhysicsWorld::attach(Collider& c) {
     }
     if (!c.riding_ || !riderFrame(c, *host, c.frame_)) c.frame_ = scaling(host->worldScale);
 
+    c.host_ = host;
+    host->colliders.push_back(&c);
+    if (c.riding_) {
+        c.riderSlot_ = static_cast<int>(riders_.size());
+        riders_.push_back(&c);
+    }
+
+    if (wantsQuery(c, layer)) {
+        // No fixture: the world's query finds its overlaps (see the header).
+        if (!c.query_) c.query_ = std::make_unique<QueryCollider>();
+        QueryCollider& q = *c.query_;
+        q.shape = c.shapeKind() == Collider::ShapeKind::Circle ? static_cast<b2Shape*>(&q.circle) : &q.box;
+        c.shapeInto(*q.shape, c.frame_);
+        q.count = 0;
+        q.slot = static_cast<int>(queries_.size());
+        queries_.push_back(&c);
+        return;
+    }
     b2CircleShape circle;
     b2PolygonShape box;
     b2Shape& shape = c.shapeKind() == Collider::ShapeKind::Circle ? static_cast<b2Shape&>(circle) : box;
@@ -392,17 +678,13 @@ void PhysicsWorld::attach(Collider& c) {
     def.filter.maskBits = filterMask(layer);
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
     c.fixture_ = host->body->CreateFixture(&def);
-    c.host_ = host;
-    host->colliders.push_back(&c);
-    if (c.riding_) {
-        c.riderSlot_ = static_cast<int>(riders_.size());
-        riders_.push_back(&c);
-    }
+    refreshLoose(*host);
 }
 
 void PhysicsWorld::reshape(Collider& c) {
     if (c.riding_) riderFrame(c, *c.host_, c.frame_);
-    c.shapeInto(*c.fixture_->GetShape(), c.frame_);
+    c.shapeInto(liveShape(c), c.frame_);
+    if (!c.fixture_) return;  // the query reads the shape as it is
     if (!c.isTrigger_ && c.host_->body->GetType() == b2_dynamicBody) c.host_->body->ResetMassData();
     markForResync(*c.host_);
 }
@@ -416,7 +698,12 @@ void PhysicsWorld::markForResync(PhysicsBody& pb) {
 void PhysicsWorld::detachFixture(Collider& c) {
     if (!c.host_) return;
     PhysicsBody& host = *c.host_;
-    if (c.fixture_ && host.body) host.body->DestroyFixture(c.fixture_);
+    if (c.fixture_ && host.body) {
+        host.body->DestroyFixture(c.fixture_);
+        refreshLoose(host);
+    }
+    dropQuery(c);
+    noteDetached(c);
     c.fixture_ = nullptr;
     c.host_ = nullptr;
     if (auto it = std::find(host.colliders.begin(), host.colliders.end(), &c); it != host.colliders.end())
@@ -426,6 +713,24 @@ void PhysicsWorld::detachFixture(Collider& c) {
         destroyBox2dBody(host);
         unregisterBody(host);
     }
+}
+
+void PhysicsWorld::dropQuery(Collider& c) {
+    if (!onQueryPath(c)) return;
+    QueryCollider& q = *c.query_;
+    auto slot = static_cast<std::size_t>(q.slot);
+    queries_[slot] = queries_.back();
+    queries_[slot]->query_->slot = q.slot;
+    queries_.pop_back();
+    q.slot = -1;
+    q.count = 0;  // its own pairs are gone; exits are the stopping collider's business
+}
+
+void PhysicsWorld::noteDetached(Collider& c) {
+    // It may be in a query collider's overlaps: the next query drops that entry unread.
+    if (!c.targeted_) return;
+    c.targeted_ = false;
+    detached_.push_back(c.serial_);
 }
 
 void PhysicsWorld::dropRider(Collider& c) {
@@ -522,6 +827,7 @@ void PhysicsWorld::startBody(Rigidbody2D& rb) {
     createBox2dBody(pb, box2dType(rb.type_), rb.fixedRotation_);
     pb.body->SetLinearVelocity(b2Vec2(rb.velocity_.x, rb.velocity_.y));
     pb.body->SetAngularVelocity(rb.angularVelocity_ * kDegToRad);
+    refreshLoose(pb);
     registerBody(pb);
     // Colliders of this object that started before it (on a body of their own or a parent's)
     // move onto it. Colliders of its children move when they next start.
@@ -540,6 +846,8 @@ std::vector<Collider*> PhysicsWorld::releaseBody(Rigidbody2D& rb) {
     std::vector<Collider*> colliders = std::move(pb.colliders);
     pb.colliders.clear();
     for (Collider* c : colliders) {
+        dropQuery(*c);
+        noteDetached(*c);
         c->fixture_ = nullptr;
         c->host_ = nullptr;
         dropRider(*c);
@@ -595,7 +903,7 @@ void PhysicsWorld::deliverEvents() {
         if (e.begin) {
             // Stopped meanwhile: it has ended its contacts and starts afresh next step. Or taken
             // again from its pool: the contact belonged to its earlier use.
-            if (!e.a->fixture_ || !e.b->fixture_) continue;
+            if (!e.a->host_ || !e.b->host_) continue;
             if (!sameUse(*e.a, e.generationA, e.bodyGenerationA) || !sameUse(*e.b, e.generationB, e.bodyGenerationB))
                 continue;
             deliverEnter(*e.a, *e.b);
@@ -609,14 +917,18 @@ void PhysicsWorld::deliverEvents() {
 }
 
 void PhysicsWorld::deliverEnter(Collider& a, Collider& b) {
-    if (a.isTouching(b)) return;
+    // Both sides always hold the pair alike: look it up in the shorter list (a zone over a crowd
+    // holds many).
+    if (a.touching_.size() <= b.touching_.size() ? a.isTouching(b) : b.isTouching(a)) return;
     a.touching_.push_back({&b, false});
     b.touching_.push_back({&a, false});
+    ++enters_;
     // Each side is told only while the pair still stands: a handler on the first side may end it.
+    // The pair is normally still the newest of the list.
     auto toldNow = [](Collider& self, const Collider& other) {
-        for (auto& t : self.touching_)
-            if (t.other == &other) {
-                t.told = true;
+        for (auto t = self.touching_.rbegin(); t != self.touching_.rend(); ++t)
+            if (t->other == &other) {
+                t->told = true;
                 return true;
             }
         return false;
@@ -662,6 +974,11 @@ void PhysicsWorld::shutdown() {
     // Whatever is still attached lets go without events (the scene is gone by now).
     for (PhysicsBody* pb : bodies_) {
         for (Collider* c : pb->colliders) {
+            if (c->query_) {
+                c->query_->slot = -1;
+                c->query_->count = 0;
+            }
+            c->targeted_ = false;
             c->fixture_ = nullptr;
             c->host_ = nullptr;
             c->riderSlot_ = -1;
@@ -683,6 +1000,11 @@ void PhysicsWorld::shutdown() {
     queue_.clear();
     resync_.clear();
     events_.clear();
+    queries_.clear();
+    detached_.clear();
+    targets_.clear();
+    overlaps_.clear();
+    nextOverlaps_.clear();
     world_->SetContactListener(nullptr);
     world_ = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
     world_->SetContinuousPhysics(false);

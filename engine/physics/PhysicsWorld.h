@@ -9,7 +9,9 @@
 
 #include "engine/core/Subsystem.h"
 
+class b2Shape;
 class b2World;
+struct b2Transform;
 
 namespace engine {
 
@@ -25,9 +27,11 @@ struct PhysicsBody;
 //   1. bodies whose transform was changed by code are moved there (and colliders rescaled);
 //   2. colliders enabled or changed since the last step get or reshape their fixtures (so a
 //      collider switched on in fixedUpdate takes part in this very step);
-//   3. Box2D steps; its contact listener only records trigger begins and ends;
-//   4. bodies Box2D moved write their pose back into their transforms;
-//   5. the recorded events are delivered, sorted by the colliders' creation serials. An enter
+//   3. the query colliders (below) are tested against what their layers meet;
+//   4. Box2D steps; its contact listener only records trigger begins and ends; then the loose
+//      bodies (below) are moved;
+//   5. bodies that moved write their pose back into their transforms;
+//   6. the recorded events are delivered, sorted by the colliders' creation serials. An enter
 //      is dropped when either collider has stopped meanwhile or either unit changed its
 //      generation (it was pooled and taken again by an earlier callback of the same batch); an
 //      exit is delivered only for a pair whose enter was delivered and that has not ended yet.
@@ -35,6 +39,41 @@ struct PhysicsBody;
 // collider's onDisable (see Collider.h). A unit pool must switch a unit off before it is taken
 // again (as ours does), so the unit's old contacts end then. Box2D is never touched while it
 // steps; game callbacks only run outside of it.
+//
+// Two paths to a contact. Every collider is a Box2D fixture, except the triggers on a query
+// layer (setQueryLayer; the battle makes its bullet layer one): those have no fixture, and the
+// world finds their overlaps itself. Why: Box2D keeps a contact for every pair of fixtures whose
+// boxes overlap and, for each new pair its broad phase finds, walks the whole contact list of
+// one body to see whether the pair is known. A battle has hundreds of standing zones and
+// thousands of bullets over a few hundred fighters, each fighter inside several zones, so that
+// walk grows with the square of the crowd and took most of a crowded frame. Bullets only ever
+// need "which fighters does it overlap now": a uniform grid of the fighters, rebuilt each step,
+// answers that in about constant time per bullet.
+//
+// The query path keeps Box2D's contract to the event: the body of a query collider stays in
+// Box2D (so its velocity still moves it, see loose bodies below), and each step, at the moment Box2D would evaluate its
+// sensor contacts (the start of its step: the poses the previous step left, plus any placing by
+// code, and colliders attached or reshaped since), the world tests the query collider's shape
+// against the Box2D fixtures and query colliders of the layers it meets with Box2D's own
+// b2TestOverlap and compares with the last step: a pair that begins or ends is recorded with
+// Box2D's events and delivered with them in serial order. The same pairs are excluded as in
+// Box2D: two colliders on one body, two bodies neither of which is dynamic, layers that do not
+// meet. Box and circle are passed to the test box first, as Box2D does; for two boxes Box2D's
+// order follows its proxy ids, which this path cannot know, so exactly on the edge of touching
+// (within float rounding) two boxes may be judged apart from Box2D. A pair whose side stops
+// ends at once through onDisable like any other; a resize keeps the pair; a pair the layer
+// matrix no longer allows ends at the next step, as in Box2D.
+//
+// Loose bodies: a kinematic body that carries no fixture (a bullet's, its collider queried) is
+// switched off in Box2D and moved by the world with Box2D's own integration of a kinematic body
+// (the same float operations and speed limits), so it lands exactly where Box2D would put it.
+// Box2D would make each such body an island of its own, and the island step (with its timers)
+// cost more than the bullet's query. It is switched on again as soon as it gets a fixture.
+//
+// What does differ: Box2D solves the solid contacts of pushing fighters in an order that
+// follows its broad phase, and that no longer holds the query colliders, so a crowd of fighters
+// pushing one another rounds to slightly different positions than with bullets as fixtures
+// (given the same poses, both paths report the same events).
 //
 // Continuous collision is off: no body of ours needs it. Box2D's time-of-impact pass only ever
 // stops dynamic bodies at solid static or kinematic ones; sensors (every bullet, zone and
@@ -47,12 +86,15 @@ struct PhysicsBody;
 // the pass again (Box2D's bullet flag on it and the world's continuous physics on).
 //
 // Cost: each step walks the live bodies twice (placement check, write-back) and the colliders
-// that ride on a parent's body once; events and pending changes live in reused lists, so a warm
-// step allocates nothing.
+// that ride on a parent's body once; with query colliders, once more to grid the colliders
+// their layers meet, then each query collider looks up the cells under its box. Events,
+// pending changes, the grid and the overlap lists live in reused storage, so a warm step
+// allocates nothing.
 //
 // Layers: kLayerCount layers, 0 is "Default"; all pairs of layers meet until the game says
-// otherwise. Name them and set the matrix before the colliders start (changing the matrix later
-// re-filters the live fixtures).
+// otherwise. Name them, set the matrix and the query layers before the colliders start
+// (changing the matrix later re-filters the live fixtures; changing a query layer later moves
+// its live triggers to the other path, ending their contacts at once).
 //
 // Components find the world through require(): the engine's PhysicsWorld, added on first use.
 class PhysicsWorld final : public Subsystem {
@@ -79,6 +121,10 @@ public:
     // Symmetric. Out-of-range layers are logged and ignored.
     void setLayersMeet(int a, int b, bool meet);
     bool layersMeet(int a, int b) const;
+    // Triggers on a query layer are found by the world's own overlap query, not by Box2D (see
+    // above). Out-of-range layers are logged and ignored.
+    void setQueryLayer(int layer, bool query);
+    bool isQueryLayer(int layer) const;
 
     // --- Stepping --------------------------------------------------------------------------
     void physicsStep(float fixedDelta) override;
@@ -86,6 +132,9 @@ public:
 
     // Counts for tests and benchmarks.
     std::size_t bodyCount() const { return bodies_.size(); }
+    std::size_t queryColliderCount() const { return queries_.size(); }
+    // Pairs whose enter was delivered since the world started (each pair once, both paths).
+    std::uint64_t enterCount() const { return enters_; }
     b2World& box2d() { return *world_; }
 
 private:
@@ -94,6 +143,27 @@ private:
     class Recorder;
 
     enum Change : std::uint8_t { kAttach = 1, kShape = 2, kFilter = 4 };
+
+    // A pair a query collider owns (see QueryCollider.h).
+    struct Overlap {
+        std::uint64_t serial;  // the other collider's: never reused, so a stale entry is known unread
+        Collider* other;
+    };
+
+    // A collider a query collider may meet this step, with its box (padded) in world axes.
+    struct QueryTarget {
+        float minX, minY, maxX, maxY;
+        Collider* collider;
+        const b2Shape* shape;
+        const b2Transform* xf;
+        const PhysicsBody* host;
+        std::uint64_t serial;
+        std::uint32_t stamp;  // the last query that looked at it
+        int layer;
+        bool dynamic;
+        bool query;     // a query collider itself: the pair belongs to the lower serial
+        bool polygon;
+    };
 
     struct Event {
         Collider* a;  // the lower serial
@@ -117,7 +187,12 @@ private:
     void applyChanges();
     void resyncShapes();
     void writeBack();
+    void moveLooseBodies(float h);
+    void refreshLoose(PhysicsBody& body);
     void deliverEvents();
+    void findQueryContacts();
+    void gridTargets();
+    void queryOne(Collider& q);
 
     // Attachment.
     void attach(Collider& collider);
@@ -126,6 +201,13 @@ private:
     void endContacts(Collider& collider);
     void reshape(Collider& collider);
     void markForResync(PhysicsBody& body);
+    void layerChanged(Collider& collider);
+    bool wantsQuery(const Collider& collider, int layer) const;
+    static bool onQueryPath(const Collider& collider);
+    static b2Shape& liveShape(Collider& collider);
+    void dropQuery(Collider& collider);
+    void noteDetached(Collider& collider);
+    void updateQueryMet();
     void registerBody(PhysicsBody& body);
     void unregisterBody(PhysicsBody& body);
     std::vector<Collider*> releaseBody(Rigidbody2D& rigidbody);
@@ -152,6 +234,22 @@ private:
     std::vector<PhysicsBody*> resync_;
     std::vector<Collider*> lost_;  // riders whose body is no longer above them (scratch)
     std::vector<Event> events_;
+    // The query path.
+    std::uint16_t queryLayers_ = 0;
+    std::uint16_t queryMet_ = 0;  // layers that some query layer meets
+    std::vector<Collider*> queries_;
+    std::vector<std::uint64_t> detached_;  // serials of targeted colliders detached since the last query
+    std::vector<QueryTarget> targets_;
+    std::vector<std::uint32_t> bigTargets_;  // too large for the grid: every query looks at them
+    std::vector<std::uint32_t> cellStart_;   // per hash bucket, into cellEntries_ (one more at the end)
+    std::vector<std::uint32_t> cellEntries_;
+    std::vector<Overlap> found_;     // one query's pairs this step (scratch)
+    std::vector<Overlap> overlaps_;  // every query collider's pairs of the last step, in runs
+    std::vector<Overlap> nextOverlaps_;
+    float cellSize_ = 1.0f;
+    std::uint32_t bucketMask_ = 0;
+    std::uint32_t stamp_ = 0;
+    std::uint64_t enters_ = 0;
     bool stepping_ = false;   // inside physicsStep (guards against a nested step)
     bool recording_ = false;  // inside Box2D's step
     bool shutDown_ = false;

@@ -32,11 +32,26 @@ private:
     std::vector<std::string>* log_;
 };
 
-class PhysicsTest : public ::testing::Test {
+// The two ways the world finds a trigger's contacts (see PhysicsWorld.h): Box2D's fixtures, or
+// the world's own query for triggers on a query layer. The contract is the same on both.
+enum class TriggerPath { Box2d, Query };
+
+inline void useTriggerPath(PhysicsWorld& world, TriggerPath path) {
+    for (int layer = 0; layer < PhysicsWorld::kLayerCount; ++layer)
+        world.setQueryLayer(layer, path == TriggerPath::Query);
+}
+
+inline std::string triggerPathName(const ::testing::TestParamInfo<TriggerPath>& info) {
+    return info.param == TriggerPath::Query ? "Query" : "Box2d";
+}
+
+// Every test of this fixture runs on both paths (instantiated once, in PhysicsWorldTest.cpp).
+class PhysicsTest : public ::testing::TestWithParam<TriggerPath> {
 protected:
     void SetUp() override {
         Log::setEcho(false);
         Log::clearEntries();
+        useTriggerPath(world, GetParam());
     }
 
     // One frame of exactly one fixed step.

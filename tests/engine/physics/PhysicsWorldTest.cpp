@@ -40,7 +40,9 @@ private:
 
 }  // namespace
 
-TEST_F(PhysicsTest, AColliderSwitchedOnInThePhysicsStepHookHitsInThatSameStep) {
+INSTANTIATE_TEST_SUITE_P(Paths, PhysicsTest, ::testing::Values(TriggerPath::Box2d, TriggerPath::Query), triggerPathName);
+
+TEST_P(PhysicsTest, AColliderSwitchedOnInThePhysicsStepHookHitsInThatSameStep) {
     fighter("F", {5, 0});
     Object* arrow = bullet("A", {-5, 0});
     auto* collider = arrow->getComponent<Collider>();
@@ -58,7 +60,7 @@ TEST_F(PhysicsTest, AColliderSwitchedOnInThePhysicsStepHookHitsInThatSameStep) {
     EXPECT_EQ(takeLog(), Events{});
 }
 
-TEST_F(PhysicsTest, EveryWayOfStoppingAColliderDeliversItsExitsAtOnce) {
+TEST_P(PhysicsTest, EveryWayOfStoppingAColliderDeliversItsExitsAtOnce) {
     struct Case {
         const char* name;
         std::function<void(Object& bullet, Object& pool)> stop;
@@ -114,7 +116,7 @@ TEST_F(PhysicsTest, EveryWayOfStoppingAColliderDeliversItsExitsAtOnce) {
     }
 }
 
-TEST_F(PhysicsTest, AGrowingZoneKeepsItsContactsAndMeetsNewOnesAsItReachesThem) {
+TEST_P(PhysicsTest, AGrowingZoneKeepsItsContactsAndMeetsNewOnesAsItReachesThem) {
     fighter("Near", {0.8f, 0});
     fighter("Far", {2.5f, 0});
     Object* zone = bullet("Z", {0, 0}, 0.5f);
@@ -141,7 +143,7 @@ TEST_F(PhysicsTest, AGrowingZoneKeepsItsContactsAndMeetsNewOnesAsItReachesThem) 
     EXPECT_EQ(takeLog(), (Events{"Near-Z", "Z-Near"}));
 }
 
-TEST_F(PhysicsTest, ABeamBoxCoversItsLengthAndTurnsAndFlipsWithItsObject) {
+TEST_P(PhysicsTest, ABeamBoxCoversItsLengthAndTurnsAndFlipsWithItsObject) {
     fighter("Ahead", {3.5f, 0}, 0.3f);
     fighter("Behind", {-1.0f, 0}, 0.3f);
     fighter("Above", {0, 3.5f}, 0.3f);
@@ -163,7 +165,7 @@ TEST_F(PhysicsTest, ABeamBoxCoversItsLengthAndTurnsAndFlipsWithItsObject) {
     EXPECT_EQ(takeLog(), (Events{"Behind+Beam", "Beam+Behind", "Above-Beam", "Beam-Above"}));
 }
 
-TEST_F(PhysicsTest, AContactOfAUnitPooledAndTakenAgainInTheSameBatchIsDropped) {
+TEST_P(PhysicsTest, AContactOfAUnitPooledAndTakenAgainInTheSameBatchIsDropped) {
     Object* pool = Object::create("Pool");
     pool->setActive(false);
     Object* f = fighter("F", {0, 0});
@@ -184,7 +186,7 @@ TEST_F(PhysicsTest, AContactOfAUnitPooledAndTakenAgainInTheSameBatchIsDropped) {
     EXPECT_EQ(takeLog(), (Events{"F+B2", "B2+F"})) << "its new use meets the fighter afresh";
 }
 
-TEST_F(PhysicsTest, ABulletRemovedByItsFirstHitIsNotDeliveredTheSecondFighterOfThatStep) {
+TEST_P(PhysicsTest, ABulletRemovedByItsFirstHitIsNotDeliveredTheSecondFighterOfThatStep) {
     fighter("F1", {-0.3f, 0}, 0.2f);
     fighter("F2", {0.3f, 0}, 0.2f);
     Object* b = bullet("B", {0, 0}, 0.5f);
@@ -195,7 +197,7 @@ TEST_F(PhysicsTest, ABulletRemovedByItsFirstHitIsNotDeliveredTheSecondFighterOfT
     EXPECT_EQ(takeLog(), Events{});
 }
 
-TEST_F(PhysicsTest, APairEndedByTheFirstSideIsNeverToldToTheSecond) {
+TEST_P(PhysicsTest, APairEndedByTheFirstSideIsNeverToldToTheSecond) {
     Object* f = fighter("F", {0, 0});
     Object* b = bullet("B", {0, 0});
     // The fighter's handler (told first: it was created first) removes the bullet.
@@ -208,10 +210,11 @@ namespace {
 
 // Fighters spread so that Box2D finds them in an order unlike their creation order, then one
 // zone over all of them, created before or after them; later the zone is switched off.
-Events deliveryOrder(bool zoneFirst, bool mirrored) {
+Events deliveryOrder(bool zoneFirst, bool mirrored, TriggerPath path) {
     Events log;
     ManualClock clock;
     Engine engine{Engine::Config{&clock, true}};
+    useTriggerPath(PhysicsWorld::require(engine), path);
     auto make = [&](const std::string& name, Vec2 at, Rigidbody2D::BodyType type, float radius, bool trigger) {
         Object* o = Object::create(name);
         o->transform().localPosition = Vec3(at);
@@ -236,8 +239,7 @@ Events deliveryOrder(bool zoneFirst, bool mirrored) {
 
 }  // namespace
 
-TEST(PhysicsOrderTest, EventsComeInCreationOrderWhateverTheLayoutAndAreTheSameEveryRun) {
-    Log::setEcho(false);
+TEST_P(PhysicsTest, EventsComeInCreationOrderWhateverTheLayoutAndAreTheSameEveryRun) {
     for (bool zoneFirst : {false, true}) {
         SCOPED_TRACE(zoneFirst ? "zone created first" : "zone created last");
         Events expected;
@@ -250,14 +252,14 @@ TEST(PhysicsOrderTest, EventsComeInCreationOrderWhateverTheLayoutAndAreTheSameEv
             std::string f = "F" + std::to_string(i);
             expected.insert(expected.end(), {"Z-" + f, f + "-Z"});
         }
-        Events first = deliveryOrder(zoneFirst, false);
+        Events first = deliveryOrder(zoneFirst, false, GetParam());
         EXPECT_EQ(first, expected);
-        EXPECT_EQ(deliveryOrder(zoneFirst, true), expected);
-        EXPECT_EQ(deliveryOrder(zoneFirst, false), first);
+        EXPECT_EQ(deliveryOrder(zoneFirst, true, GetParam()), expected);
+        EXPECT_EQ(deliveryOrder(zoneFirst, false, GetParam()), first);
     }
 }
 
-TEST_F(PhysicsTest, TheLayerMatrixDecidesWhichCollidersMeet) {
+TEST_P(PhysicsTest, TheLayerMatrixDecidesWhichCollidersMeet) {
     enum { kFighter = 1, kBullet = 2, kPickup = 3, kCollect = 4 };
     ASSERT_EQ(world.nameLayer(kFighter, "fighter"), PhysicsWorld::LayerNameResult::Ok);
     for (int a = 0; a <= kCollect; ++a)
@@ -303,7 +305,7 @@ TEST_F(PhysicsTest, TheLayerMatrixDecidesWhichCollidersMeet) {
     EXPECT_EQ(takeLog(), (Events{"Collect-Shot", "Shot-Collect"}));
 }
 
-TEST_F(PhysicsTest, LayerNamingRefusesBadRequests) {
+TEST_P(PhysicsTest, LayerNamingRefusesBadRequests) {
     EXPECT_EQ(world.nameLayer(3, "bullet"), PhysicsWorld::LayerNameResult::Ok);
     EXPECT_EQ(world.nameLayer(4, "bullet"), PhysicsWorld::LayerNameResult::NameInUse);
     EXPECT_EQ(world.nameLayer(PhysicsWorld::kLayerCount, "x"), PhysicsWorld::LayerNameResult::IndexOutOfRange);

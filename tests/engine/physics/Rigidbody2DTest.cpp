@@ -10,7 +10,7 @@
 using namespace engine;
 using namespace physics_test;
 
-TEST_F(PhysicsTest, AVelocityDrivenBodyWritesItsPoseBackUnderItsParent) {
+TEST_P(PhysicsTest, AVelocityDrivenBodyWritesItsPoseBackUnderItsParent) {
     Object* parent = Object::create("Root");
     parent->transform().localPosition = {10, 0, 0};
     parent->transform().localScale = {2, 2, 1};
@@ -41,7 +41,7 @@ TEST_F(PhysicsTest, AVelocityDrivenBodyWritesItsPoseBackUnderItsParent) {
     EXPECT_EQ(rb->velocity(), (Vec2{0, -1}));
 }
 
-TEST_F(PhysicsTest, BodiesMovedByCodeOrByTheirParentAreMovedBeforeTheStep) {
+TEST_P(PhysicsTest, BodiesMovedByCodeOrByTheirParentAreMovedBeforeTheStep) {
     fighter("F", {0, 2});
     Object* ring = Object::create("Ring");
     Object* blade = bullet("Blade", {0, 0});
@@ -65,7 +65,7 @@ TEST_F(PhysicsTest, BodiesMovedByCodeOrByTheirParentAreMovedBeforeTheStep) {
     EXPECT_NEAR(blade->transform().position().x, -5 + 0.02f, 1e-4f);
 }
 
-TEST_F(PhysicsTest, AChildColliderRidesOnItsParentsBodyAndFlipsWithIt) {
+TEST_P(PhysicsTest, AChildColliderRidesOnItsParentsBodyAndFlipsWithIt) {
     Object* hero = body("Hero", {0, 0}, Rigidbody2D::BodyType::Dynamic);
     Object* collect = Object::create("Collect", hero);
     collect->transform().localPosition = {1, 0, 0};
@@ -95,7 +95,7 @@ TEST_F(PhysicsTest, AChildColliderRidesOnItsParentsBodyAndFlipsWithIt) {
     EXPECT_NEAR(collect->transform().position().x, -2.0f, 1e-4f);
 }
 
-TEST_F(PhysicsTest, ALoneColliderGetsAStaticBodyPlacedFromItsTransform) {
+TEST_P(PhysicsTest, ALoneColliderGetsAStaticBodyPlacedFromItsTransform) {
     fighter("F", {3, 0});
     Object* zone = Object::create("Zone");
     zone->addComponent<Probe>(log);
@@ -116,7 +116,7 @@ TEST_F(PhysicsTest, ALoneColliderGetsAStaticBodyPlacedFromItsTransform) {
     EXPECT_EQ(zone->getComponent<Collider>()->attachedRigidbody(), rb);
 }
 
-TEST_F(PhysicsTest, TemplatesSetUpBodiesAndColliders) {
+TEST_P(PhysicsTest, TemplatesSetUpBodiesAndColliders) {
     ComponentRegistry registry;
     registerEngineComponents(registry);
     Template::setRegistry(&registry);
