@@ -32,8 +32,9 @@ enum class ETriggerKind : int { lend = 1, takeBack = 2 };
 
 void BulletUnit::onCreate(const BaseDataPtr& payload) {
     BaseUnit::onCreate(payload);
-    body = object().getComponent<engine::Rigidbody2D>();
-    coder = object().getComponent<engine::Collider>();
+    // The template's body and collider, found at the first take.
+    if (!body) body = object().getComponent<engine::Rigidbody2D>();
+    if (!coder) coder = object().getComponent<engine::Collider>();
     clearHits();
     // Every launch starts with the collider on; the kinds that pulse it switch it off.
     setColliderOn(true);

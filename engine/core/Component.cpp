@@ -7,10 +7,6 @@ namespace engine {
 
 Component::~Component() = default;
 
-Engine& Component::engine() const { return object_->engine(); }
-
-Time& Component::time() const { return object_->engine().time(); }
-
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

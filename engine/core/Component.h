@@ -32,8 +32,10 @@ public:
 
     Object& object() const { return *object_; }
     Object* objectPtr() const { return object_; }
-    Engine& engine() const;
-    Time& time() const;
+    // The engine and clock of the object's scene, kept on the component: per-frame hooks ask for
+    // the clock all the time.
+    Engine& engine() const { return *engine_; }
+    Time& time() const { return *time_; }
 
     // A disabled component gets no hooks (its object may still be active).
     bool enabled() const { return enabled_; }
@@ -94,18 +96,22 @@ private:
     friend class Object;
     friend class Engine;
 
-    Object* object_ = nullptr;
+    // What switching the component on and off reads and writes comes first, beside the
+    // lifetime flag, so that it takes one cache line.
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
     bool enabledHookDone_ = false;  // onEnable ran and onDisable has not yet
     bool active_ = false;           // getting hooks from the engine
+    enum : std::uint8_t { kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4 };
+    std::uint8_t noHooks_ = 0;  // hooks found not overridden (see update)
     // Places in the engine's hook lists (pending start, fixed step, frame, end of frame); -1
     // when not in one.
     int hookSlot_[4] = {-1, -1, -1, -1};
-    enum : std::uint8_t { kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4 };
-    std::uint8_t noHooks_ = 0;  // hooks found not overridden (see update)
     int routineCount_ = 0;
+    Object* object_ = nullptr;
+    Engine* engine_ = nullptr;
+    Time* time_ = nullptr;
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }

@@ -11,6 +11,13 @@ namespace {
 
 Engine* g_current = nullptr;
 
+// Runs one hook of a component under the failure guard; the component's name is asked for only
+// when the hook failed, since the hooks run thousands of times a frame.
+template <class F>
+void guardedHook(const Component& c, F&& f) {
+    guardedNamed([&c] { return std::string(c.typeName()); }, std::forward<F>(f));
+}
+
 }  // namespace
 
 Engine::Engine() : Engine(Config{}) {}
@@ -24,6 +31,7 @@ Engine::Engine(Config config)
     Log::setMainThread(std::this_thread::get_id());
     sceneRoot_ = std::unique_ptr<Object>(new Object("<scene>", this));
     sceneRoot_->inScene_ = true;
+    sceneRoot_->isSceneRoot_ = true;
     sceneRoot_->activeInHierarchy_ = true;
 }
 
@@ -142,7 +150,7 @@ void Engine::runHook(Hook hook, std::uint8_t notOverridden, Call call) {
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = items[i];
         if (!c || !c->started_) continue;
-        guarded(c->typeName(), [&] { call(c); });
+        guardedHook(*c, [&] { call(c); });
         if ((c->noHooks_ & notOverridden) && c->hookSlot_[hook] == static_cast<int>(i)) unlistHook(*c, hook);
     }
 }
@@ -156,7 +164,7 @@ void Engine::runStartHooks() {
         unlistHook(*c, kStartHook);
         if (c->started_) continue;
         c->started_ = true;
-        guarded(c->typeName(), [c] { c->start(); });
+        guardedHook(*c, [c] { c->start(); });
     }
 }
 
@@ -235,7 +243,7 @@ void Engine::activate(Component& c) {
     if (!(c.noHooks_ & Component::kNoLateUpdate)) listHook(c, kLateHook);
     if (!c.enabledHookDone_) {
         c.enabledHookDone_ = true;
-        guarded(c.typeName(), [&c] { c.onEnable(); });
+        guardedHook(c, [&c] { c.onEnable(); });
     }
 }
 
@@ -247,14 +255,16 @@ void Engine::deactivate(Component& c) {
     stopRoutinesOf(c);
     if (c.enabledHookDone_) {
         c.enabledHookDone_ = false;
-        guarded(c.typeName(), [&c] { c.onDisable(); });
+        guardedHook(c, [&c] { c.onDisable(); });
     }
 }
 
 void Engine::compactActive() {
+    // As with children: a list is closed up once its holes are a quarter of it, so a long list
+    // (every effect's per-frame hook) that loses a few entries a frame is not rewritten each frame.
     for (int h = 0; h < kHookCount; ++h) {
         HookList& list = hooks_[h];
-        if (list.holes == 0) continue;
+        if (list.holes == 0 || list.holes * 4 < list.items.size()) continue;
         std::size_t out = 0;
         for (Component* c : list.items) {
             if (!c) continue;
@@ -273,12 +283,22 @@ void Engine::queueChildCompaction(Object& parent) {
 }
 
 void Engine::compactChildren() {
-    for (auto& ref : holed_)
-        if (Object* o = ref.get()) {
-            o->compactQueued_ = false;
-            o->compactChildren();
+    // A parent is compacted once its holes come to a quarter of its slots: a parent of thousands
+    // (the pools' holders, the floating numbers' root) that loses a few children a frame is then
+    // walked every few dozen frames, not every frame. Walks skip the holes meanwhile.
+    std::size_t kept = 0;
+    for (auto& ref : holed_) {
+        Object* o = ref.get();
+        if (!o) continue;
+        if (o->childHoles_ > 0 && static_cast<std::size_t>(o->childHoles_) * 4 < o->children_.size()) {
+            if (&holed_[kept] != &ref) holed_[kept] = std::move(ref);
+            ++kept;
+            continue;
         }
-    holed_.clear();
+        o->compactQueued_ = false;
+        o->compactChildren();
+    }
+    holed_.resize(kept);
 }
 
 std::size_t Engine::activeComponentCount() const { return activeCount_; }
@@ -296,7 +316,7 @@ void Engine::flushDestroyed() {
                 Object* o = stack.back();
                 stack.pop_back();
                 for (auto& c : o->components_)
-                    guarded(c->typeName(), [&c] { c->onDestroy(); });
+                    guardedHook(*c, [&c] { c->onDestroy(); });
                 for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
                     if (*it) stack.push_back(it->get());
             }

@@ -124,7 +124,7 @@ private:
     void runPhysics();
     // The hook lists, each in activation order: the components waiting for their first-frame
     // hook, and those that override the fixed-step, per-frame and end-of-frame hooks. Leaving a
-    // list leaves a hole (null), closed at the end of the frame.
+    // list leaves a hole (null), closed at the end of a frame (see compactActive).
     enum Hook { kStartHook = 0, kFixedHook = 1, kUpdateHook = 2, kLateHook = 3, kHookCount = 4 };
     struct HookList {
         std::vector<Component*> items;
@@ -149,7 +149,7 @@ private:
     std::unique_ptr<Object> sceneRoot_;
     HookList hooks_[kHookCount];
     std::size_t activeCount_ = 0;
-    std::vector<Ref<Object>> holed_;  // parents with holes among their children, closed at frame end
+    std::vector<Ref<Object>> holed_;  // parents with holes among their children (see compactChildren)
     std::vector<Routine> routines_;
     RoutineId nextRoutineId_ = 1;
     std::vector<std::unique_ptr<Object>> graveyard_;

@@ -29,11 +29,6 @@ std::unique_ptr<Object> Object::createDetached(std::string name) {
     return std::unique_ptr<Object>(new Object(std::move(name), &Engine::instance()));
 }
 
-Object* Object::parent() const {
-    if (!parent_ || parent_ == engine_->sceneRoot_.get()) return nullptr;
-    return parent_;
-}
-
 Object* Object::child(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
     compactChildren();
@@ -143,9 +138,16 @@ void Object::setParent(Object* newParent, bool keepWorld) {
         Log::error("setParent: '" + name_ + "' is a detached root; use Engine::adopt to place it");
         return;
     }
-    Vec3 worldPos = transform_.position();
-    float worldRot = transform_.rotation();
-    Vec3 worldScale = transform_.lossyScale();
+    // Between two parents that both sit at the world's origin unturned and unscaled (the pools'
+    // holders and the battle's root), the world placement is the local one: nothing to recompute.
+    if (keepWorld && placesAsWorld(parent_) && placesAsWorld(target)) keepWorld = false;
+    Vec3 worldPos, worldScale;
+    float worldRot = 0.0f;
+    if (keepWorld) {
+        worldPos = transform_.position();
+        worldRot = transform_.rotation();
+        worldScale = transform_.lossyScale();
+    }
 
     auto self = detachFromParent();
     parent_ = target;
@@ -162,6 +164,17 @@ void Object::setParent(Object* newParent, bool keepWorld) {
     target->insertChild(std::move(self), target->childCount());
 }
 
+bool Object::placesAsWorld(const Object* parent) const {
+    const Object* top = engine_->sceneRoot_.get();
+    for (const Object* p = parent; p && p != top; p = p->parent_) {
+        const Transform& t = p->transform_;
+        if (t.localPosition.x != 0.0f || t.localPosition.y != 0.0f || t.localPosition.z != 0.0f ||
+            t.localRotation != 0.0f || t.localScale.x != 1.0f || t.localScale.y != 1.0f || t.localScale.z != 1.0f)
+            return false;
+    }
+    return true;
+}
+
 void Object::setActive(bool active) {
     if (activeSelf_ == active || !alive()) return;
     activeSelf_ = active;
@@ -173,41 +186,53 @@ void Object::refreshActivity() {
     bool should = alive() && inScene_ && activeSelf_ && parentActive;
     if (should == activeInHierarchy_) return;
     activeInHierarchy_ = should;
-    Ref<Object> self(this);
+    // The components and children lie apart in memory: ask for the first few at once rather
+    // than waiting for each in turn.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < components_.size() && i < kAhead; ++i) __builtin_prefetch(components_[i].get());
+    for (std::size_t i = 0; i < children_.size() && i < kAhead; ++i)
+        if (const Object* o = children_[i].get()) {
+            __builtin_prefetch(o);
+            __builtin_prefetch(reinterpret_cast<const char*>(o) + 64);
+        }
+    // Hooks run only for objects of the live scene, and those are freed at the end of the frame
+    // at the earliest: a hook that destroys this object leaves it readable, and alive() tells.
     // Index loops: a hook may add components or children while we walk.
-    for (std::size_t i = 0; i < components_.size() && self; ++i) {
+    for (std::size_t i = 0; i < components_.size() && alive(); ++i) {
         Component& c = *components_[i];
         if (!c.alive()) continue;
         if (should && c.enabled_ && c.created_) engine_->activate(c);
         else if (!should) engine_->deactivate(c);
     }
-    for (std::size_t i = 0; i < children_.size() && self && activeInHierarchy_ == should; ++i)
+    for (std::size_t i = 0; i < children_.size() && alive() && activeInHierarchy_ == should; ++i)
         if (Object* child = children_[i].get()) child->refreshActivity();
 }
 
 void Object::setInScene(bool inScene) {
     inScene_ = inScene;
     if (!inScene) return;
-    Ref<Object> self(this);
-    for (std::size_t i = 0; i < components_.size() && self; ++i) {
+    // As above: the object outlives a creation hook that destroys it until the frame ends.
+    for (std::size_t i = 0; i < components_.size() && alive(); ++i) {
         Component& c = *components_[i];
         if (c.created_ || !c.alive()) continue;
         c.created_ = true;
-        guarded(c.typeName(), [&] { c.onCreate(); });
+        guardedNamed([&c] { return std::string(c.typeName()); }, [&c] { c.onCreate(); });
     }
-    for (std::size_t i = 0; i < children_.size() && self; ++i)
+    for (std::size_t i = 0; i < children_.size() && alive(); ++i)
         if (Object* child = children_[i].get(); child && !child->inScene_) child->setInScene(true);
 }
 
 Component* Object::attachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->object_ = this;
+    raw->engine_ = engine_;
+    raw->time_ = &engine_->time();
     components_.push_back(std::move(component));
     if (inScene_) {
-        Ref<Component> guard(raw);
         raw->created_ = true;
-        guarded(raw->typeName(), [&] { raw->onCreate(); });
-        if (guard && activeInHierarchy_ && raw->enabled_) engine_->activate(*raw);
+        guardedNamed([raw] { return std::string(raw->typeName()); }, [raw] { raw->onCreate(); });
+        // The component stays readable until the frame ends even when its hook destroyed it.
+        if (raw->alive() && activeInHierarchy_ && raw->enabled_) engine_->activate(*raw);
     }
     return raw;
 }

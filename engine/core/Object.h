@@ -42,7 +42,7 @@ public:
     void setActive(bool active);
 
     // Null at the top of the scene and for a detached root.
-    Object* parent() const;
+    Object* parent() const { return parent_ && !parent_->isSceneRoot_ ? parent_ : nullptr; }
     int childCount() const { return static_cast<int>(children_.size()) - childHoles_; }
     Object* child(int index) const;
     // Children in sibling order (inactive ones included).
@@ -149,6 +149,9 @@ private:
     }
 
     std::unique_ptr<Object> detachFromParent();
+    // Whether everything from `parent` up to the top leaves a child's placement as it is (no
+    // offset, turn or scale), so the child's local placement is its world one.
+    bool placesAsWorld(const Object* parent) const;
     void insertChild(std::unique_ptr<Object> child, int index);
     // Closes the holes detaching left in children_ (keeping the order) and renumbers the slots.
     void compactChildren() const;
@@ -157,21 +160,24 @@ private:
     void setInScene(bool inScene);
     void markSubtreeDead();
 
+    // What a switch on or off walks comes first (the flags, the parent, the children and the
+    // components), so that it takes as few cache lines as it can.
     Engine* engine_;
-    std::string name_;
-    std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool inScene_ = false;
+    bool isSceneRoot_ = false;  // the engine's holder of the top-level objects
+    bool compactQueued_ = false;
     Object* parent_ = nullptr;
     // In sibling order. A detached child leaves a null hole at its slot, so detaching is not a
-    // search or a shift; the holes are closed at the end of the frame, or before anything asks
-    // for a position. Walks over children_ skip the holes.
+    // search or a shift; the holes are closed at the end of a frame once they are a quarter of
+    // the slots, or before anything asks for a position. Walks over children_ skip the holes.
     mutable std::vector<std::unique_ptr<Object>> children_;
     mutable int childHoles_ = 0;
     mutable int slot_ = -1;  // this object's index in its parent's children_
-    bool compactQueued_ = false;
     std::vector<std::unique_ptr<Component>> components_;
+    std::string name_;
+    std::string tag_ = "Untagged";
     Transform transform_{*this};
     std::uint32_t generation_ = 0;
 };

@@ -28,14 +28,20 @@ public:
     virtual ~Lifetime() { token_->alive = false; }
 
     // False from the moment the target is destroyed, even before its memory is freed.
-    bool alive() const { return token_->alive; }
+    bool alive() const { return alive_; }
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
 
 protected:
-    void markDead() { token_->alive = false; }
+    void markDead() {
+        alive_ = false;
+        token_->alive = false;
+    }
 
 private:
     std::shared_ptr<LifeToken> token_;
+    // The token's flag, kept beside the target too: the hooks ask it of every component they
+    // pass, and the token lives in a block of its own.
+    bool alive_ = true;
 };
 
 // A handle that reads as null once its target is destroyed. Use it for every reference that may

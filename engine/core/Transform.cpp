@@ -41,8 +41,9 @@ Affine2 Affine2::inverse() const {
 
 Affine2 Affine2::compose(Vec3 position, float rotationDeg, Vec3 scale) {
     float rad = rotationDeg * kDegToRad;
-    float cs = std::cos(rad);
-    float sn = std::sin(rad);
+    // Most objects are not turned: cos 0 is 1 and sin of a (signed) zero is that zero.
+    float cs = rad == 0.0f ? 1.0f : std::cos(rad);
+    float sn = rad == 0.0f ? rad : std::sin(rad);
     Affine2 m;
     m.a = cs * scale.x;
     m.b = sn * scale.x;

@@ -176,6 +176,86 @@ TEST_F(EngineTest, ReparentingKeepsWorldOrLocalPlacement) {
     EXPECT_EQ(engine.find("a/c"), c);
 }
 
+TEST_F(EngineTest, ChildrenAndHookListsKeepTheirOrderWhileLeaversLeaveGapsAcrossFrames) {
+    // A crowd under one parent that loses and regains a few members a frame, like a pool holder:
+    // the order of the children and of the per-frame hooks stays that of arrival throughout.
+    Object* crowd = Object::create("crowd");
+    Object* away = Object::create("away");
+    std::vector<Object*> expected;
+    for (int i = 0; i < 40; ++i) {
+        Object* o = Object::create("m" + std::to_string(i), crowd);
+        o->addComponent<Recorder>(o->name());
+        expected.push_back(o);
+    }
+    engine.frame(0.001f);
+    for (int round = 0; round < 12; ++round) {
+        // Two leave from the middle, one comes back at the end (it was the first to leave).
+        for (int k = 0; k < 2; ++k) {
+            Object* leaver = expected[static_cast<std::size_t>(3 + round % 5)];
+            leaver->setParent(away, false);
+            leaver->setActive(false);
+            std::erase(expected, leaver);
+        }
+        if (round % 2 == 1) {
+            Object* back = away->child(0);
+            back->setParent(crowd, false);
+            back->setActive(true);
+            expected.push_back(back);
+        }
+        g_trace.clear();
+        engine.frame(0.001f);
+        std::vector<std::string> updates;
+        for (const auto& line : g_trace)
+            if (line.ends_with(".update")) updates.push_back(line.substr(0, line.size() - 7));
+        std::vector<std::string> names;
+        for (Object* o : expected) names.push_back(o->name());
+        ASSERT_EQ(crowd->children(), expected) << "round " << round;
+        ASSERT_EQ(updates, names) << "round " << round;
+        ASSERT_EQ(crowd->childCount(), static_cast<int>(expected.size()));
+        if (round % 4 != 3) continue;  // asking for positions closes the gaps at once
+        for (int i = 0; i < crowd->childCount(); i += 7) {
+            EXPECT_EQ(crowd->child(i), expected[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(expected[static_cast<std::size_t>(i)]->siblingIndex(), i);
+        }
+    }
+}
+
+TEST_F(EngineTest, AnEnableHookThatDestroysItsObjectEndsTheSwitchOn) {
+    struct Destroyer : Component {
+        void onEnable() override {
+            g_trace.push_back("destroyer.enable");
+            object().destroy();
+        }
+        void onDisable() override { g_trace.push_back("destroyer.disable"); }
+    };
+    Object* o = Object::create("o");
+    o->setActive(false);
+    o->addComponent<Destroyer>();
+    o->addComponent<Recorder>("after");
+    Object::create("child", o)->addComponent<Recorder>("child");
+    o->setActive(true);
+    engine.frame(0.001f);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"after.create", "child.create", "destroyer.enable",
+                                                 "destroyer.disable", "after.destroy", "child.destroy"}));
+}
+
+TEST_F(EngineTest, ReparentingBetweenUnplacedParentsKeepsTheLocalPlacementExactly) {
+    Object* from = Object::create("from");
+    Object* to = Object::create("to", Object::create("top"));
+    Object* o = Object::create("o", from);
+    o->transform().localPosition = {1.5f, -2.25f, 3.0f};
+    o->transform().localRotation = 33.0f;
+    o->transform().localScale = {-1.0f, 0.5f, 1.0f};
+    o->setParent(to, true);
+    EXPECT_EQ(o->transform().localPosition, (Vec3{1.5f, -2.25f, 3.0f}));
+    EXPECT_EQ(o->transform().localRotation, 33.0f);
+    EXPECT_EQ(o->transform().localScale, (Vec3{-1.0f, 0.5f, 1.0f}));
+    // Once a parent is turned the world placement is kept instead.
+    to->transform().localRotation = 90.0f;
+    o->setParent(from, true);
+    EXPECT_NEAR(o->transform().localRotation, 123.0f, 1e-4f);
+}
+
 TEST_F(EngineTest, PostedCallsRunOnTheMainThreadAtTheStartOfALaterFrame) {
     int ran = 0;
     std::thread([&] { engine.post([&] { ++ran; }); }).join();
