@@ -61,8 +61,8 @@ private:
     static auto sampleKeys(const std::vector<Key>& keys, float time, std::uint16_t& hint, Lerp lerp);
 };
 
-// Here rather than in the source: thousands of animations sample every frame.
-
+// Sampling is here rather than in the source: thousands of animations sample every frame.
+//
 // Before the first key its value, after the last key the last value, else between the last key
 // at or before `time` and the next one. The search walks on from `hint`, where the last one
 // ended: a frame later it is mostly the same pair or the next.
