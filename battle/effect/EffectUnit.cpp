@@ -12,21 +12,25 @@ void EffectUnit::onInit(const BaseDataPtr& payload) {
     PayloadPool<EffectData>::giveBack(data);  // the record of the earlier use
     data = std::dynamic_pointer_cast<EffectData>(payload);
     nowLifeTime = 0.0f;
+    // What each frame needs, read once here (thousands of effects may be on the field).
+    follows_ = data && data->tableData && data->tableData->isFollow;
+    // A row that does not exist is a design-data gap: such an effect shows for one frame.
+    lifeTime_ = data && data->tableData ? data->tableData->lifeTime : 0.0f;
+    clock_ = data ? &time() : nullptr;
     if (!data) return;
     auto& t = object().transform();
     t.setPosition(data->pos);
     t.localScale = {data->scale, data->scale, 1.0f};
 }
 
-bool EffectUnit::following() const { return data && data->tableData && data->tableData->isFollow && data->ownUnit; }
+bool EffectUnit::following() const { return follows_ && data && data->ownUnit; }
 
 void EffectUnit::update() {
-    if (!data) return;
-    if (following()) object().transform().setPosition(data->ownUnit->object().transform().position());
-    nowLifeTime += time().deltaTime();
-    // A row that does not exist is a design-data gap: such an effect shows for one frame.
-    const float lifeTime = data->tableData ? data->tableData->lifeTime : 0.0f;
-    if (nowLifeTime >= lifeTime) leave();
+    if (!clock_) return;  // no record
+    if (follows_ && data)
+        if (BaseUnit* owner = data->ownUnit.get()) object().transform().setPosition(owner->object().transform().position());
+    nowLifeTime += clock_->deltaTime();
+    if (nowLifeTime >= lifeTime_) leave();
 }
 
 void EffectUnit::leave() {

@@ -5,6 +5,10 @@
 #include "app/unit/BaseUnit.h"
 #include "data/player/EffectData.h"
 
+namespace engine {
+class Time;
+}
+
 // A short-lived visual of the battlefield ("effect_" + TEffect id): a hit flash, a blast, a
 // ring, the heal glow. It stands where it was placed at its scale, stays on the unit it belongs
 // to only when its row says so (the heal glow on the hero), and leaves at its row's lifetime,
@@ -26,4 +30,9 @@ public:
 
 private:
     void leave();
+
+    // From the row at onInit: whether it follows its unit, and how long it shows.
+    bool follows_ = false;
+    float lifeTime_ = 0.0f;
+    const engine::Time* clock_ = nullptr;  // the engine's time; null while it has no record
 };

@@ -5,13 +5,11 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "engine/anim/AnimationStep.h"
 #include "engine/anim/TweenSystem.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Widget.h"
 
 namespace engine {
 namespace {
@@ -51,8 +49,19 @@ void Animation::addClip(AnimationClip clip) {
 }
 
 void Animation::refreshPlaying() {
-    playingClip_ = playing_ >= 0 ? clips_[static_cast<std::size_t>(playing_)].get() : nullptr;
+    ClipPlayback& p = playback();
+    p.clip = playing_ >= 0 ? clips_[static_cast<std::size_t>(playing_)].get() : nullptr;
+    std::fill(std::begin(p.keys), std::end(p.keys), std::uint16_t{0});
 }
+
+ClipPlayback& Animation::playback() {
+    if (ClipPlayback* registered = animatorId() >= 0 ? tweens_->playbackOf(*this) : nullptr) return *registered;
+    return ownPlayback_;
+}
+
+const ClipPlayback& Animation::playback() const { return const_cast<Animation*>(this)->playback(); }
+
+float Animation::time() const { return playback().time; }
 
 const AnimationClip* Animation::clip(std::string_view name) const {
     for (const auto& c : clips_)
@@ -72,11 +81,12 @@ bool Animation::play(std::string_view name) {
     for (std::size_t i = 0; i < clips_.size(); ++i) {
         if (clips_[i]->name != name) continue;
         playing_ = static_cast<int>(i);
-        playingClip_ = clips_[i].get();
-        transform_ = &object().transform();
-        time_ = 0.0f;
-        groupFound_ = false;
-        apply(*clips_[i], 0.0f);
+        ClipPlayback& p = playback();
+        p = ClipPlayback{};
+        p.clip = clips_[i].get();
+        p.transform = &object().transform();
+        p.alphaLine = p.transform;
+        apply(0.0f);
         return true;
     }
     Log::error("Animation on '" + (objectPtr() ? object().path() : std::string("?")) + "': no clip '" +
@@ -86,15 +96,16 @@ bool Animation::play(std::string_view name) {
 
 void Animation::stop() {
     playing_ = -1;
-    playingClip_ = nullptr;
-    time_ = 0.0f;
+    ClipPlayback& p = playback();
+    p.clip = nullptr;
+    p.time = 0.0f;
 }
 
 bool Animation::finish() {
     if (playing_ < 0) return false;
     // The end method may change the clips (or play another one): hold this one while it runs.
     const std::shared_ptr<const AnimationClip> c = clips_[static_cast<std::size_t>(playing_)];
-    apply(*c, c->duration);
+    apply(c->duration);
     stop();
     sendEnd(*c);
     return true;
@@ -107,60 +118,64 @@ std::string_view Animation::currentClip() const {
 }
 
 void Animation::advance(float scaledDelta, float unscaledDelta) {
-    // Only advanced while registered, that is from onEnable to onDisable: active and enabled.
-    if (!playingClip_) return;
-    const int index = playing_;
-    const AnimationClip& c = *playingClip_;
-    time_ += c.clock == TimeMode::Scaled ? scaledDelta : unscaledDelta;
-    if (time_ < c.duration) {
-        apply(c, time_);
-        return;
-    }
+    // The TweenSystem runs the same step itself for the animations registered with it.
+    ClipPlayback& p = playback();
+    if (!p.clip || step(p, *this, scaledDelta, unscaledDelta)) return;
+    reachEnd();
+}
+
+void Animation::reachEnd() {
+    const AnimationClip& c = *playback().clip;
     if (!c.loop || c.duration <= 0.0f) {
         finish();
         return;
     }
-    time_ = std::fmod(time_, c.duration);
-    apply(c, time_);
-    const std::shared_ptr<const AnimationClip> ended = clips_[static_cast<std::size_t>(index)];
+    ClipPlayback& p = playback();
+    p.time = std::fmod(p.time, c.duration);
+    apply(p.time);
+    const std::shared_ptr<const AnimationClip> ended = clips_[static_cast<std::size_t>(playing_)];
     sendEnd(*ended);
 }
 
-void Animation::apply(const AnimationClip& c, float t) {
-    Transform& tr = *transform_;
-    if (!c.position.empty()) tr.localPosition = AnimationClip::sample(c.position, t, tr.localPosition);
-    if (!c.scale.empty()) tr.localScale = AnimationClip::sample(c.scale, t, tr.localScale);
-    if (!c.rotation.empty()) tr.localRotation = AnimationClip::sample(c.rotation, t);
-    if (!c.alpha.empty()) {
-        float a = AnimationClip::sample(c.alpha, t);
-        if (!groupFound_) findGroup();
-        if (CanvasGroup* group = group_.get()) {
-            group->alpha = a;
-        } else {
-            for (const auto& ref : widgets_)
-                if (Widget* w = ref.get()) w->setAlpha(a);
-            // World sprites (the battle's effects) fade by their colour's alpha.
-            for (const auto& ref : sprites_)
-                if (SpriteRenderer* s = ref.get()) {
-                    Color c = s->color();
-                    c.a = a;
-                    s->setColor(c);
-                }
-        }
+void Animation::apply(float t) { applyPlayback(playback(), *this, t); }
+
+void Animation::findAlphaTarget(ClipPlayback& p) {
+    widgets_.clear();  // keeps its storage for the next play
+    sprites_.clear();
+    p.alphaTarget = nullptr;
+    p.alphaLine = p.transform;
+    p.alpha = ClipPlayback::AlphaTarget::Nothing;
+    if (auto* group = object().getComponent<CanvasGroup>()) {
+        p.alphaTarget = &group->alpha;
+        p.alphaLine = &group->alpha;
+        p.alpha = ClipPlayback::AlphaTarget::Group;
+        return;
+    }
+    for (const auto& c : object().components()) {
+        if (!c->alive()) continue;
+        if (auto* w = dynamic_cast<Widget*>(c.get())) widgets_.push_back(w);
+        if (auto* r = dynamic_cast<SpriteRenderer*>(c.get())) sprites_.push_back(r);
+    }
+    if (widgets_.size() + sprites_.size() > 1) {
+        p.alpha = ClipPlayback::AlphaTarget::Several;
+    } else if (!widgets_.empty()) {
+        p.alphaTarget = widgets_.front();
+        p.alphaLine = &widgets_.front()->color();
+        p.alpha = ClipPlayback::AlphaTarget::Widget;
+    } else if (!sprites_.empty()) {
+        p.alphaTarget = sprites_.front();
+        p.alphaLine = p.transform;
+        p.alpha = ClipPlayback::AlphaTarget::Sprite;
     }
 }
 
-void Animation::findGroup() {
-    group_ = object().getComponent<CanvasGroup>();
-    widgets_.clear();  // keeps its storage for the next play
-    sprites_.clear();
-    if (!group_)
-        for (const auto& c : object().components()) {
-            if (!c->alive()) continue;
-            if (auto* w = dynamic_cast<Widget*>(c.get())) widgets_.emplace_back(w);
-            if (auto* r = dynamic_cast<SpriteRenderer*>(c.get())) sprites_.emplace_back(r);
-        }
-    groupFound_ = true;
+void Animation::writeAlphaToAll(float a) {
+    for (Widget* w : widgets_) w->setAlpha(a);
+    for (SpriteRenderer* s : sprites_) {
+        Color c = s->color();
+        c.a = a;
+        s->setColor(c);
+    }
 }
 
 void Animation::sendEnd(const AnimationClip& c) {
@@ -171,14 +186,14 @@ void Animation::sendEnd(const AnimationClip& c) {
 }
 
 void Animation::onEnable() {
-    if (auto* tweens = engine().subsystem<TweenSystem>()) tweens->addAnimator(this);
+    if (auto* tweens = engine().subsystem<TweenSystem>()) tweens->addAnimator(this);  // as a clip animation
     else Log::warning("Animation on '" + object().path() + "': no TweenSystem in the engine, so it will not advance");
     if (playOnEnable && !defaultClip().empty()) play();
 }
 
 void Animation::onDisable() {
     stop();
-    if (auto* tweens = engine().subsystem<TweenSystem>()) tweens->removeAnimator(this);
+    if (animatorId() >= 0) tweens_->removeAnimator(this);
 }
 
 void Animation::readFields(FieldReader& reader) {

@@ -13,6 +13,7 @@ namespace engine {
 class CanvasGroup;
 class SpriteRenderer;
 class Transform;
+class TweenSystem;
 class Widget;
 
 // Plays named clips on its object (a layer's opening, the tip's toast, a damage number's float).
@@ -29,13 +30,6 @@ class Widget;
 // Template fields: "clips" (a list of clip descriptions, see AnimationClip), "clip" (the default
 // clip's name; else the first clip), "playOnEnable".
 class Animation : public Component, public Animator {
-    // What every frame reads first, kept together (thousands animate at once in a crowded
-    // battle): the playing clip (null when stopped), the transform it drives, its time.
-    const AnimationClip* playingClip_ = nullptr;
-    Transform* transform_ = nullptr;
-    float time_ = 0.0f;
-    int playing_ = -1;
-
 public:
     bool playOnEnable = true;
 
@@ -57,7 +51,7 @@ public:
     bool isPlaying(std::string_view name) const;
     // The playing clip's name and time; empty and 0 when stopped.
     std::string_view currentClip() const;
-    float time() const { return time_; }
+    float time() const;
 
     void advance(float scaledDelta, float unscaledDelta) override;
     void onEnable() override;
@@ -66,21 +60,41 @@ public:
     std::string_view typeName() const override { return "Animation"; }
 
 private:
-    void apply(const AnimationClip& clip, float time);
+    friend class TweenSystem;
+
+    // Where it stands: in the TweenSystem's list while registered, else its own.
+    ClipPlayback& playback();
+    const ClipPlayback& playback() const;
+    // Applies the playing clip at `time`.
+    void apply(float time);
+    // The clip reached its end in the frame that just advanced it: its end values and end
+    // method, or the next round of a loop.
+    void reachEnd();
     void sendEnd(const AnimationClip& clip);
     // What the alpha track drives: the object's CanvasGroup, else its widgets and sprites; looked up
     // once per play, not every frame.
-    void findGroup();
+    void findAlphaTarget(ClipPlayback& playback);
+    void writeAlphaToAll(float alpha);
     // After the clips changed: the playing clip may have been replaced under its name.
     void refreshPlaying();
 
+    // The frame's step for a playing clip, in AnimationStep.h (the TweenSystem runs it for all
+    // of them in one pass): false, with the time moved on and nothing applied, when the clip
+    // reached its end.
+    static inline bool step(ClipPlayback& playback, Animation& owner, float scaledDelta, float unscaledDelta);
+    static inline void applyPlayback(ClipPlayback& playback, Animation& owner, float time);
+    static inline void prefetch(const ClipPlayback& playback);
+
+    ClipPlayback ownPlayback_;
+    TweenSystem* tweens_ = nullptr;  // where it is registered, while it is (animatorId_)
+    int playing_ = -1;
     // Shared so that an ending clip stays whole while its end method runs, even when that method
     // replaces the clips: no copy per end.
     std::vector<std::shared_ptr<const AnimationClip>> clips_;
-    Ref<CanvasGroup> group_;
-    std::vector<Ref<Widget>> widgets_;
-    std::vector<Ref<SpriteRenderer>> sprites_;
-    bool groupFound_ = false;
+    // What the alpha track drives when there is no CanvasGroup and more than one of them. All
+    // are on its own object, so they live as long as it does.
+    std::vector<Widget*> widgets_;
+    std::vector<SpriteRenderer*> sprites_;
     std::string defaultClip_;
 };
 

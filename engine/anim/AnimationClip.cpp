@@ -40,31 +40,16 @@ AnimationClip::VectorKey vectorKey(const nlohmann::json& k) {
 
 AnimationClip::FloatKey floatKey(const nlohmann::json& k) { return {k[0].get<float>(), k[1].get<float>()}; }
 
-template <class Key, class Lerp>
-auto sampleKeys(const std::vector<Key>& keys, float time, Lerp lerp) {
-    if (time <= keys.front().time) return lerp(keys.front(), keys.front(), 0.0f);
-    if (time >= keys.back().time) return lerp(keys.back(), keys.back(), 0.0f);
-    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
-    const Key& b = *next;
-    const Key& a = *(next - 1);
-    float span = b.time - a.time;
-    return lerp(a, b, span > 0.0f ? (time - a.time) / span : 1.0f);
-}
-
 }  // namespace
 
 Vec3 AnimationClip::sample(const std::vector<VectorKey>& keys, float time, Vec3 current) {
-    if (keys.empty()) return current;
-    return sampleKeys(keys, time, [current](const VectorKey& a, const VectorKey& b, float f) {
-        Vec3 v = a.value + (b.value - a.value) * f;
-        if (!a.hasZ || !b.hasZ) v.z = current.z;
-        return v;
-    });
+    std::uint16_t hint = 0;
+    return sample(keys, time, current, hint);
 }
 
 float AnimationClip::sample(const std::vector<FloatKey>& keys, float time) {
-    if (keys.empty()) return 0.0f;
-    return sampleKeys(keys, time, [](const FloatKey& a, const FloatKey& b, float f) { return a.value + (b.value - a.value) * f; });
+    std::uint16_t hint = 0;
+    return sample(keys, time, hint);
 }
 
 std::optional<AnimationClip> AnimationClip::fromJson(const nlohmann::json& node, const std::string& where) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,10 +47,50 @@ struct AnimationClip {
 
     static Vec3 sample(const std::vector<VectorKey>& keys, float time, Vec3 current);
     static float sample(const std::vector<FloatKey>& keys, float time);
+    // The same, searching for the keys around `time` from `hint` (the key the last sample of
+    // this track started from), which they update; any hint gives the same value.
+    static Vec3 sample(const std::vector<VectorKey>& keys, float time, Vec3 current, std::uint16_t& hint);
+    static float sample(const std::vector<FloatKey>& keys, float time, std::uint16_t& hint);
 
     // Reads a clip from its template description; logs errors under `where` and returns nullopt
     // when the clip is unusable (no name, a negative duration). A bad track is left out.
     static std::optional<AnimationClip> fromJson(const nlohmann::json& node, const std::string& where);
+
+private:
+    template <class Key, class Lerp>
+    static auto sampleKeys(const std::vector<Key>& keys, float time, std::uint16_t& hint, Lerp lerp);
 };
+
+// Sampling is here rather than in the source: thousands of animations sample every frame.
+//
+// Before the first key its value, after the last key the last value, else between the last key
+// at or before `time` and the next one. The search walks on from `hint`, where the last one
+// ended: a frame later it is mostly the same pair or the next.
+template <class Key, class Lerp>
+[[gnu::always_inline]] inline auto AnimationClip::sampleKeys(const std::vector<Key>& keys, float time, std::uint16_t& hint, Lerp lerp) {
+    if (time <= keys.front().time) return lerp(keys.front(), keys.front(), 0.0f);
+    if (time >= keys.back().time) return lerp(keys.back(), keys.back(), 0.0f);
+    std::size_t i = hint < keys.size() && keys[hint].time <= time ? hint : 0;
+    while (keys[i + 1].time <= time) ++i;  // stops before the last key: its time is later
+    hint = static_cast<std::uint16_t>(i);
+    const Key& a = keys[i];
+    const Key& b = keys[i + 1];
+    const float span = b.time - a.time;
+    return lerp(a, b, span > 0.0f ? (time - a.time) / span : 1.0f);
+}
+
+inline Vec3 AnimationClip::sample(const std::vector<VectorKey>& keys, float time, Vec3 current, std::uint16_t& hint) {
+    if (keys.empty()) return current;
+    return sampleKeys(keys, time, hint, [current](const VectorKey& a, const VectorKey& b, float f) {
+        Vec3 v = a.value + (b.value - a.value) * f;
+        if (!a.hasZ || !b.hasZ) v.z = current.z;
+        return v;
+    });
+}
+
+inline float AnimationClip::sample(const std::vector<FloatKey>& keys, float time, std::uint16_t& hint) {
+    if (keys.empty()) return 0.0f;
+    return sampleKeys(keys, time, hint, [](const FloatKey& a, const FloatKey& b, float f) { return a.value + (b.value - a.value) * f; });
+}
 
 }  // namespace engine

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
+
+class Transform;
+struct AnimationClip;
 
 // A component that the TweenSystem advances in the animation phase of every frame while it is
 // registered (clip animations, the skeleton stand-in). It registers itself when enabled and
@@ -10,9 +15,38 @@ public:
     virtual ~Animator() = default;
     virtual void advance(float scaledDelta, float unscaledDelta) = 0;
 
+protected:
+    int animatorId() const { return animatorId_; }
+
 private:
     friend class TweenSystem;
-    int animatorSlot_ = -1;  // index in the TweenSystem's list while registered
+    int animatorId_ = -1;  // the TweenSystem's handle while registered
+};
+
+// Where a clip animation stands in its clip and what the clip drives. While the animation is
+// registered it lives in the TweenSystem's list, so that a crowded frame (thousands of damage
+// numbers and hit effects) advances them all in one pass over packed records, without reaching
+// into each component.
+struct ClipPlayback {
+    // What the alpha track writes, found once per play when the clip first needs it.
+    enum class AlphaTarget : std::uint8_t {
+        Unresolved,
+        Nothing,
+        Group,   // target: the CanvasGroup's alpha (a float)
+        Widget,  // target: the one Widget
+        Sprite,  // target: the one SpriteRenderer (its colour's alpha)
+        Several  // the animation's lists of widgets and sprites
+    };
+
+    const AnimationClip* clip = nullptr;  // null when stopped
+    Transform* transform = nullptr;
+    void* alphaTarget = nullptr;
+    const void* alphaLine = nullptr;  // where the alpha it writes lies (fetched ahead of the write)
+    float time = 0.0f;
+    // Per track (position, scale, rotation, alpha): the key the last sample started from, where
+    // the next search starts (time mostly moves on by one frame).
+    std::uint16_t keys[4] = {};
+    AlphaTarget alpha = AlphaTarget::Unresolved;
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/Animator.h"
+#include "engine/anim/AnimationStep.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
 #include "engine/ui/CanvasGroup.h"
@@ -109,33 +109,80 @@ std::size_t TweenSystem::runningCount() const {
 }
 
 void TweenSystem::addAnimator(Animator* animator) {
-    if (!animator || animator->animatorSlot_ >= 0) return;
-    animator->animatorSlot_ = static_cast<int>(animators_.size());
-    animators_.push_back(animator);
+    if (!animator || animator->animatorId_ >= 0) return;
+    int id;
+    if (freeAnimatorIds_.empty()) {
+        id = static_cast<int>(animatorPlace_.size());
+        animatorPlace_.push_back(0);
+    } else {
+        id = freeAnimatorIds_.back();
+        freeAnimatorIds_.pop_back();
+    }
+    animator->animatorId_ = id;
+    animatorPlace_[static_cast<std::size_t>(id)] = static_cast<std::uint32_t>(animators_.size());
+    animators_.push_back({animator, nullptr, {}, id});
+}
+
+void TweenSystem::addAnimator(Animation* animation) {
+    if (!animation || animation->animatorId_ >= 0) return;
+    addAnimator(static_cast<Animator*>(animation));
+    AnimatorEntry& entry = animators_.back();
+    entry.clip = animation;
+    entry.playback = animation->ownPlayback_;
+    animation->tweens_ = this;
+}
+
+ClipPlayback* TweenSystem::playbackOf(const Animator& animator) {
+    if (animator.animatorId_ < 0) return nullptr;
+    AnimatorEntry& entry = animators_[animatorPlace_[static_cast<std::size_t>(animator.animatorId_)]];
+    return entry.clip ? &entry.playback : nullptr;
 }
 
 void TweenSystem::removeAnimator(Animator* animator) {
-    if (!animator || animator->animatorSlot_ < 0) return;
-    const auto slot = static_cast<std::size_t>(animator->animatorSlot_);
-    animator->animatorSlot_ = -1;
-    if (slot >= animators_.size() || animators_[slot] != animator) return;
-    // The others keep their places (and their order) until the holes are closed after the
-    // animators have advanced.
-    animators_[slot] = nullptr;
+    if (!animator || animator->animatorId_ < 0) return;
+    const int id = animator->animatorId_;
+    const std::size_t place = animatorPlace_[static_cast<std::size_t>(id)];
+    AnimatorEntry& entry = animators_[place];
+    if (entry.animator != animator) return;
+    if (entry.clip) entry.clip->ownPlayback_ = entry.playback;
+    animator->animatorId_ = -1;
+    freeAnimatorIds_.push_back(id);
+    // The others keep their places (and their order) until the holes are closed, after the
+    // animators have advanced and only once there are many.
+    entry = AnimatorEntry{};
     ++animatorHoles_;
 }
 
 void TweenSystem::compactAnimators() {
-    if (animatorHoles_ == 0) return;
+    // Closing the holes moves every entry behind the first one: worth it once they take a
+    // good part of the list, not for the few animations that end each frame.
+    if (animatorHoles_ == 0 || animatorHoles_ * 4 < animators_.size()) return;
     std::size_t out = 0;
-    for (Animator* a : animators_) {
-        if (!a) continue;
-        a->animatorSlot_ = static_cast<int>(out);
-        animators_[out++] = a;
+    for (std::size_t i = 0; i < animators_.size(); ++i) {
+        if (!animators_[i].animator) continue;
+        if (out != i) animators_[out] = animators_[i];
+        animatorPlace_[static_cast<std::size_t>(animators_[out].id)] = static_cast<std::uint32_t>(out);
+        ++out;
     }
     animators_.resize(out);
     animatorHoles_ = 0;
 }
+
+void TweenSystem::releaseAnimators() {
+    for (AnimatorEntry& entry : animators_) {
+        if (!entry.animator) continue;
+        if (entry.clip) entry.clip->ownPlayback_ = entry.playback;
+        entry.animator->animatorId_ = -1;
+    }
+    animators_.clear();
+    animatorPlace_.clear();
+    freeAnimatorIds_.clear();
+    animatorHoles_ = 0;
+}
+
+void TweenSystem::shutdown() { releaseAnimators(); }
+
+TweenSystem::~TweenSystem() { releaseAnimators(); }
 
 void TweenSystem::animate() {
     if (!engine_) return;
@@ -161,9 +208,23 @@ void TweenSystem::animate() {
     }
     std::erase_if(tweens_, [](const Tween& t) { return t.done; });
 
-    const std::size_t animatorCount = animators_.size();
-    for (std::size_t i = 0; i < animatorCount; ++i)
-        if (Animator* a = animators_[i]) guarded("animation", [&] { a->advance(scaled, unscaled); });
+    // Clip animations advance right here from their packed playback; only one whose clip ends
+    // (its end values, its end method) or another kind of animator is called, under the guard.
+    // What the next few entries drive is fetched ahead: their objects lie all over the heap.
+    constexpr std::size_t kAhead = 8;
+    const std::size_t animatorCount = animators_.size();  // animators added below wait for the next frame
+    for (std::size_t i = 0; i < animatorCount; ++i) {
+        if (i + kAhead < animatorCount) Animation::prefetch(animators_[i + kAhead].playback);
+        AnimatorEntry& entry = animators_[i];
+        if (!entry.animator) continue;
+        if (Animation* clip = entry.clip) {
+            if (!entry.playback.clip || Animation::step(entry.playback, *clip, scaled, unscaled)) continue;
+            guarded("animation", [clip] { clip->reachEnd(); });
+        } else {
+            Animator* a = entry.animator;
+            guarded("animation", [&] { a->advance(scaled, unscaled); });
+        }
+    }
     compactAnimators();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/Ease.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -13,7 +14,7 @@
 
 namespace engine {
 
-class Animator;
+class Animation;
 class CanvasGroup;
 class Object;
 class Text;
@@ -57,14 +58,22 @@ public:
     bool isRunning(TweenId id) const;
     std::size_t runningCount() const;
 
-    // Clip animators (see Animator), advanced in the order they were added; each knows its slot,
-    // so adding and removing cost no search. A null-safe no-op for one not registered.
+    // Animators (see Animator), advanced in the order they were added; each knows its handle,
+    // so adding and removing cost no search. A clip animation's playback moves into the list
+    // while it is registered (see ClipPlayback) and back when it leaves. Removing one that is
+    // not registered does nothing.
     void addAnimator(Animator* animator);
+    void addAnimator(Animation* animation);
     void removeAnimator(Animator* animator);
     std::size_t animatorCount() const { return animators_.size() - animatorHoles_; }
+    // A registered clip animation's playback; null for any other.
+    ClipPlayback* playbackOf(const Animator& animator);
 
     void animate() override;
     void attached(Engine& engine) override { engine_ = &engine; }
+    // Lets go of the animators still registered (their playback goes back to them).
+    void shutdown() override;
+    ~TweenSystem() override;
 
 private:
     struct Tween {
@@ -82,13 +91,26 @@ private:
     Tween* findRunning(TweenId id);
     void finish(Tween& tween);
 
+    // One registered animator. A clip animation (`clip` set) is advanced here from its
+    // playback, with no call into it until its clip ends; any other through advance().
+    struct AnimatorEntry {
+        Animator* animator = nullptr;  // null: a hole, closed later
+        Animation* clip = nullptr;
+        ClipPlayback playback;
+        int id = -1;
+    };
+    void releaseAnimators();
+    void compactAnimators();
+
     Engine* engine_ = nullptr;
     std::vector<Tween> tweens_;
     TweenId nextId_ = 1;
-    void compactAnimators();
 
-    std::vector<Animator*> animators_;  // in registration order; null slots are closed after each frame
+    std::vector<AnimatorEntry> animators_;  // in registration order, with holes
     std::size_t animatorHoles_ = 0;
+    // Handle -> place in animators_: the holes are closed without touching the animators.
+    std::vector<std::uint32_t> animatorPlace_;
+    std::vector<int> freeAnimatorIds_;
 };
 
 }  // namespace engine

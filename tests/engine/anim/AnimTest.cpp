@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
@@ -52,6 +56,28 @@ protected:
 
     std::unique_ptr<Driver> d;
 };
+
+// Writes down, in a shared list, each end of its object's clip; runs `then` after.
+struct EndLog : Component {
+    std::vector<std::string>* ends = nullptr;
+    std::function<void()> then;
+    EndLog() {
+        bindMethod("ended", [this] {
+            ends->push_back(object().name());
+            if (then) then();
+        });
+    }
+    std::string_view typeName() const override { return "EndLog"; }
+};
+
+AnimationClip beat(float duration, bool loop) {
+    AnimationClip c;
+    c.name = "beat";
+    c.duration = duration;
+    c.loop = loop;
+    c.endMethod = "ended";
+    return c;
+}
 
 }  // namespace
 
@@ -211,4 +237,124 @@ TEST_F(AnimTest, SkeletonStandInRecordsTrackZeroOnScaledTime) {
     EXPECT_FALSE(skeleton->loop());
     EXPECT_EQ(skeleton->changeCount(), 2);
     EXPECT_EQ(skeleton->track(1), nullptr);
+}
+
+// Clip animations advance in the order they started playing on an active object; one that leaves
+// while the others advance is skipped, one that joins waits for the next frame, and a failing end
+// method stops none of the others.
+TEST_F(AnimTest, ClipAnimationsEndInTheOrderTheyJoinedWhateverJoinsOrLeavesMeanwhile) {
+    std::vector<std::string> ends;
+    std::vector<Object*> beats;
+    auto make = [&](const std::string& name, bool active = true) {
+        Object* o = Object::create(name);
+        o->setActive(active);
+        o->addComponent<EndLog>()->ends = &ends;
+        auto* anim = o->addComponent<Animation>();
+        anim->addClip(beat(0.1f, true));
+        if (active) anim->play();
+        beats.push_back(o);
+        return o;
+    };
+    for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H"}) make(name);
+    d->step(0.1f);
+    EXPECT_EQ(ends, (std::vector<std::string>{"A", "B", "C", "D", "E", "F", "G", "H"}));
+
+    // A's end takes E off and brings in a new one; C's end fails.
+    Object* late = make("N", false);
+    beats[0]->getComponent<EndLog>()->then = [&] {
+        beats[4]->setActive(false);
+        late->setActive(true);
+    };
+    beats[2]->getComponent<EndLog>()->then = [] { throw std::runtime_error("broken end"); };
+    ends.clear();
+    d->step(0.1f);
+    EXPECT_EQ(ends, (std::vector<std::string>{"A", "B", "C", "D", "F", "G", "H"}));
+    EXPECT_EQ(Log::count(LogKind::Exception), 1u);
+
+    // Many leave at once (their places are closed up); one comes back, behind the others.
+    beats[0]->getComponent<EndLog>()->then = nullptr;
+    beats[2]->getComponent<EndLog>()->then = nullptr;
+    for (int i : {1, 2, 3, 5}) beats[static_cast<std::size_t>(i)]->setActive(false);
+    beats[2]->setActive(true);
+    ends.clear();
+    d->step(0.1f);
+    EXPECT_EQ(ends, (std::vector<std::string>{"A", "G", "H", "N", "C"}));
+    EXPECT_EQ(d->tweens().animatorCount(), 5u);
+    ends.clear();
+    d->step(0.1f);
+    EXPECT_EQ(ends, (std::vector<std::string>{"A", "G", "H", "N", "C"}));
+}
+
+// A clip keeps its place when it is played on an inactive object and goes on from there once the
+// object shows; a loop samples its keys afresh each round.
+TEST_F(AnimTest, APlayedClipCarriesOnAcrossActivationAndALoopSamplesEachRoundAfresh) {
+    Object* saw = Object::create("Saw");
+    saw->setActive(false);
+    auto* anim = saw->addComponent<Animation>();
+    anim->playOnEnable = false;
+    AnimationClip swing;
+    swing.name = "swing";
+    swing.duration = 1.0f;
+    swing.loop = true;
+    swing.clock = TimeMode::Scaled;
+    swing.position = {{0.0f, {0, 0, 0}, false}, {0.5f, {10, 0, 0}, false}, {1.0f, {0, 0, 0}, false}};
+    anim->addClip(swing);
+    saw->transform().localPosition = {3, 3, 7};
+    ASSERT_TRUE(anim->play("swing"));
+    EXPECT_EQ(saw->transform().localPosition, (Vec3{0, 0, 7})) << "applied at once; without z in the keys z stays";
+    d->steps(2, 0.2f);
+    EXPECT_FLOAT_EQ(anim->time(), 0.0f) << "not advanced while inactive";
+
+    saw->setActive(true);  // with playOnEnable off the clip goes on from where it is
+    EXPECT_TRUE(anim->isPlaying("swing"));
+    std::vector<float> xs;
+    for (int i = 0; i < 5; ++i) {
+        d->step(0.3f);
+        xs.push_back(saw->transform().localPosition.x);
+    }
+    const std::vector<float> expected{6, 8, 2, 4, 10};  // 0.3, 0.6, 0.9, 0.2 and 0.5 into a round
+    for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], expected[i], 1e-4f) << i;
+    EXPECT_NEAR(anim->time(), 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(saw->transform().localPosition.z, 7.0f);
+}
+
+// The alpha track drives the object's CanvasGroup when it has one; otherwise every widget and
+// world sprite on the object (a sprite keeps its colour).
+TEST_F(AnimTest, AlphaTrackDrivesTheGroupElseEveryWidgetAndSpriteOnTheObject) {
+    AnimationClip fade;
+    fade.name = "fade";
+    fade.duration = 1.0f;
+    fade.alpha = {{0.0f, 1.0f}, {1.0f, 0.0f}};
+    auto animate = [&](Object* o) {
+        auto* anim = o->addComponent<Animation>();
+        anim->addClip(fade);
+        anim->play();
+    };
+
+    Object* panel = Object::create("Panel");
+    auto* group = panel->addComponent<CanvasGroup>();
+    auto* panelImage = panel->addComponent<Image>();
+    animate(panel);
+
+    Object* flash = Object::create("Flash");
+    auto* sprite = flash->addComponent<SpriteRenderer>();
+    sprite->setColor({1.0f, 0.5f, 0.25f, 1.0f});
+    animate(flash);
+
+    Object* badge = Object::create("Badge");
+    auto* first = badge->addComponent<Image>();
+    auto* second = badge->addComponent<Image>();
+    auto* badgeSprite = badge->addComponent<SpriteRenderer>();
+    animate(badge);
+
+    d->steps(3, 0.25f);
+    EXPECT_NEAR(group->alpha, 0.25f, 1e-4f);
+    EXPECT_FLOAT_EQ(panelImage->alpha(), 1.0f) << "the group fades it";
+    EXPECT_NEAR(sprite->color().a, 0.25f, 1e-4f);
+    EXPECT_FLOAT_EQ(sprite->color().g, 0.5f);
+    for (float a : {first->alpha(), second->alpha(), badgeSprite->color().a}) EXPECT_NEAR(a, 0.25f, 1e-4f);
+    d->step(0.25f);
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f) << "its end value";
+    EXPECT_FLOAT_EQ(sprite->color().a, 0.0f);
+    EXPECT_FLOAT_EQ(second->alpha(), 0.0f);
 }
