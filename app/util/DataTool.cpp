@@ -30,8 +30,7 @@ std::vector<float> DataTool::evenNum(float num, float space, int count) {
     std::vector<float> out;
     if (count <= 0) return out;
     out.reserve(static_cast<std::size_t>(count));
-    float centre = static_cast<float>(count - 1) / 2.0f;
-    for (int i = 0; i < count; ++i) out.push_back(num + (static_cast<float>(i) - centre) * space);
+    for (int i = 0; i < count; ++i) out.push_back(evenNumAt(num, space, count, i));
     return out;
 }
 

@@ -23,6 +23,10 @@ public:
     static engine::Vec2 angleToDir(float angle);
     // count values spaced by space and centred on num, in ascending order.
     static std::vector<float> evenNum(float num, float space, int count);
+    // The index-th of those values (0 <= index < count), for a caller that walks them without a list.
+    static float evenNumAt(float num, float space, int count, int index) {
+        return num + (static_cast<float>(index) - static_cast<float>(count - 1) / 2.0f) * space;
+    }
     // A random offset whose x and y each lie in [min, max] on a random side (shared generator;
     // draws: side x, side y, x, y).
     static engine::Vec3 offsetPositionAllSign(float maxX, float maxY, float minX = 0.0f, float minY = 0.0f);

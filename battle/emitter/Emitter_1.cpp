@@ -10,8 +10,11 @@ void Emitter_1::onShot() {
     if (data->dirType == 1) centre = static_cast<float>(engine::Random::shared().range(0, 360));
     else if (data->dirType == 0) centre = DataTool::dirToAngle(data->dir);
     const engine::Vec3 at = position();
-    for (float angle : DataTool::evenNum(centre, data->angleInterval, data->tableData->bulletNum)) {
-        const engine::Vec2 v = DataTool::angleToDir(angle);
+    // Each shot's angles in place: a monster fires every second or so, and a list per shot would
+    // be an allocation per shot.
+    const int count = data->tableData->bulletNum;
+    for (int i = 0; i < count; ++i) {
+        const engine::Vec2 v = DataTool::angleToDir(DataTool::evenNumAt(centre, data->angleInterval, count, i));
         createBullet(BulletData::create(data->tableData->bulletId, at + engine::Vec3(v * data->radius), data->toPos, v));
     }
 }

@@ -17,8 +17,10 @@ void Emitter_3::onCreate(const BaseDataPtr& payload) {
 void Emitter_3::onShot() {
     if (!data || !data->tableData) return;
     object().transform().setPosition(data->fromPos);
-    for (float angle : DataTool::evenNum(DataTool::dirToAngle(data->dir), data->angleInterval, data->tableData->bulletNum)) {
-        const engine::Vec2 v = DataTool::angleToDir(angle);
+    const float centre = DataTool::dirToAngle(data->dir);
+    const int count = data->tableData->bulletNum;
+    for (int i = 0; i < count; ++i) {
+        const engine::Vec2 v = DataTool::angleToDir(DataTool::evenNumAt(centre, data->angleInterval, count, i));
         const engine::Vec3 offset(v * data->radius);
         BulletUnit* bullet = createBullet(BulletData::create(data->tableData->bulletId, data->fromPos + offset, offset, v));
         if (!bullet) continue;
