@@ -11,7 +11,7 @@
 // A fixed warm-up, then a fixed number of frames (never a count chosen by the clock), each timed
 // on its own. Printed per configuration: the median and 95th percentile of ms per frame, frames
 // per second, heap allocations per frame (every operator new of the measured frames, counted
-// below) and how many times faster than real time the battle runs (1/60 s per frame over the
+// below) with the number of frames that allocated at all, and how many times faster than real time the battle runs (1/60 s per frame over the
 // mean wall time of a frame).
 //
 // Beside them lie D item drops (popped out as a death drops them; each tenth flies to the hero
@@ -238,11 +238,14 @@ void BM_BattleFrame(benchmark::State& state) {
     engine::PhysicsWorld& physics = engine::PhysicsWorld::require(engine::Engine::instance());
     const std::uint64_t entersBefore = physics.enterCount();
     const std::uint64_t allocationsBefore = g_allocations.load(std::memory_order_relaxed);
+    int allocatingFrames = 0;
     for (auto _ : state) {
+        const std::uint64_t allocatedBefore = g_allocations.load(std::memory_order_relaxed);
         const auto start = std::chrono::steady_clock::now();
         battle.frame();
         const auto end = std::chrono::steady_clock::now();
         ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        if (g_allocations.load(std::memory_order_relaxed) != allocatedBefore) ++allocatingFrames;
     }
     const std::uint64_t allocations = g_allocations.load(std::memory_order_relaxed) - allocationsBefore;
     const std::uint64_t enters = physics.enterCount() - entersBefore;
@@ -255,6 +258,9 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["ms_p95"] = at(0.95);
     state.counters["fps"] = 1000.0 / mean;
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(ms.size());
+    // The frames that allocated at all: a pool reaching a new peak instantiates a template (about
+    // a hundred allocations at once) now and then; a steady frame allocates nothing.
+    state.counters["alloc_frames"] = allocatingFrames;
     state.counters["x_realtime"] = (1000.0 * kFrame) / mean;
     state.counters["hits/frame"] = static_cast<double>(enters) / static_cast<double>(ms.size());
     state.counters["us/hit"] = enters ? 1000.0 * total / static_cast<double>(enters) : 0.0;
