@@ -108,8 +108,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The live numbers and effects follow the hits, which keep rising for a while as the monsters
 // crowd into the trap zones: after 10 s of battle their pools still grow to new peaks now and
 // then (each a template instantiated, about a hundred allocations), after 30 s they have
-// settled. The 300/4,000 field warms up for 10 s only (30 s of it would take minutes), so its
-// allocations per frame are mostly that growth.
+// settled. The 300/4,000 field with its bullets as Box2D fixtures warms up for 10 s only (30 s
+// of it would take a quarter of an hour), so its allocations per frame are mostly that growth.
 constexpr int kWarmUpFrames = 1800;
 constexpr int kShortWarmUpFrames = 600;
 constexpr int kMeasuredFrames = 300;
@@ -304,7 +304,8 @@ BENCHMARK(BM_BattleFrame)
     ->ArgsProduct({{50}, {250}, {0}, {kWarmUpFrames}, {0, 1}})
     ->ArgsProduct({{75}, {1000}, {300}, {kWarmUpFrames}, {0, 1}})
     ->ArgsProduct({{100}, {1000}, {0}, {kWarmUpFrames}, {0, 1}})
-    ->ArgsProduct({{300}, {4000}, {1200}, {kShortWarmUpFrames}, {0, 1}})
+    ->Args({300, 4000, 1200, kWarmUpFrames, 0})
+    ->Args({300, 4000, 1200, kShortWarmUpFrames, 1})
     ->Args({0, 0, 300, kWarmUpFrames, 0})  // the drops alone
     ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMillisecond);
