@@ -52,6 +52,74 @@ void Animation::refreshPlaying() {
     ClipPlayback& p = playback();
     p.clip = playing_ >= 0 ? clips_[static_cast<std::size_t>(playing_)].get() : nullptr;
     std::fill(std::begin(p.keys), std::end(p.keys), std::uint16_t{0});
+    if (!p.clip) return;
+    // The new clip may drive other objects than the one it replaced.
+    resolveTargets(p);
+    p.alpha = ClipPlayback::AlphaTarget::Unresolved;
+}
+
+namespace {
+// Watched while a clip drives several other objects: never alive, so the step asks the
+// animation, which looks at each of them.
+const LifeToken kAskEachTarget{false};
+}  // namespace
+
+void Animation::resolveTargets(ClipPlayback& p) {
+    const AnimationClip& c = *p.clip;
+    Transform& own = object().transform();
+    std::fill(std::begin(p.transforms), std::end(p.transforms), &own);
+    p.alphaLine = &own;
+    p.watch = nullptr;
+    for (auto& target : trackTargets_) target.reset();
+    if (!c.drivesOthers()) return;
+    const LifeToken* watch = nullptr;
+    bool several = false;
+    for (int i = 0; i < AnimationClip::TrackCount; ++i) {
+        const std::string& path = c.targets[i];
+        if (path.empty()) continue;
+        Object* target = object().find(path);
+        if (!target || !target->alive()) {
+            Log::error("Animation on '" + object().path() + "': clip '" + c.name + "' drives '" + path +
+                       "', which is not under the object");
+            if (i < 3) p.transforms[i] = nullptr;
+            continue;
+        }
+        trackTargets_[i] = Ref<Object>(target);
+        if (i < 3) p.transforms[i] = &target->transform();
+        const LifeToken* token = target->lifeToken().get();
+        if (!watch) watch = token;
+        else if (watch != token) several = true;
+    }
+    p.watch = several ? &kAskEachTarget : watch;
+}
+
+void Animation::dropGoneTargets(ClipPlayback& p) {
+    const AnimationClip& c = *p.clip;
+    const LifeToken* watch = nullptr;
+    bool several = false;
+    for (int i = 0; i < AnimationClip::TrackCount; ++i) {
+        Ref<Object>& target = trackTargets_[i];
+        if (!target.token()) continue;
+        if (target.get()) {
+            const LifeToken* token = target.token().get();
+            if (!watch) watch = token;
+            else if (watch != token) several = true;
+            continue;
+        }
+        Log::error("Animation on '" + object().path() + "': '" + c.targets[i] + "' was destroyed while clip '" +
+                   c.name + "' played; the clip leaves it alone");
+        target.reset();
+        if (i < 3) {
+            p.transforms[i] = nullptr;
+        } else {
+            widgets_.clear();
+            sprites_.clear();
+            p.alphaTarget = nullptr;
+            p.alphaLine = nullptr;
+            p.alpha = ClipPlayback::AlphaTarget::Nothing;
+        }
+    }
+    p.watch = several ? &kAskEachTarget : watch;
 }
 
 ClipPlayback& Animation::playback() {
@@ -84,8 +152,7 @@ bool Animation::play(std::string_view name) {
         ClipPlayback& p = playback();
         p = ClipPlayback{};
         p.clip = clips_[i].get();
-        p.transform = &object().transform();
-        p.alphaLine = p.transform;
+        resolveTargets(p);
         apply(0.0f);
         return true;
     }
@@ -143,15 +210,18 @@ void Animation::findAlphaTarget(ClipPlayback& p) {
     widgets_.clear();  // keeps its storage for the next play
     sprites_.clear();
     p.alphaTarget = nullptr;
-    p.alphaLine = p.transform;
+    p.alphaLine = nullptr;
     p.alpha = ClipPlayback::AlphaTarget::Nothing;
-    if (auto* group = object().getComponent<CanvasGroup>()) {
+    const bool other = !p.clip->targets[AnimationClip::Alpha].empty();
+    Object* target = other ? trackTargets_[AnimationClip::Alpha].get() : &object();
+    if (!target) return;
+    if (auto* group = target->getComponent<CanvasGroup>()) {
         p.alphaTarget = &group->alpha;
         p.alphaLine = &group->alpha;
         p.alpha = ClipPlayback::AlphaTarget::Group;
         return;
     }
-    for (const auto& c : object().components()) {
+    for (const auto& c : target->components()) {
         if (!c->alive()) continue;
         if (auto* w = dynamic_cast<Widget*>(c.get())) widgets_.push_back(w);
         if (auto* r = dynamic_cast<SpriteRenderer*>(c.get())) sprites_.push_back(r);
@@ -164,7 +234,7 @@ void Animation::findAlphaTarget(ClipPlayback& p) {
         p.alpha = ClipPlayback::AlphaTarget::Widget;
     } else if (!sprites_.empty()) {
         p.alphaTarget = sprites_.front();
-        p.alphaLine = p.transform;
+        p.alphaLine = nullptr;
         p.alpha = ClipPlayback::AlphaTarget::Sprite;
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -18,7 +19,10 @@ class Widget;
 
 // Plays named clips on its object (a layer's opening, the tip's toast, a damage number's float).
 // A clip drives the object's local position, scale, rotation and alpha (the object's CanvasGroup
-// when it has one as the clip starts, else every widget and world sprite on it then), and when
+// when it has one as the clip starts, else every widget and world sprite on it then); a track
+// may drive an object under it instead, found by its path when the clip starts (a missing one is
+// an error in the log, and its track is left out; one destroyed while the clip plays is let go
+// of). When
 // it reaches its end it sends its end method to the object (sendMessage: `openAni`, `closeAni`, `onAniFinish`,
 // `onTipAniFinish`, ...); a looping clip sends it at the end of every round. Clips run on unscaled time unless they say
 // "clock": "scaled", so UI animations finish while the game's time scale is 0.
@@ -74,6 +78,10 @@ private:
     // What the alpha track drives: the object's CanvasGroup, else its widgets and sprites; looked up
     // once per play, not every frame.
     void findAlphaTarget(ClipPlayback& playback);
+    // The objects the playing clip's tracks drive, looked up as it starts.
+    void resolveTargets(ClipPlayback& playback);
+    // A track's object was destroyed while the clip plays: its tracks are left out from now on.
+    void dropGoneTargets(ClipPlayback& playback);
     void writeAlphaToAll(float alpha);
     // After the clips changed: the playing clip may have been replaced under its name.
     void refreshPlaying();
@@ -95,6 +103,8 @@ private:
     // are on its own object, so they live as long as it does.
     std::vector<Widget*> widgets_;
     std::vector<SpriteRenderer*> sprites_;
+    // Per track of the playing clip: the other object it drives, while it does.
+    Ref<Object> trackTargets_[AnimationClip::TrackCount];
     std::string defaultClip_;
 };
 

@@ -22,6 +22,9 @@ namespace engine {
 //    "rotation": [[0, 0], [0.3, 90]],                // [time, degrees]
 //    "alpha":    [[0, 0], [0.3, 1]],                 // [time, alpha]
 //    "onEnd": "openAni"}                             // or {"method": "...", "arg": ...}
+// A track drives the animation's own object unless it names another one under it, by a path of
+// child names: "position": {"target": "Text", "keys": [[0, 0, 0], [0.8, 0, 70]]}. So one clip
+// can scale and fade a damage number while it raises the number's text.
 struct AnimationClip {
     struct VectorKey {
         float time = 0.0f;
@@ -41,6 +44,10 @@ struct AnimationClip {
     std::vector<VectorKey> scale;
     std::vector<FloatKey> rotation;
     std::vector<FloatKey> alpha;
+    // Per track, in the order above: the path of the object it drives under the animation's
+    // own object; empty for the object itself.
+    enum Track { Position, Scale, Rotation, Alpha, TrackCount };
+    std::string targets[TrackCount];
     // Sent to the object (sendMessage) each time the clip reaches its end.
     std::string endMethod;
     MethodArg endArg;
@@ -55,6 +62,8 @@ struct AnimationClip {
     // Reads a clip from its template description; logs errors under `where` and returns nullopt
     // when the clip is unusable (no name, a negative duration). A bad track is left out.
     static std::optional<AnimationClip> fromJson(const nlohmann::json& node, const std::string& where);
+    // Whether any track drives another object than the animation's own.
+    bool drivesOthers() const;
 
 private:
     template <class Key, class Lerp>
