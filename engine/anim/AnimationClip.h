@@ -58,6 +58,10 @@ struct AnimationClip {
     // this track started from), which they update; any hint gives the same value.
     static Vec3 sample(const std::vector<VectorKey>& keys, float time, Vec3 current, std::uint16_t& hint);
     static float sample(const std::vector<FloatKey>& keys, float time, std::uint16_t& hint);
+    // Writes the sample into `out`, its z only when the keys have one: the same value as
+    // sample(keys, time, out, hint), without reading `out` first (thousands of transforms are
+    // written each frame, and reading them would wait for each one).
+    static void sampleInto(const std::vector<VectorKey>& keys, float time, Vec3& out, std::uint16_t& hint);
 
     // Reads a clip from its template description; logs errors under `where` and returns nullopt
     // when the clip is unusable (no name, a negative duration). A bad track is left out.
@@ -95,6 +99,20 @@ inline Vec3 AnimationClip::sample(const std::vector<VectorKey>& keys, float time
         if (!a.hasZ || !b.hasZ) v.z = current.z;
         return v;
     });
+}
+
+[[gnu::always_inline]] inline void AnimationClip::sampleInto(const std::vector<VectorKey>& keys, float time, Vec3& out, std::uint16_t& hint) {
+    if (keys.empty()) return;
+    struct Sample {
+        Vec3 v;
+        bool z;
+    };
+    const Sample s = sampleKeys(keys, time, hint, [](const VectorKey& a, const VectorKey& b, float f) {
+        return Sample{a.value + (b.value - a.value) * f, a.hasZ && b.hasZ};
+    });
+    out.x = s.v.x;
+    out.y = s.v.y;
+    if (s.z) out.z = s.v.z;
 }
 
 inline float AnimationClip::sample(const std::vector<FloatKey>& keys, float time, std::uint16_t& hint) {
