@@ -70,21 +70,26 @@ void Animation::resolveTargets(ClipPlayback& p) {
     std::fill(std::begin(p.transforms), std::end(p.transforms), &own);
     p.alphaLine = &own;
     p.watch = nullptr;
-    for (auto& target : trackTargets_) target.reset();
-    if (!c.drivesOthers()) return;
+    if (!c.drivesOthers()) {
+        for (auto& target : trackTargets_)
+            if (target.token()) target.reset();
+        return;
+    }
     const LifeToken* watch = nullptr;
     bool several = false;
     for (int i = 0; i < AnimationClip::TrackCount; ++i) {
         const std::string& path = c.targets[i];
+        Object* target = path.empty() ? nullptr : object().find(path);
+        if (target && !target->alive()) target = nullptr;
+        // The same object as the last play keeps its handle (no count taken and given back).
+        if (trackTargets_[i].get() != target || (!target && trackTargets_[i].token())) trackTargets_[i] = Ref<Object>(target);
         if (path.empty()) continue;
-        Object* target = object().find(path);
-        if (!target || !target->alive()) {
+        if (!target) {
             Log::error("Animation on '" + object().path() + "': clip '" + c.name + "' drives '" + path +
                        "', which is not under the object");
             if (i < 3) p.transforms[i] = nullptr;
             continue;
         }
-        trackTargets_[i] = Ref<Object>(target);
         if (i < 3) p.transforms[i] = &target->transform();
         const LifeToken* token = target->lifeToken().get();
         if (!watch) watch = token;
@@ -114,6 +119,7 @@ void Animation::dropGoneTargets(ClipPlayback& p) {
         } else {
             widgets_.clear();
             sprites_.clear();
+            alphaFound_.object.reset();
             p.alphaTarget = nullptr;
             p.alphaLine = nullptr;
             p.alpha = ClipPlayback::AlphaTarget::Nothing;
@@ -143,19 +149,24 @@ const std::string& Animation::defaultClip() const {
     return clips_.empty() ? kNone : clips_.front()->name;
 }
 
-bool Animation::play() { return play(defaultClip()); }
+bool Animation::play() {
+    if (defaultClip_.empty() && !clips_.empty()) return playAt(0);  // the first: no search by name
+    return play(defaultClip());
+}
+
+bool Animation::playAt(std::size_t i) {
+    playing_ = static_cast<int>(i);
+    ClipPlayback& p = playback();
+    p = ClipPlayback{};
+    p.clip = clips_[i].get();
+    resolveTargets(p);
+    apply(0.0f);
+    return true;
+}
 
 bool Animation::play(std::string_view name) {
-    for (std::size_t i = 0; i < clips_.size(); ++i) {
-        if (clips_[i]->name != name) continue;
-        playing_ = static_cast<int>(i);
-        ClipPlayback& p = playback();
-        p = ClipPlayback{};
-        p.clip = clips_[i].get();
-        resolveTargets(p);
-        apply(0.0f);
-        return true;
-    }
+    for (std::size_t i = 0; i < clips_.size(); ++i)
+        if (clips_[i]->name == name) return playAt(i);
     Log::error("Animation on '" + (objectPtr() ? object().path() : std::string("?")) + "': no clip '" +
                std::string(name) + "'");
     return false;
@@ -206,37 +217,53 @@ void Animation::reachEnd() {
 
 void Animation::apply(float t) { applyPlayback(playback(), *this, t); }
 
+bool Animation::alphaFoundStill(const Object& target) const {
+    return alphaFound_.object.token().get() == target.lifeToken().get() && target.alive() &&
+           target.components().size() == alphaFound_.components;
+}
+
 void Animation::findAlphaTarget(ClipPlayback& p) {
+    const bool other = !p.clip->targets[AnimationClip::Alpha].empty();
+    Object* target = other ? trackTargets_[AnimationClip::Alpha].get() : &object();
+    if (target && alphaFoundStill(*target)) {
+        p.alpha = alphaFound_.alpha;
+        p.alphaTarget = alphaFound_.target;
+        p.alphaLine = alphaFound_.line;
+        return;  // widgets_ and sprites_ are still what was found
+    }
     widgets_.clear();  // keeps its storage for the next play
     sprites_.clear();
     p.alphaTarget = nullptr;
     p.alphaLine = nullptr;
     p.alpha = ClipPlayback::AlphaTarget::Nothing;
-    const bool other = !p.clip->targets[AnimationClip::Alpha].empty();
-    Object* target = other ? trackTargets_[AnimationClip::Alpha].get() : &object();
+    alphaFound_.object.reset();
     if (!target) return;
     if (auto* group = target->getComponent<CanvasGroup>()) {
         p.alphaTarget = &group->alpha;
         p.alphaLine = &group->alpha;
         p.alpha = ClipPlayback::AlphaTarget::Group;
-        return;
+    } else {
+        for (const auto& c : target->components()) {
+            if (!c->alive()) continue;
+            if (auto* w = dynamic_cast<Widget*>(c.get())) widgets_.push_back(w);
+            if (auto* r = dynamic_cast<SpriteRenderer*>(c.get())) sprites_.push_back(r);
+        }
+        if (widgets_.size() + sprites_.size() > 1) {
+            p.alpha = ClipPlayback::AlphaTarget::Several;
+        } else if (!widgets_.empty()) {
+            p.alphaTarget = widgets_.front();
+            p.alphaLine = &widgets_.front()->color();
+            p.alpha = ClipPlayback::AlphaTarget::Widget;
+        } else if (!sprites_.empty()) {
+            p.alphaTarget = sprites_.front();
+            p.alpha = ClipPlayback::AlphaTarget::Sprite;
+        }
     }
-    for (const auto& c : target->components()) {
-        if (!c->alive()) continue;
-        if (auto* w = dynamic_cast<Widget*>(c.get())) widgets_.push_back(w);
-        if (auto* r = dynamic_cast<SpriteRenderer*>(c.get())) sprites_.push_back(r);
-    }
-    if (widgets_.size() + sprites_.size() > 1) {
-        p.alpha = ClipPlayback::AlphaTarget::Several;
-    } else if (!widgets_.empty()) {
-        p.alphaTarget = widgets_.front();
-        p.alphaLine = &widgets_.front()->color();
-        p.alpha = ClipPlayback::AlphaTarget::Widget;
-    } else if (!sprites_.empty()) {
-        p.alphaTarget = sprites_.front();
-        p.alphaLine = nullptr;
-        p.alpha = ClipPlayback::AlphaTarget::Sprite;
-    }
+    alphaFound_.object = Ref<Object>(target);
+    alphaFound_.components = target->components().size();
+    alphaFound_.alpha = p.alpha;
+    alphaFound_.target = p.alphaTarget;
+    alphaFound_.line = p.alphaLine;
 }
 
 void Animation::writeAlphaToAll(float a) {

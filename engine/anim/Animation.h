@@ -69,6 +69,7 @@ private:
     // Where it stands: in the TweenSystem's list while registered, else its own.
     ClipPlayback& playback();
     const ClipPlayback& playback() const;
+    bool playAt(std::size_t index);
     // Applies the playing clip at `time`.
     void apply(float time);
     // The clip reached its end in the frame that just advanced it: its end values and end
@@ -105,6 +106,20 @@ private:
     std::vector<SpriteRenderer*> sprites_;
     // Per track of the playing clip: the other object it drives, while it does.
     Ref<Object> trackTargets_[AnimationClip::TrackCount];
+    // What the alpha track found last, and on what object with how many components. An
+    // object's components are only ever added to while it lives (they go with it), so the same
+    // object with as many components gives the same answer: a pooled unit playing its clip on
+    // every take does not look through its components again. The handle keeps the object's
+    // token, so another object at the same address is not taken for it.
+    struct AlphaFound {
+        Ref<Object> object;
+        std::size_t components = 0;
+        ClipPlayback::AlphaTarget alpha = ClipPlayback::AlphaTarget::Unresolved;
+        void* target = nullptr;
+        const void* line = nullptr;
+    };
+    bool alphaFoundStill(const Object& target) const;
+    AlphaFound alphaFound_;
     std::string defaultClip_;
 };
 

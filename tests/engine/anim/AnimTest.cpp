@@ -365,6 +365,17 @@ TEST_F(AnimTest, AlphaTrackDrivesTheGroupElseEveryWidgetAndSpriteOnTheObject) {
     EXPECT_FLOAT_EQ(group->alpha, 0.0f) << "its end value";
     EXPECT_FLOAT_EQ(sprite->color().a, 0.0f);
     EXPECT_FLOAT_EQ(second->alpha(), 0.0f);
+
+    // Played again, the same components are driven; ones added since are looked at too.
+    auto* flashImage = flash->addComponent<Image>();
+    auto* lateGroup = badge->addComponent<CanvasGroup>();
+    for (Object* o : {panel, flash, badge}) o->getComponent<Animation>()->play();
+    d->step(0.25f);
+    EXPECT_NEAR(group->alpha, 0.75f, 1e-4f);
+    EXPECT_NEAR(sprite->color().a, 0.75f, 1e-4f);
+    EXPECT_NEAR(flashImage->alpha(), 0.75f, 1e-4f) << "a sprite and an image now: both";
+    EXPECT_NEAR(lateGroup->alpha, 0.75f, 1e-4f) << "the group, once there, takes the fade";
+    EXPECT_FLOAT_EQ(first->alpha(), 0.0f);
 }
 
 // A track may drive an object under the animation's own, named by its path: one clip scales the
