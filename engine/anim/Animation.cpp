@@ -52,6 +52,80 @@ void Animation::refreshPlaying() {
     ClipPlayback& p = playback();
     p.clip = playing_ >= 0 ? clips_[static_cast<std::size_t>(playing_)].get() : nullptr;
     std::fill(std::begin(p.keys), std::end(p.keys), std::uint16_t{0});
+    if (!p.clip) return;
+    // The new clip may drive other objects than the one it replaced.
+    resolveTargets(p);
+    p.alpha = ClipPlayback::AlphaTarget::Unresolved;
+}
+
+namespace {
+// Watched while a clip drives several other objects: never alive, so the step asks the
+// animation, which looks at each of them.
+const LifeToken kAskEachTarget{false};
+}  // namespace
+
+void Animation::resolveTargets(ClipPlayback& p) {
+    const AnimationClip& c = *p.clip;
+    Transform& own = object().transform();
+    std::fill(std::begin(p.transforms), std::end(p.transforms), &own);
+    p.alphaLine = &own;
+    p.watch = nullptr;
+    if (!c.drivesOthers()) {
+        for (auto& target : trackTargets_)
+            if (target.token()) target.reset();
+        return;
+    }
+    const LifeToken* watch = nullptr;
+    bool several = false;
+    for (int i = 0; i < AnimationClip::TrackCount; ++i) {
+        const std::string& path = c.targets[i];
+        Object* target = path.empty() ? nullptr : object().find(path);
+        if (target && !target->alive()) target = nullptr;
+        // The same object as the last play keeps its handle (no count taken and given back).
+        if (trackTargets_[i].get() != target || (!target && trackTargets_[i].token())) trackTargets_[i] = Ref<Object>(target);
+        if (path.empty()) continue;
+        if (!target) {
+            Log::error("Animation on '" + object().path() + "': clip '" + c.name + "' drives '" + path +
+                       "', which is not under the object");
+            if (i < 3) p.transforms[i] = nullptr;
+            continue;
+        }
+        if (i < 3) p.transforms[i] = &target->transform();
+        const LifeToken* token = target->lifeToken().get();
+        if (!watch) watch = token;
+        else if (watch != token) several = true;
+    }
+    p.watch = several ? &kAskEachTarget : watch;
+}
+
+void Animation::dropGoneTargets(ClipPlayback& p) {
+    const AnimationClip& c = *p.clip;
+    const LifeToken* watch = nullptr;
+    bool several = false;
+    for (int i = 0; i < AnimationClip::TrackCount; ++i) {
+        Ref<Object>& target = trackTargets_[i];
+        if (!target.token()) continue;
+        if (target.get()) {
+            const LifeToken* token = target.token().get();
+            if (!watch) watch = token;
+            else if (watch != token) several = true;
+            continue;
+        }
+        Log::error("Animation on '" + object().path() + "': '" + c.targets[i] + "' was destroyed while clip '" +
+                   c.name + "' played; the clip leaves it alone");
+        target.reset();
+        if (i < 3) {
+            p.transforms[i] = nullptr;
+        } else {
+            widgets_.clear();
+            sprites_.clear();
+            alphaFound_.object.reset();
+            p.alphaTarget = nullptr;
+            p.alphaLine = nullptr;
+            p.alpha = ClipPlayback::AlphaTarget::Nothing;
+        }
+    }
+    p.watch = several ? &kAskEachTarget : watch;
 }
 
 ClipPlayback& Animation::playback() {
@@ -75,20 +149,24 @@ const std::string& Animation::defaultClip() const {
     return clips_.empty() ? kNone : clips_.front()->name;
 }
 
-bool Animation::play() { return play(defaultClip()); }
+bool Animation::play() {
+    if (defaultClip_.empty() && !clips_.empty()) return playAt(0);  // the first: no search by name
+    return play(defaultClip());
+}
+
+bool Animation::playAt(std::size_t i) {
+    playing_ = static_cast<int>(i);
+    ClipPlayback& p = playback();
+    p = ClipPlayback{};
+    p.clip = clips_[i].get();
+    resolveTargets(p);
+    apply(0.0f);
+    return true;
+}
 
 bool Animation::play(std::string_view name) {
-    for (std::size_t i = 0; i < clips_.size(); ++i) {
-        if (clips_[i]->name != name) continue;
-        playing_ = static_cast<int>(i);
-        ClipPlayback& p = playback();
-        p = ClipPlayback{};
-        p.clip = clips_[i].get();
-        p.transform = &object().transform();
-        p.alphaLine = p.transform;
-        apply(0.0f);
-        return true;
-    }
+    for (std::size_t i = 0; i < clips_.size(); ++i)
+        if (clips_[i]->name == name) return playAt(i);
     Log::error("Animation on '" + (objectPtr() ? object().path() : std::string("?")) + "': no clip '" +
                std::string(name) + "'");
     return false;
@@ -139,34 +217,53 @@ void Animation::reachEnd() {
 
 void Animation::apply(float t) { applyPlayback(playback(), *this, t); }
 
+bool Animation::alphaFoundStill(const Object& target) const {
+    return alphaFound_.object.token().get() == target.lifeToken().get() && target.alive() &&
+           target.components().size() == alphaFound_.components;
+}
+
 void Animation::findAlphaTarget(ClipPlayback& p) {
+    const bool other = !p.clip->targets[AnimationClip::Alpha].empty();
+    Object* target = other ? trackTargets_[AnimationClip::Alpha].get() : &object();
+    if (target && alphaFoundStill(*target)) {
+        p.alpha = alphaFound_.alpha;
+        p.alphaTarget = alphaFound_.target;
+        p.alphaLine = alphaFound_.line;
+        return;  // widgets_ and sprites_ are still what was found
+    }
     widgets_.clear();  // keeps its storage for the next play
     sprites_.clear();
     p.alphaTarget = nullptr;
-    p.alphaLine = p.transform;
+    p.alphaLine = nullptr;
     p.alpha = ClipPlayback::AlphaTarget::Nothing;
-    if (auto* group = object().getComponent<CanvasGroup>()) {
+    alphaFound_.object.reset();
+    if (!target) return;
+    if (auto* group = target->getComponent<CanvasGroup>()) {
         p.alphaTarget = &group->alpha;
         p.alphaLine = &group->alpha;
         p.alpha = ClipPlayback::AlphaTarget::Group;
-        return;
+    } else {
+        for (const auto& c : target->components()) {
+            if (!c->alive()) continue;
+            if (auto* w = dynamic_cast<Widget*>(c.get())) widgets_.push_back(w);
+            if (auto* r = dynamic_cast<SpriteRenderer*>(c.get())) sprites_.push_back(r);
+        }
+        if (widgets_.size() + sprites_.size() > 1) {
+            p.alpha = ClipPlayback::AlphaTarget::Several;
+        } else if (!widgets_.empty()) {
+            p.alphaTarget = widgets_.front();
+            p.alphaLine = &widgets_.front()->color();
+            p.alpha = ClipPlayback::AlphaTarget::Widget;
+        } else if (!sprites_.empty()) {
+            p.alphaTarget = sprites_.front();
+            p.alpha = ClipPlayback::AlphaTarget::Sprite;
+        }
     }
-    for (const auto& c : object().components()) {
-        if (!c->alive()) continue;
-        if (auto* w = dynamic_cast<Widget*>(c.get())) widgets_.push_back(w);
-        if (auto* r = dynamic_cast<SpriteRenderer*>(c.get())) sprites_.push_back(r);
-    }
-    if (widgets_.size() + sprites_.size() > 1) {
-        p.alpha = ClipPlayback::AlphaTarget::Several;
-    } else if (!widgets_.empty()) {
-        p.alphaTarget = widgets_.front();
-        p.alphaLine = &widgets_.front()->color();
-        p.alpha = ClipPlayback::AlphaTarget::Widget;
-    } else if (!sprites_.empty()) {
-        p.alphaTarget = sprites_.front();
-        p.alphaLine = p.transform;
-        p.alpha = ClipPlayback::AlphaTarget::Sprite;
-    }
+    alphaFound_.object = Ref<Object>(target);
+    alphaFound_.components = target->components().size();
+    alphaFound_.alpha = p.alpha;
+    alphaFound_.target = p.alphaTarget;
+    alphaFound_.line = p.alphaLine;
 }
 
 void Animation::writeAlphaToAll(float a) {

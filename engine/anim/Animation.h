@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -18,7 +19,10 @@ class Widget;
 
 // Plays named clips on its object (a layer's opening, the tip's toast, a damage number's float).
 // A clip drives the object's local position, scale, rotation and alpha (the object's CanvasGroup
-// when it has one as the clip starts, else every widget and world sprite on it then), and when
+// when it has one as the clip starts, else every widget and world sprite on it then); a track
+// may drive an object under it instead, found by its path when the clip starts (a missing one is
+// an error in the log, and its track is left out; one destroyed while the clip plays is let go
+// of). When
 // it reaches its end it sends its end method to the object (sendMessage: `openAni`, `closeAni`, `onAniFinish`,
 // `onTipAniFinish`, ...); a looping clip sends it at the end of every round. Clips run on unscaled time unless they say
 // "clock": "scaled", so UI animations finish while the game's time scale is 0.
@@ -65,6 +69,7 @@ private:
     // Where it stands: in the TweenSystem's list while registered, else its own.
     ClipPlayback& playback();
     const ClipPlayback& playback() const;
+    bool playAt(std::size_t index);
     // Applies the playing clip at `time`.
     void apply(float time);
     // The clip reached its end in the frame that just advanced it: its end values and end
@@ -74,6 +79,10 @@ private:
     // What the alpha track drives: the object's CanvasGroup, else its widgets and sprites; looked up
     // once per play, not every frame.
     void findAlphaTarget(ClipPlayback& playback);
+    // The objects the playing clip's tracks drive, looked up as it starts.
+    void resolveTargets(ClipPlayback& playback);
+    // A track's object was destroyed while the clip plays: its tracks are left out from now on.
+    void dropGoneTargets(ClipPlayback& playback);
     void writeAlphaToAll(float alpha);
     // After the clips changed: the playing clip may have been replaced under its name.
     void refreshPlaying();
@@ -95,6 +104,22 @@ private:
     // are on its own object, so they live as long as it does.
     std::vector<Widget*> widgets_;
     std::vector<SpriteRenderer*> sprites_;
+    // Per track of the playing clip: the other object it drives, while it does.
+    Ref<Object> trackTargets_[AnimationClip::TrackCount];
+    // What the alpha track found last, and on what object with how many components. An
+    // object's components are only ever added to while it lives (they go with it), so the same
+    // object with as many components gives the same answer: a pooled unit playing its clip on
+    // every take does not look through its components again. The handle keeps the object's
+    // token, so another object at the same address is not taken for it.
+    struct AlphaFound {
+        Ref<Object> object;
+        std::size_t components = 0;
+        ClipPlayback::AlphaTarget alpha = ClipPlayback::AlphaTarget::Unresolved;
+        void* target = nullptr;
+        const void* line = nullptr;
+    };
+    bool alphaFoundStill(const Object& target) const;
+    AlphaFound alphaFound_;
     std::string defaultClip_;
 };
 

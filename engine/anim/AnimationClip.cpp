@@ -13,11 +13,32 @@ bool allNumbers(const nlohmann::json& a) {
 
 // Reads a track of keys [time, values...] with `minValues` to `maxValues` values each, sorted by
 // time. A malformed track is an error and is left out whole.
+// A track is its list of keys, or {"target": "path", "keys": [...]} for one that drives an object
+// under the animation's own.
 template <class Key, class Make>
 void readTrack(const nlohmann::json& node, const char* key, std::size_t minValues, std::size_t maxValues,
-               std::vector<Key>& out, const std::string& where, const char* shape, Make make) {
+               std::vector<Key>& out, std::string& target, const std::string& where, const char* shape, Make make) {
     auto it = node.find(key);
     if (it == node.end()) return;
+    if (it->is_object()) {
+        const std::string here = where + "." + key;
+        for (auto f = it->begin(); f != it->end(); ++f)
+            if (f.key() != "target" && f.key() != "keys") Log::error(here + ": unknown field '" + f.key() + "'");
+        auto t = it->find("target");
+        if (t == it->end() || !t->is_string()) {
+            Log::error(here + ".target: expected the path of an object under the animation's own");
+            return;
+        }
+        auto k = it->find("keys");
+        if (k == it->end()) {
+            Log::error(here + ": expected \"keys\"");
+            return;
+        }
+        std::string path = t->get<std::string>();
+        readTrack(*it, "keys", minValues, maxValues, out, target, here, shape, make);
+        if (!out.empty()) target = std::move(path);
+        return;
+    }
     std::vector<Key> keys;
     bool ok = it->is_array();
     for (std::size_t i = 0; ok && i < it->size(); ++i) {
@@ -52,6 +73,10 @@ float AnimationClip::sample(const std::vector<FloatKey>& keys, float time) {
     return sample(keys, time, hint);
 }
 
+bool AnimationClip::drivesOthers() const {
+    return std::any_of(std::begin(targets), std::end(targets), [](const std::string& t) { return !t.empty(); });
+}
+
 std::optional<AnimationClip> AnimationClip::fromJson(const nlohmann::json& node, const std::string& where) {
     if (!node.is_object()) {
         Log::error(where + ": a clip must be an object");
@@ -82,10 +107,10 @@ std::optional<AnimationClip> AnimationClip::fromJson(const nlohmann::json& node,
         else Log::error(here + ".clock: expected scaled or unscaled");
     }
     const char* vectorShape = "[time, x, y] or [time, x, y, z]";
-    readTrack(node, "position", 2, 3, clip.position, here, vectorShape, vectorKey);
-    readTrack(node, "scale", 2, 3, clip.scale, here, vectorShape, vectorKey);
-    readTrack(node, "rotation", 1, 1, clip.rotation, here, "[time, degrees]", floatKey);
-    readTrack(node, "alpha", 1, 1, clip.alpha, here, "[time, alpha]", floatKey);
+    readTrack(node, "position", 2, 3, clip.position, clip.targets[AnimationClip::Position], here, vectorShape, vectorKey);
+    readTrack(node, "scale", 2, 3, clip.scale, clip.targets[AnimationClip::Scale], here, vectorShape, vectorKey);
+    readTrack(node, "rotation", 1, 1, clip.rotation, clip.targets[AnimationClip::Rotation], here, "[time, degrees]", floatKey);
+    readTrack(node, "alpha", 1, 1, clip.alpha, clip.targets[AnimationClip::Alpha], here, "[time, alpha]", floatKey);
     if (auto it = node.find("onEnd"); it != node.end()) {
         if (it->is_string()) {
             clip.endMethod = it->get<std::string>();

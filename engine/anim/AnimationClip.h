@@ -22,6 +22,9 @@ namespace engine {
 //    "rotation": [[0, 0], [0.3, 90]],                // [time, degrees]
 //    "alpha":    [[0, 0], [0.3, 1]],                 // [time, alpha]
 //    "onEnd": "openAni"}                             // or {"method": "...", "arg": ...}
+// A track drives the animation's own object unless it names another one under it, by a path of
+// child names: "position": {"target": "Text", "keys": [[0, 0, 0], [0.8, 0, 70]]}. So one clip
+// can scale and fade a damage number while it raises the number's text.
 struct AnimationClip {
     struct VectorKey {
         float time = 0.0f;
@@ -41,6 +44,10 @@ struct AnimationClip {
     std::vector<VectorKey> scale;
     std::vector<FloatKey> rotation;
     std::vector<FloatKey> alpha;
+    // Per track, in the order above: the path of the object it drives under the animation's
+    // own object; empty for the object itself.
+    enum Track { Position, Scale, Rotation, Alpha, TrackCount };
+    std::string targets[TrackCount];
     // Sent to the object (sendMessage) each time the clip reaches its end.
     std::string endMethod;
     MethodArg endArg;
@@ -51,10 +58,16 @@ struct AnimationClip {
     // this track started from), which they update; any hint gives the same value.
     static Vec3 sample(const std::vector<VectorKey>& keys, float time, Vec3 current, std::uint16_t& hint);
     static float sample(const std::vector<FloatKey>& keys, float time, std::uint16_t& hint);
+    // Writes the sample into `out`, its z only when the keys have one: the same value as
+    // sample(keys, time, out, hint), without reading `out` first (thousands of transforms are
+    // written each frame, and reading them would wait for each one).
+    static void sampleInto(const std::vector<VectorKey>& keys, float time, Vec3& out, std::uint16_t& hint);
 
     // Reads a clip from its template description; logs errors under `where` and returns nullopt
     // when the clip is unusable (no name, a negative duration). A bad track is left out.
     static std::optional<AnimationClip> fromJson(const nlohmann::json& node, const std::string& where);
+    // Whether any track drives another object than the animation's own.
+    bool drivesOthers() const;
 
 private:
     template <class Key, class Lerp>
@@ -86,6 +99,20 @@ inline Vec3 AnimationClip::sample(const std::vector<VectorKey>& keys, float time
         if (!a.hasZ || !b.hasZ) v.z = current.z;
         return v;
     });
+}
+
+[[gnu::always_inline]] inline void AnimationClip::sampleInto(const std::vector<VectorKey>& keys, float time, Vec3& out, std::uint16_t& hint) {
+    if (keys.empty()) return;
+    struct Sample {
+        Vec3 v;
+        bool z;
+    };
+    const Sample s = sampleKeys(keys, time, hint, [](const VectorKey& a, const VectorKey& b, float f) {
+        return Sample{a.value + (b.value - a.value) * f, a.hasZ && b.hasZ};
+    });
+    out.x = s.v.x;
+    out.y = s.v.y;
+    if (s.z) out.z = s.v.z;
 }
 
 inline float AnimationClip::sample(const std::vector<FloatKey>& keys, float time, std::uint16_t& hint) {

@@ -5,6 +5,7 @@
 // frame. Include it only where the step runs.
 
 #include "engine/anim/Animation.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,7 +13,7 @@
 
 namespace engine {
 
-inline bool Animation::step(ClipPlayback& p, Animation& owner, float scaledDelta, float unscaledDelta) {
+[[gnu::always_inline]] inline bool Animation::step(ClipPlayback& p, Animation& owner, float scaledDelta, float unscaledDelta) {
     const AnimationClip& c = *p.clip;
     p.time += c.clock == TimeMode::Scaled ? scaledDelta : unscaledDelta;
     if (p.time >= c.duration) return false;
@@ -20,12 +21,12 @@ inline bool Animation::step(ClipPlayback& p, Animation& owner, float scaledDelta
     return true;
 }
 
-inline void Animation::applyPlayback(ClipPlayback& p, Animation& owner, float t) {
+[[gnu::always_inline]] inline void Animation::applyPlayback(ClipPlayback& p, Animation& owner, float t) {
     const AnimationClip& c = *p.clip;
-    Transform& tr = *p.transform;
-    if (!c.position.empty()) tr.localPosition = AnimationClip::sample(c.position, t, tr.localPosition, p.keys[0]);
-    if (!c.scale.empty()) tr.localScale = AnimationClip::sample(c.scale, t, tr.localScale, p.keys[1]);
-    if (!c.rotation.empty()) tr.localRotation = AnimationClip::sample(c.rotation, t, p.keys[2]);
+    if (p.watch && !p.watch->alive) owner.dropGoneTargets(p);
+    if (!c.position.empty() && p.transforms[0]) AnimationClip::sampleInto(c.position, t, p.transforms[0]->localPosition, p.keys[0]);
+    if (!c.scale.empty() && p.transforms[1]) AnimationClip::sampleInto(c.scale, t, p.transforms[1]->localScale, p.keys[1]);
+    if (!c.rotation.empty() && p.transforms[2]) p.transforms[2]->localRotation = AnimationClip::sample(c.rotation, t, p.keys[2]);
     if (c.alpha.empty()) return;
     const float a = AnimationClip::sample(c.alpha, t, p.keys[3]);
     if (p.alpha == ClipPlayback::AlphaTarget::Unresolved) owner.findAlphaTarget(p);
@@ -56,9 +57,13 @@ inline void Animation::applyPlayback(ClipPlayback& p, Animation& owner, float t)
 inline void Animation::prefetch(const ClipPlayback& p) {
     if (!p.clip) return;
     // (Kept free of further conditions: GCC 12 drops prefetches nested deeper.)
-    __builtin_prefetch(&p.transform->localPosition);
-    __builtin_prefetch(&p.transform->localScale.z);
-    __builtin_prefetch(p.alphaLine);
+    // (A missing track's transform is null: prefetching null is harmless.)
+    Transform* const moved = p.transforms[0];
+    Transform* const scaled = p.transforms[1];
+    __builtin_prefetch(moved ? &moved->localPosition : nullptr, 1);
+    __builtin_prefetch(scaled ? &scaled->localScale.z : nullptr, 1);
+    __builtin_prefetch(p.alphaLine, 1);
+    __builtin_prefetch(p.watch);
 }
 
 }  // namespace engine

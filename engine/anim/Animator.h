@@ -6,6 +6,7 @@ namespace engine {
 
 class Transform;
 struct AnimationClip;
+struct LifeToken;
 
 // A component that the TweenSystem advances in the animation phase of every frame while it is
 // registered (clip animations, the skeleton stand-in). It registers itself when enabled and
@@ -39,9 +40,14 @@ struct ClipPlayback {
     };
 
     const AnimationClip* clip = nullptr;  // null when stopped
-    Transform* transform = nullptr;
+    // What the position, scale and rotation tracks drive: the animation's own transform or the
+    // one of the object a track names; null for a track whose object is missing or gone.
+    Transform* transforms[3] = {};
     void* alphaTarget = nullptr;
     const void* alphaLine = nullptr;  // where the alpha it writes lies (fetched ahead of the write)
+    // Set while a track drives another object: its life token, so that a destroyed one is let
+    // go of before it is freed (with several of them, one that always asks the animation).
+    const LifeToken* watch = nullptr;
     float time = 0.0f;
     // Per track (position, scale, rotation, alpha): the key the last sample started from, where
     // the next search starts (time mostly moves on by one frame).

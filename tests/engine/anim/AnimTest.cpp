@@ -40,7 +40,15 @@ constexpr const char* kTemplates = R"({"templates": {
       {"name": "open", "duration": 0.3, "scale": [[0, 0.5, 0.5], [0.3, 1, 1]], "alpha": [[0, 0], [0.3, 1]],
        "onEnd": "openAni"},
       {"name": "pulse", "duration": 0.5, "clock": "scaled", "loop": true, "onEnd": {"method": "onAniFinish", "arg": 7}},
-      {"name": "nobody", "duration": 0.1, "onEnd": "noSuchMethod"}]}]}
+      {"name": "nobody", "duration": 0.1, "onEnd": "noSuchMethod"}]}]},
+  "Number": {"components": [{"type": "Layer"}, {"type": "Animation", "clips": [
+      {"name": "float", "duration": 1.0, "scale": [[0, 0.5, 0.5], [1, 1, 1]],
+       "position": {"target": "Body/Text", "keys": [[0, 0, 0], [1, 0, 80]]},
+       "alpha": {"target": "Glow", "keys": [[0, 1], [1, 0]]},
+       "rotation": {"target": "Nope", "keys": [[0, 0], [1, 90]]},
+       "onEnd": "openAni"}]}],
+    "children": [{"name": "Body", "children": [{"name": "Text", "position": [5, 5, 3]}]},
+                 {"name": "Glow", "components": [{"type": "SpriteRenderer"}]}]}
 }})";
 
 class AnimTest : public ::testing::Test {
@@ -357,4 +365,65 @@ TEST_F(AnimTest, AlphaTrackDrivesTheGroupElseEveryWidgetAndSpriteOnTheObject) {
     EXPECT_FLOAT_EQ(group->alpha, 0.0f) << "its end value";
     EXPECT_FLOAT_EQ(sprite->color().a, 0.0f);
     EXPECT_FLOAT_EQ(second->alpha(), 0.0f);
+
+    // Played again, the same components are driven; ones added since are looked at too.
+    auto* flashImage = flash->addComponent<Image>();
+    auto* lateGroup = badge->addComponent<CanvasGroup>();
+    for (Object* o : {panel, flash, badge}) o->getComponent<Animation>()->play();
+    d->step(0.25f);
+    EXPECT_NEAR(group->alpha, 0.75f, 1e-4f);
+    EXPECT_NEAR(sprite->color().a, 0.75f, 1e-4f);
+    EXPECT_NEAR(flashImage->alpha(), 0.75f, 1e-4f) << "a sprite and an image now: both";
+    EXPECT_NEAR(lateGroup->alpha, 0.75f, 1e-4f) << "the group, once there, takes the fade";
+    EXPECT_FLOAT_EQ(first->alpha(), 0.0f);
+}
+
+// A track may drive an object under the animation's own, named by its path: one clip scales the
+// number, raises its text and fades its glow. A missing object is an error and its track is left
+// out; one destroyed while the clip plays is let go of, and the rest of the clip goes on.
+TEST_F(AnimTest, TracksDriveTheObjectsTheyNameUnderTheAnimation) {
+    Object* number = d->spawn("Number");
+    Object* text = number->find("Body/Text");
+    Object* glow = number->find("Glow");
+    auto* sprite = glow->getComponent<SpriteRenderer>();
+    EXPECT_EQ(Log::count(LogKind::Error), 1u) << "no 'Nope' under the number";
+    EXPECT_EQ(text->transform().localPosition, (Vec3{0, 0, 3})) << "without z in the keys z stays";
+    EXPECT_FLOAT_EQ(number->transform().localScale.x, 0.5f);
+
+    d->steps(2, 0.25f);
+    EXPECT_NEAR(text->transform().localPosition.y, 40.0f, 1e-4f);
+    EXPECT_NEAR(number->transform().localScale.x, 0.75f, 1e-4f);
+    EXPECT_NEAR(sprite->color().a, 0.5f, 1e-4f);
+    EXPECT_EQ(number->transform().localPosition, (Vec3{0, 0, 0})) << "its own object is not moved";
+    EXPECT_FLOAT_EQ(number->transform().localRotation, 0.0f);
+    EXPECT_EQ(number->find("Body")->transform().localPosition, (Vec3{0, 0, 0}));
+
+    glow->destroy();
+    d->step(0.25f);
+    EXPECT_EQ(Log::count(LogKind::Error), 2u) << "the glow went while the clip played";
+    EXPECT_NEAR(text->transform().localPosition.y, 60.0f, 1e-4f);
+    d->step(0.25f);
+    EXPECT_EQ(number->getComponent<Layer>()->events, (std::vector<std::string>{"openAni"}));
+    EXPECT_FLOAT_EQ(text->transform().localPosition.y, 80.0f);
+    EXPECT_FLOAT_EQ(number->transform().localScale.x, 1.0f);
+
+    // Played again, it finds its objects afresh.
+    auto* anim = number->getComponent<Animation>();
+    ASSERT_TRUE(anim->play("float"));
+    EXPECT_FLOAT_EQ(text->transform().localPosition.y, 0.0f);
+    EXPECT_EQ(Log::count(LogKind::Error), 4u) << "neither 'Glow' nor 'Nope' is there";
+    anim->finish();
+    EXPECT_FLOAT_EQ(text->transform().localPosition.y, 80.0f);
+
+    // A track that names no object, or has no keys, is an error and left out.
+    Log::clearEntries();
+    const auto bad = AnimationClip::fromJson(nlohmann::json::parse(R"({"name": "x", "duration": 1,
+        "position": {"keys": [[0, 1, 1]]}, "scale": {"target": "A"}, "alpha": {"target": "A", "keys": [[0, 1]], "ease": 1}})"),
+                                             "t");
+    ASSERT_TRUE(bad.has_value());
+    EXPECT_TRUE(bad->position.empty());
+    EXPECT_TRUE(bad->scale.empty());
+    EXPECT_EQ(bad->targets[AnimationClip::Alpha], "A");
+    EXPECT_TRUE(bad->targets[AnimationClip::Position].empty());
+    EXPECT_EQ(Log::count(LogKind::Error), 3u);
 }
