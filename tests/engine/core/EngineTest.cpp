@@ -270,6 +270,37 @@ TEST_F(EngineTest, PostedCallsRunOnTheMainThreadAtTheStartOfALaterFrame) {
     EXPECT_EQ(ran, 11);
 }
 
+namespace {
+struct Marker : Component {};
+struct OtherSystem : Subsystem {};
+}  // namespace
+
+TEST_F(EngineTest, ComponentAndSubsystemLookupsFollowWhatIsAttachedAndWhatDies) {
+    Object* o = Object::create("o");
+    auto* first = o->addComponent<Recorder>("first");
+    EXPECT_EQ(o->getComponent<Marker>(), nullptr);
+    auto* marker = o->addComponent<Marker>();
+    EXPECT_EQ(o->getComponent<Marker>(), marker);  // found after a lookup that found nothing
+    EXPECT_EQ(o->getComponent<Recorder>(), first);
+    o->addComponent<Recorder>("second");
+    EXPECT_EQ(o->getComponent<Recorder>(), first);  // still the first of its type
+    EXPECT_EQ(o->getComponent<Component>(), first);
+    EXPECT_EQ(o->getComponent<Marker>(), marker);
+    o->destroy();
+    EXPECT_EQ(o->getComponent<Marker>(), nullptr);
+    EXPECT_EQ(o->getComponent<Recorder>(), nullptr);
+
+    EXPECT_EQ(engine.subsystem<TraceSystem>(), nullptr);
+    auto& trace = engine.addSubsystem(std::make_unique<TraceSystem>());
+    EXPECT_EQ(engine.subsystem<TraceSystem>(), &trace);
+    EXPECT_EQ(engine.subsystem<OtherSystem>(), nullptr);
+    auto& other = engine.addSubsystem(std::make_unique<OtherSystem>());
+    EXPECT_EQ(engine.subsystem<OtherSystem>(), &other);
+    EXPECT_EQ(engine.subsystem<Subsystem>(), &trace);
+    engine.shutdown();
+    EXPECT_EQ(engine.subsystem<TraceSystem>(), nullptr);
+}
+
 TEST(RandomTest, RangesFollowTheGameRules) {
     Random r(42);
     for (int i = 0; i < 2000; ++i) {
