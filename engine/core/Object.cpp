@@ -264,10 +264,14 @@ bool Object::sendMessage(std::string_view name, const MethodArg& arg) {
     Ref<Object> self(this);
     for (std::size_t i = 0; i < components_.size() && self; ++i) {
         Component& c = *components_[i];
-        if (!c.alive() || !c.hasMethod(name)) continue;
+        if (!c.alive()) continue;
+        // Looked up once (animations send their end messages by the thousand); held while it
+        // runs, since it may rebind itself.
+        auto it = c.methods_.find(name);
+        if (it == c.methods_.end()) continue;
         handled = true;
-        guardedNamed([&] { return std::string(c.typeName()) + "." + std::string(name); },
-                     [&] { c.invokeMethod(name, arg); });
+        const std::shared_ptr<const Component::Method> method = it->second;
+        guardedNamed([&] { return std::string(c.typeName()) + "." + std::string(name); }, [&] { (*method)(arg); });
     }
     return handled;
 }
