@@ -1,22 +1,33 @@
 #include "app/unit/ItemRecyclePool.h"
 
+#include <bit>
+
 std::int64_t ItemRecyclePool::GetNextID() {
-    std::int64_t id;
-    if (!freed_.empty()) {
-        id = freed_.top();
-        freed_.pop();
-    } else {
-        id = static_cast<std::int64_t>(inUse_.size());
-        inUse_.push_back(false);
+    // The lowest word with a free number: every word below it is full. Past the words there are
+    // (their full bits are clear), that is the next new word.
+    std::size_t word = full_.size() * 64;
+    for (std::size_t k = 0; k < full_.size(); ++k)
+        if (full_[k] != ~std::uint64_t{0}) {
+            word = k * 64 + static_cast<std::size_t>(std::countr_one(full_[k]));
+            break;
+        }
+    if (word >= used_.size()) {
+        used_.push_back(0);
+        word = used_.size() - 1;
+        if (word / 64 >= full_.size()) full_.push_back(0);
     }
-    inUse_[static_cast<std::size_t>(id)] = true;
+    std::uint64_t& bits = used_[word];
+    const int bit = std::countr_one(bits);
+    bits |= std::uint64_t{1} << bit;
+    if (bits == ~std::uint64_t{0}) full_[word / 64] |= std::uint64_t{1} << (word % 64);
     ++inUseCount_;
-    return id;
+    return static_cast<std::int64_t>(word * 64 + static_cast<std::size_t>(bit));
 }
 
 void ItemRecyclePool::RecycleID(std::int64_t id) {
     if (!inUse(id)) return;
-    inUse_[static_cast<std::size_t>(id)] = false;
+    const auto n = static_cast<std::size_t>(id);
+    used_[n / 64] &= ~(std::uint64_t{1} << (n % 64));
+    full_[n / 64 / 64] &= ~(std::uint64_t{1} << (n / 64 % 64));
     --inUseCount_;
-    freed_.push(id);
 }

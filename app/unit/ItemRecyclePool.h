@@ -1,13 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <queue>
 #include <vector>
 
-// Hands out small unique numbers: always the smallest non-negative number not in use. Numbers
-// freed below the highest one handed out wait in a min-heap, so a take or a give-back costs a
-// logarithm of the freed count and never a walk over the numbers in use.
+// Hands out small unique numbers: always the smallest non-negative number not in use. The
+// numbers are bits of words, and a second row of bits marks the full words, so a take finds the
+// lowest free number by looking at a handful of words, and a give-back clears two bits.
 class ItemRecyclePool {
 public:
     std::int64_t GetNextID();
@@ -15,12 +13,14 @@ public:
     void RecycleID(std::int64_t id);
 
     bool inUse(std::int64_t id) const {
-        return id >= 0 && id < static_cast<std::int64_t>(inUse_.size()) && inUse_[static_cast<std::size_t>(id)];
+        if (id < 0) return false;
+        const auto word = static_cast<std::size_t>(id) / 64;
+        return word < used_.size() && (used_[word] >> (static_cast<std::uint64_t>(id) % 64) & 1u);
     }
     std::size_t inUseCount() const { return inUseCount_; }
 
 private:
-    std::vector<bool> inUse_;  // by number, up to the highest handed out
-    std::priority_queue<std::int64_t, std::vector<std::int64_t>, std::greater<>> freed_;
+    std::vector<std::uint64_t> used_;  // bit i of word w: the number w * 64 + i is in use
+    std::vector<std::uint64_t> full_;  // bit j of word k: every number of used_[k * 64 + j] is in use
     std::size_t inUseCount_ = 0;
 };

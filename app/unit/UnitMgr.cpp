@@ -73,6 +73,7 @@ BaseUnit* UnitMgr::getUnit(const std::string& unitTag, const BaseDataPtr& data) 
         UnitPool& pool = it->second;
         // Units destroyed with their owner's objects never come back; skip them.
         while (!unit && !pool.empty()) unit = pool.pop().get();
+        if (unit) unit->object().prefetchLists();
     }
     if (!unit) {
         auto tmpl = Game::resMgr->getPrefab(unitTag);

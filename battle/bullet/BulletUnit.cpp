@@ -146,8 +146,13 @@ void BulletUnit::onHit(BattleUnit& unit) {
     GameScene* scene = GameScene::current();
     const TBullet& row = *data->tableData;
     if (row.attackRatio == 0.0f || !scene || scene->isEnd) return;
-    if (!row.hitClip.empty())
-        Game::audioMgr->playEffectOnce("hit_" + std::to_string(engine::Random::shared().range(1, 4)));
+    if (!row.hitClip.empty()) {
+        // The clip's name is not put together on every hit.
+        static const std::string kHitClips[] = {"hit_1", "hit_2", "hit_3", "hit_4"};
+        const int n = engine::Random::shared().range(1, 4);
+        if (n >= 1 && n <= 4) Game::audioMgr->playEffectOnce(kHitClips[n - 1]);
+        else Game::audioMgr->playEffectOnce("hit_" + std::to_string(n));
+    }
     if (!Game::dataMgr->nativeData->reduceEffect) showEffect(row.hitEffect, unit.centerPos());
     ++nowHitTimes;
     unit.beAttack(*this);

@@ -55,6 +55,7 @@ void Engine::shutdown() {
     for (auto& s : subsystems_) guarded("subsystem shutdown", [&] { s->shutdown(); });
     routines_.clear();
     subsystems_.clear();
+    subsystemsSerial_ = ++lastSubsystemsSerial_;
 }
 
 void Engine::frame(float unscaledDelta) {
@@ -147,7 +148,11 @@ template <class Call>
 void Engine::runHook(Hook hook, std::uint8_t notOverridden, Call call) {
     std::vector<Component*>& items = hooks_[hook].items;
     const std::size_t n = items.size();
+    // The listed components lie apart in memory: ask for the next few ahead of their turn.
+    constexpr std::size_t kAhead = 6;
+    for (std::size_t i = 0; i < n && i < kAhead; ++i) __builtin_prefetch(items[i]);
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) __builtin_prefetch(items[i + kAhead]);
         Component* c = items[i];
         if (!c || !c->started_) continue;
         guardedHook(*c, [&] { call(c); });

@@ -78,14 +78,28 @@ public:
     T& addSubsystem(std::unique_ptr<T> system) {
         T& ref = *system;
         subsystems_.push_back(std::move(system));
+        subsystemsSerial_ = ++lastSubsystemsSerial_;
         ref.attached(*this);
         return ref;
     }
+    // Components ask for their subsystem each time they switch on and off: the answer for each
+    // type is kept until the list of subsystems changes (or another engine asks).
     template <class T>
     T* subsystem() const {
+        struct Kept {
+            std::uint64_t serial = 0;
+            T* system = nullptr;
+        };
+        thread_local Kept kept;
+        if (kept.serial == subsystemsSerial_) return kept.system;
+        T* found = nullptr;
         for (const auto& s : subsystems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(s.get())) {
+                found = t;
+                break;
+            }
+        kept = {subsystemsSerial_, found};
+        return found;
     }
 
     void requestQuit() { quit_ = true; }
@@ -154,6 +168,9 @@ private:
     RoutineId nextRoutineId_ = 1;
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
+    // Names this engine's list of subsystems as it stands; renewed at each change (see subsystem).
+    static inline std::uint64_t lastSubsystemsSerial_ = 0;
+    std::uint64_t subsystemsSerial_ = ++lastSubsystemsSerial_;
     double fixedAccumulator_ = 0.0;
     bool quit_ = false;
     bool shutDown_ = false;

@@ -201,8 +201,12 @@ void Object::refreshActivity() {
     for (std::size_t i = 0; i < components_.size() && alive(); ++i) {
         Component& c = *components_[i];
         if (!c.alive()) continue;
-        if (should && c.enabled_ && c.created_) engine_->activate(c);
-        else if (!should) engine_->deactivate(c);
+        // (Asked here first, so a component already in the state costs no call.)
+        if (should && c.enabled_ && c.created_) {
+            if (!c.active_) engine_->activate(c);
+        } else if (!should && c.active_) {
+            engine_->deactivate(c);
+        }
     }
     for (std::size_t i = 0; i < children_.size() && alive() && activeInHierarchy_ == should; ++i)
         if (Object* child = children_[i].get()) child->refreshActivity();
@@ -228,6 +232,7 @@ Component* Object::attachComponent(std::unique_ptr<Component> component) {
     raw->engine_ = engine_;
     raw->time_ = &engine_->time();
     components_.push_back(std::move(component));
+    lookupType_ = nullptr;  // a lookup that found nothing may find the new one
     if (inScene_) {
         raw->created_ = true;
         guardedNamed([raw] { return std::string(raw->typeName()); }, [raw] { raw->onCreate(); });
@@ -259,10 +264,14 @@ bool Object::sendMessage(std::string_view name, const MethodArg& arg) {
     Ref<Object> self(this);
     for (std::size_t i = 0; i < components_.size() && self; ++i) {
         Component& c = *components_[i];
-        if (!c.alive() || !c.hasMethod(name)) continue;
+        if (!c.alive()) continue;
+        // Looked up once (animations send their end messages by the thousand); held while it
+        // runs, since it may rebind itself.
+        auto it = c.methods_.find(name);
+        if (it == c.methods_.end()) continue;
         handled = true;
-        guardedNamed([&] { return std::string(c.typeName()) + "." + std::string(name); },
-                     [&] { c.invokeMethod(name, arg); });
+        const std::shared_ptr<const Component::Method> method = it->second;
+        guardedNamed([&] { return std::string(c.typeName()) + "." + std::string(name); }, [&] { (*method)(arg); });
     }
     return handled;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -74,11 +75,26 @@ public:
     Component* attachComponent(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // The last answer is kept with its type: the same object is asked for the same component
+    // again and again (a fighter by every bullet that touches it, an animated object for its
+    // group). It holds until a component is attached, since components are only ever appended
+    // and die only with their object.
     template <class T>
     T* getComponent() const {
+        if (lookupType_ == &typeid(T) && (!lookupOwner_ || lookupOwner_->alive()))
+            return lookupOwner_ ? static_cast<T*>(const_cast<void*>(lookupFound_)) : nullptr;
+        T* found = nullptr;
+        const Component* owner = nullptr;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) {
+                found = t;
+                owner = c.get();
+                break;
+            }
+        lookupType_ = &typeid(T);
+        lookupOwner_ = owner;
+        lookupFound_ = found;
+        return found;
     }
     template <class T>
     std::vector<T*> getComponents() const {
@@ -126,6 +142,14 @@ public:
     // Changes on every take from a unit pool, so a late event for an earlier use is recognised.
     std::uint32_t generation() const { return generation_; }
     void bumpGeneration() { ++generation_; }
+
+    // Asks the memory for the lists that switching this object on or off walks first (its
+    // components and children), ahead of the switch: a unit taken from its pool has been idle
+    // longest and lies cold.
+    void prefetchLists() const {
+        __builtin_prefetch(components_.data());
+        __builtin_prefetch(children_.data());
+    }
 
     bool inScene() const { return inScene_; }
     Engine& engine() const { return *engine_; }
@@ -180,6 +204,11 @@ private:
     std::string tag_ = "Untagged";
     Transform transform_{*this};
     std::uint32_t generation_ = 0;
+    // getComponent's last answer (see there): the type asked for, the component that answered
+    // (null when none did) and the answer as that type.
+    mutable const std::type_info* lookupType_ = nullptr;
+    mutable const Component* lookupOwner_ = nullptr;
+    mutable const void* lookupFound_ = nullptr;
 };
 
 }  // namespace engine

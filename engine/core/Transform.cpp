@@ -61,7 +61,21 @@ Affine2 Transform::worldMatrix() const {
     return m;
 }
 
-Vec3 Transform::position() const { return worldMatrix().apply({}); }
+Vec3 Transform::position() const {
+    // The object's own turn and scale do not move its origin: the parents' maps carried over the
+    // local position are the translation of the world matrix, with the same operations in the
+    // same order (no sine and cosine of a turned bullet per call). Applying the world matrix to
+    // the origin adds the matrix's a * 0 + c * 0 (and b * 0 + d * 0) first, which changes the
+    // sum only for a zero (its sign) or a value that is not finite: those take the full way.
+    const float rot = localRotation;
+    if (!std::isfinite(rot) || !std::isfinite(localScale.x) || !std::isfinite(localScale.y))
+        return worldMatrix().apply({});
+    Vec3 p = localPosition;
+    for (Object* o = owner_->parent(); o; o = o->parent()) p = o->transform().localMatrix().apply(p);
+    if (p.x == 0.0f || p.y == 0.0f || !std::isfinite(p.x) || !std::isfinite(p.y)) return worldMatrix().apply({});
+    p.z = 0.0f + p.z;  // as the origin's z is added in the full way
+    return p;
+}
 
 void Transform::setPosition(Vec3 world) {
     Object* parent = owner_->parent();

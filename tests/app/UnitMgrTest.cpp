@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+
 #include "support/ShellHarness.h"
 #include "app/event/EventMgr.h"
 #include "app/res/ResMgr.h"
@@ -114,6 +117,45 @@ TEST_F(UnitMgrTest, UnitsInUseHoldTheSmallestFreeNumbers) {
     units->removeUnit(u1);
     EXPECT_EQ(take("CoinUnit")->UniqueCode(), 1);
     EXPECT_EQ(take("CardUnit")->UniqueCode(), 3);
+}
+
+TEST(ItemRecyclePoolTest, TheSmallestFreeNumberAcrossThousandsTakenAndFreedInAnyOrder) {
+    ItemRecyclePool pool;
+    // The model: the numbers held, and those free below the highest handed out.
+    std::vector<std::int64_t> held;
+    std::set<std::int64_t> freeBelow;
+    std::int64_t top = 0;
+    auto smallestFree = [&] { return freeBelow.empty() ? top : *freeBelow.begin(); };
+    std::mt19937 random(7);
+    for (int step = 0; step < 60000; ++step) {
+        // Mostly takes at first, then as many frees as takes, so numbers are freed below the top.
+        const bool take = held.empty() || random() % 100 < (step < 20000 ? 80u : 50u);
+        if (take) {
+            const std::int64_t expected = smallestFree();
+            ASSERT_EQ(pool.GetNextID(), expected) << "step " << step;
+            if (expected == top) ++top;
+            else freeBelow.erase(expected);
+            held.push_back(expected);
+        } else {
+            const std::size_t at = random() % held.size();
+            pool.RecycleID(held[at]);
+            freeBelow.insert(held[at]);
+            held[at] = held.back();
+            held.pop_back();
+        }
+        ASSERT_EQ(pool.inUseCount(), held.size());
+    }
+    const std::int64_t some = held.front();
+    EXPECT_TRUE(pool.inUse(some));
+    pool.RecycleID(some);
+    pool.RecycleID(some);  // a second give-back is ignored
+    pool.RecycleID(-1);
+    pool.RecycleID(1 << 30);
+    freeBelow.insert(some);
+    EXPECT_FALSE(pool.inUse(some));
+    EXPECT_FALSE(pool.inUse(-1));
+    EXPECT_EQ(pool.inUseCount(), held.size() - 1);
+    EXPECT_EQ(pool.GetNextID(), smallestFree());
 }
 
 TEST_F(UnitMgrTest, AMissingTemplateOrOneWithoutAUnitGivesNullAndAnError) {

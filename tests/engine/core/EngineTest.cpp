@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -268,6 +270,63 @@ TEST_F(EngineTest, PostedCallsRunOnTheMainThreadAtTheStartOfALaterFrame) {
     EXPECT_EQ(ran, 1);
     engine.frame(0.02f);
     EXPECT_EQ(ran, 11);
+}
+
+namespace {
+struct Marker : Component {};
+struct OtherSystem : Subsystem {};
+}  // namespace
+
+TEST_F(EngineTest, ComponentAndSubsystemLookupsFollowWhatIsAttachedAndWhatDies) {
+    Object* o = Object::create("o");
+    auto* first = o->addComponent<Recorder>("first");
+    EXPECT_EQ(o->getComponent<Marker>(), nullptr);
+    auto* marker = o->addComponent<Marker>();
+    EXPECT_EQ(o->getComponent<Marker>(), marker);  // found after a lookup that found nothing
+    EXPECT_EQ(o->getComponent<Recorder>(), first);
+    o->addComponent<Recorder>("second");
+    EXPECT_EQ(o->getComponent<Recorder>(), first);  // still the first of its type
+    EXPECT_EQ(o->getComponent<Component>(), first);
+    EXPECT_EQ(o->getComponent<Marker>(), marker);
+    o->destroy();
+    EXPECT_EQ(o->getComponent<Marker>(), nullptr);
+    EXPECT_EQ(o->getComponent<Recorder>(), nullptr);
+
+    EXPECT_EQ(engine.subsystem<TraceSystem>(), nullptr);
+    auto& trace = engine.addSubsystem(std::make_unique<TraceSystem>());
+    EXPECT_EQ(engine.subsystem<TraceSystem>(), &trace);
+    EXPECT_EQ(engine.subsystem<OtherSystem>(), nullptr);
+    auto& other = engine.addSubsystem(std::make_unique<OtherSystem>());
+    EXPECT_EQ(engine.subsystem<OtherSystem>(), &other);
+    EXPECT_EQ(engine.subsystem<Subsystem>(), &trace);
+    engine.shutdown();
+    EXPECT_EQ(engine.subsystem<TraceSystem>(), nullptr);
+}
+
+TEST_F(EngineTest, AWorldPositionIsBitForBitTheWorldMatrixAppliedToTheOrigin) {
+    // Turned, scaled, flipped and unplaced parents and children, zeros of both signs among them.
+    const float values[] = {0.0f, -0.0f, 1.0f, -2.5f, 0.1f, 1234.567f, -0.003f};
+    Random random(11);
+    for (int round = 0; round < 400; ++round) {
+        Object* top = Object::create("top");
+        Object* mid = Object::create("mid", top);
+        Object* leaf = Object::create("leaf", mid);
+        for (Object* o : {top, mid, leaf}) {
+            auto pick = [&] { return values[random.range(0, 7)]; };
+            Transform& t = o->transform();
+            t.localPosition = {pick(), pick(), pick()};
+            t.localRotation = random.range(0, 3) == 0 ? 0.0f : pick() * 37.0f;
+            t.localScale = {random.range(0, 3) == 0 ? -1.0f : 1.0f + pick() * 0.5f, 1.0f + pick() * 0.25f, 1.0f};
+        }
+        for (Object* o : {top, mid, leaf}) {
+            const Vec3 expected = o->transform().worldMatrix().apply({});
+            const Vec3 got = o->transform().position();
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(got.x), std::bit_cast<std::uint32_t>(expected.x)) << round;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(got.y), std::bit_cast<std::uint32_t>(expected.y)) << round;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(got.z), std::bit_cast<std::uint32_t>(expected.z)) << round;
+        }
+        top->destroy();
+    }
 }
 
 TEST(RandomTest, RangesFollowTheGameRules) {
