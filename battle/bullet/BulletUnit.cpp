@@ -30,6 +30,9 @@ enum class ETriggerKind : int { lend = 1, takeBack = 2 };
 
 }  // namespace
 
+std::vector<BulletUnit::Hit> BulletUnit::repeatScratch_;
+bool BulletUnit::repeatScratchBusy_ = false;
+
 void BulletUnit::onCreate(const BaseDataPtr& payload) {
     BaseUnit::onCreate(payload);
     // The template's body and collider, found at the first take.
@@ -76,8 +79,19 @@ void BulletUnit::fixedUpdate() {
     if (row.hitOneInterval > 0.0f) {
         // A hit may end a fighter (its exit then leaves the list) or the wave: walk a copy, last
         // entry first, and skip entries that left meanwhile.
-        repeatScratch_.assign(hitDic.begin(), hitDic.end());
-        for (auto it = repeatScratch_.rbegin(); it != repeatScratch_.rend(); ++it) {
+        std::vector<Hit> nested;
+        std::vector<Hit>& scratch = repeatScratchBusy_ ? nested : repeatScratch_;
+        struct Claim {
+            bool owns;
+            ~Claim() {
+                if (!owns) return;
+                repeatScratch_.clear();  // releases the handles; the memory stays
+                repeatScratchBusy_ = false;
+            }
+        } claim{!repeatScratchBusy_};
+        repeatScratchBusy_ = true;
+        scratch.assign(hitDic.begin(), hitDic.end());
+        for (auto it = scratch.rbegin(); it != scratch.rend(); ++it) {
             BattleUnit* unit = it->unit.get();
             const bool stillIn = std::any_of(hitDic.begin(), hitDic.end(), [&](const Hit& h) { return h.hit == it->hit; });
             if (!stillIn || !unit) continue;
@@ -88,7 +102,6 @@ void BulletUnit::fixedUpdate() {
                 onHit(*unit);
             }
         }
-        repeatScratch_.clear();
     }
     if (!object().activeSelf()) return;
     if (row.lifeTime > 0.0f) {

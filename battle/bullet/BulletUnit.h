@@ -98,5 +98,9 @@ private:
     void showEffect(const std::vector<float>& spec, engine::Vec3 at);
 
     UnitHandle<BaseUnit> owner_;  // the shooter as it was at the launch
-    std::vector<Hit> repeatScratch_;  // the repeat-hit walk's copy of hitDic, kept to reuse its memory
+    // The repeat-hit walk's copy of hitDic. One list for every bullet, so that its memory grows
+    // to the field's largest zone once instead of once per pooled bullet; a walk started inside
+    // another one (a hit that makes a bullet step) uses a list of its own.
+    static std::vector<Hit> repeatScratch_;
+    static bool repeatScratchBusy_;
 };
