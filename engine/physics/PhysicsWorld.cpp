@@ -93,6 +93,18 @@ Collider& colliderOf(b2Fixture* fixture) {
 
 Collider* asCollider(Component* c) { return dynamic_cast<Collider*>(c); }
 
+// How far ahead a walk over the bodies asks for their memory: the record first, then what the
+// record points to.
+constexpr std::size_t kBodiesAhead = 4;
+
+void prefetchRecord(const PhysicsBody& pb) {
+    const char* p = reinterpret_cast<const char*>(&pb);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+    __builtin_prefetch(p + 128);
+    __builtin_prefetch(p + sizeof(PhysicsBody) - 1);
+}
+
 }  // namespace
 
 // Box2D's callbacks come in the middle of its step: they only note what began and ended.
@@ -234,6 +246,7 @@ void PhysicsWorld::layerChanged(Collider& c) {
         colliderStopped(c);
         queueChange(c, kAttach);
     } else {
+        if (onQueryPath(c)) queries_[static_cast<std::size_t>(c.query_->slot)].layer = layer;
         queueChange(c, kFilter);
     }
 }
@@ -261,7 +274,18 @@ void PhysicsWorld::physicsStep(float fixedDelta) {
         return;
     }
     stepping_ = true;
-    for (PhysicsBody* pb : bodies_) syncBody(*pb);
+    // The bodies' records, objects and Box2D bodies lie all over the heap: each walk over them
+    // asks for the next ones' memory a few bodies ahead.
+    const std::size_t count = bodies_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * kBodiesAhead < count) prefetchRecord(*bodies_[i + 2 * kBodiesAhead]);
+        if (i + kBodiesAhead < count) {
+            const Object* o = bodies_[i + kBodiesAhead]->object;
+            __builtin_prefetch(o);  // its parent link
+            __builtin_prefetch(&o->transform());
+        }
+        syncBody(*bodies_[i]);
+    }
     checkRiders();
     applyChanges();
     resyncShapes();
@@ -271,8 +295,14 @@ void PhysicsWorld::physicsStep(float fixedDelta) {
     world_->Step(fixedDelta, kVelocityIterations, kPositionIterations);
     recording_ = false;
 
-    moveLooseBodies(fixedDelta);
-    writeBack();
+    // Each body on its own: the loose ones are moved, then every one writes its pose back.
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        if (i + 2 * kBodiesAhead < bodies_.size()) prefetchRecord(*bodies_[i + 2 * kBodiesAhead]);
+        if (i + kBodiesAhead < bodies_.size()) __builtin_prefetch(bodies_[i + kBodiesAhead]->body);
+        PhysicsBody& pb = *bodies_[i];
+        moveLoose(*pb.body, fixedDelta);
+        writeBack(pb);
+    }
     deliverEvents();
     stepping_ = false;
 }
@@ -385,50 +415,47 @@ void PhysicsWorld::refreshLoose(PhysicsBody& pb) {
     if (pb.body->IsEnabled() == loose) pb.body->SetEnabled(!loose);
 }
 
-void PhysicsWorld::moveLooseBodies(float h) {
+void PhysicsWorld::moveLoose(b2Body& body, float h) {
     // What Box2D's island step does to a kinematic body, in the same float operations: limit the
     // step's travel and turn, then c += h * v and a += h * w (its centre is its origin).
-    for (PhysicsBody* pb : bodies_) {
-        b2Body* b = pb->body;
-        if (b->IsEnabled() || b->GetType() != b2_kinematicBody) continue;
-        b2Vec2 v = b->GetLinearVelocity();
-        float w = b->GetAngularVelocity();
-        if (v.x == 0.0f && v.y == 0.0f && w == 0.0f) continue;
-        b2Vec2 translation = h * v;
-        if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
-            v *= b2_maxTranslation / translation.Length();
-            b->SetLinearVelocity(v);
-        }
-        float rotation = h * w;
-        if (rotation * rotation > b2_maxRotationSquared) {
-            w *= b2_maxRotation / b2Abs(rotation);
-            b->SetAngularVelocity(w);
-        }
-        b2Vec2 c = b->GetWorldCenter();
-        float a = b->GetAngle();
-        c += h * v;
-        a += h * w;
-        b->SetTransform(c, a);
+    b2Body* b = &body;
+    if (b->IsEnabled() || b->GetType() != b2_kinematicBody) return;
+    b2Vec2 v = b->GetLinearVelocity();
+    float w = b->GetAngularVelocity();
+    if (v.x == 0.0f && v.y == 0.0f && w == 0.0f) return;
+    b2Vec2 translation = h * v;
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
+        v *= b2_maxTranslation / translation.Length();
+        b->SetLinearVelocity(v);
     }
+    float rotation = h * w;
+    if (rotation * rotation > b2_maxRotationSquared) {
+        w *= b2_maxRotation / b2Abs(rotation);
+        b->SetAngularVelocity(w);
+    }
+    b2Vec2 c = b->GetWorldCenter();
+    float a = b->GetAngle();
+    c += h * v;
+    a += h * w;
+    b->SetTransform(c, a);
 }
 
-void PhysicsWorld::writeBack() {
-    for (PhysicsBody* pb : bodies_) {
-        if (!pb->rigidbody || pb->rigidbody->type_ == Rigidbody2D::BodyType::Static) continue;
-        const b2Vec2& p = pb->body->GetPosition();
-        float angle = pb->body->GetAngle();
-        if (p.x == pb->position.x && p.y == pb->position.y && angle == pb->angle) continue;
-        Transform& t = pb->object->transform();
-        // The parents have not moved since the step began: no game code ran in between.
-        Vec3 local = pb->parentInverse.apply(Vec3{p.x, p.y, 0.0f});
-        t.localPosition.x = local.x;
-        t.localPosition.y = local.y;
-        if (angle != pb->angle) t.localRotation = angle * kRadToDeg - pb->parentRotation;
-        pb->localPosition = t.localPosition;
-        pb->localRotation = t.localRotation;
-        pb->position = {p.x, p.y};
-        pb->angle = angle;
-    }
+void PhysicsWorld::writeBack(PhysicsBody& body) {
+    PhysicsBody* pb = &body;
+    if (!pb->rigidbody || pb->rigidbody->type_ == Rigidbody2D::BodyType::Static) return;
+    const b2Vec2& p = pb->body->GetPosition();
+    float angle = pb->body->GetAngle();
+    if (p.x == pb->position.x && p.y == pb->position.y && angle == pb->angle) return;
+    Transform& t = pb->object->transform();
+    // The parents have not moved since the step began: no game code ran in between.
+    Vec3 local = pb->parentInverse.apply(Vec3{p.x, p.y, 0.0f});
+    t.localPosition.x = local.x;
+    t.localPosition.y = local.y;
+    if (angle != pb->angle) t.localRotation = angle * kRadToDeg - pb->parentRotation;
+    pb->localPosition = t.localPosition;
+    pb->localRotation = t.localRotation;
+    pb->position = {p.x, p.y};
+    pb->angle = angle;
 }
 
 // --- The query path ------------------------------------------------------------------------
@@ -440,6 +467,16 @@ namespace {
 constexpr float kQueryPad = 1e-3f;
 // A collider covering more cells than this is not put in the grid; every query looks at it.
 constexpr int kMaxTargetCells = 64;
+
+// b2TestOverlap of two circles (given their centres in world axes) without Box2D's general
+// distance routine: for two points that routine ends at once with the centres as witness
+// points, so this is its outcome in the same float operations.
+bool circlesTouch(b2Vec2 a, float radiusA, b2Vec2 b, float radiusB) {
+    const float distance = b2Distance(a, b);
+    const float radii = radiusA + radiusB;
+    const float gap = distance > radii && distance > b2_epsilon ? distance - radii : 0.0f;
+    return gap < 10.0f * b2_epsilon;
+}
 
 int cellOf(float v, float inverse) {
     float c = std::floor(v * inverse);
@@ -461,7 +498,18 @@ void PhysicsWorld::findQueryContacts() {
     std::sort(detached_.begin(), detached_.end());
     gridTargets();
     nextOverlaps_.clear();
-    for (Collider* q : queries_) queryOne(*q);
+    // The shapes and bodies lie all over the heap: ask for them a few queries ahead.
+    constexpr std::size_t kAhead = 4;
+    const std::size_t count = queries_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) {
+            const QuerySlot& next = queries_[i + kAhead];
+            __builtin_prefetch(next.query);
+            __builtin_prefetch(reinterpret_cast<const char*>(next.query) + 63);
+            __builtin_prefetch(next.body);
+        }
+        queryOne(queries_[i]);
+    }
     overlaps_.swap(nextOverlaps_);  // both keep their storage
     detached_.clear();
 }
@@ -469,12 +517,7 @@ void PhysicsWorld::findQueryContacts() {
 void PhysicsWorld::gridTargets() {
     // Box2D pairs two bodies only when one is dynamic: with no dynamic query collider, only
     // dynamic bodies can be met.
-    bool dynamicQuery = false;
-    for (Collider* q : queries_)
-        if (q->host_->body->GetType() == b2_dynamicBody) {
-            dynamicQuery = true;
-            break;
-        }
+    const bool dynamicQuery = dynamicQueries_ > 0;
     targets_.clear();
     bigTargets_.clear();
     float extent = 0.0f;
@@ -488,9 +531,11 @@ void PhysicsWorld::gridTargets() {
             b2AABB box;
             shape.ComputeAABB(&box, xf, 0);
             c->targeted_ = true;
+            const bool polygon = shape.GetType() == b2Shape::e_polygon;
+            b2Vec2 centre = polygon ? b2Vec2(0.0f, 0.0f) : b2Mul(xf, static_cast<const b2CircleShape&>(shape).m_p);
             targets_.push_back({box.lowerBound.x - kQueryPad, box.lowerBound.y - kQueryPad, box.upperBound.x + kQueryPad,
-                                box.upperBound.y + kQueryPad, c, &shape, &xf, pb, c->serial_, 0, c->layer_, dynamic,
-                                onQueryPath(*c), shape.GetType() == b2Shape::e_polygon});
+                                box.upperBound.y + kQueryPad, c, &shape, &xf, pb, c->serial_, centre.x, centre.y,
+                                shape.m_radius, 0, c->layer_, dynamic, onQueryPath(*c), polygon});
             extent += std::max(box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y);
         }
     }
@@ -539,17 +584,21 @@ void PhysicsWorld::gridTargets() {
     cellStart_[0] = 0;
 }
 
-void PhysicsWorld::queryOne(Collider& c) {
-    QueryCollider& q = *c.query_;
-    const PhysicsBody* host = c.host_;
-    const b2Transform& xf = host->body->GetTransform();
-    const bool dynamic = host->body->GetType() == b2_dynamicBody;
-    const std::uint16_t mask = filterMask(c.layer_);
+void PhysicsWorld::queryOne(const QuerySlot& slot) {
+    Collider& c = *slot.collider;
+    QueryCollider& q = *slot.query;
+    const PhysicsBody* host = slot.host;
+    const b2Transform& xf = slot.body->GetTransform();
+    const bool dynamic = slot.dynamic;
+    const std::uint16_t mask = filterMask(slot.layer);
     const bool polygon = q.shape->GetType() == b2Shape::e_polygon;
     b2AABB box;
     q.shape->ComputeAABB(&box, xf, 0);
     const float minX = box.lowerBound.x - kQueryPad, minY = box.lowerBound.y - kQueryPad;
     const float maxX = box.upperBound.x + kQueryPad, maxY = box.upperBound.y + kQueryPad;
+
+    const b2Vec2 centre = polygon ? b2Vec2(0.0f, 0.0f) : b2Mul(xf, q.circle.m_p);
+    const float radius = q.shape->m_radius;
 
     found_.clear();
     const std::uint32_t stamp = ++stamp_;
@@ -557,11 +606,12 @@ void PhysicsWorld::queryOne(Collider& c) {
         if (t.stamp == stamp) return;
         t.stamp = stamp;
         if (t.host == host || !((mask >> t.layer) & 1u) || !(dynamic || t.dynamic)) return;
-        if (t.query && t.serial < c.serial_) return;  // the other one's query owns the pair
+        if (t.query && t.serial < slot.serial) return;  // the other one's query owns the pair
         if (t.maxX < minX || t.minX > maxX || t.maxY < minY || t.minY > maxY) return;
         // Box2D's test, a polygon first against a circle as in its contacts.
-        bool touching = polygon && !t.polygon ? b2TestOverlap(q.shape, 0, t.shape, 0, xf, *t.xf)
-                                              : b2TestOverlap(t.shape, 0, q.shape, 0, *t.xf, xf);
+        bool touching = !polygon && !t.polygon ? circlesTouch(b2Vec2(t.centreX, t.centreY), t.radius, centre, radius)
+                        : polygon && !t.polygon ? b2TestOverlap(q.shape, 0, t.shape, 0, xf, *t.xf)
+                                                : b2TestOverlap(t.shape, 0, q.shape, 0, *t.xf, xf);
         if (touching) found_.push_back({t.serial, t.collider});
     };
     if (!targets_.empty()) {
@@ -661,7 +711,9 @@ void PhysicsWorld::attach(Collider& c) {
         c.shapeInto(*q.shape, c.frame_);
         q.count = 0;
         q.slot = static_cast<int>(queries_.size());
-        queries_.push_back(&c);
+        const bool dynamic = host->body->GetType() == b2_dynamicBody;
+        queries_.push_back({&c, &q, host, host->body, c.serial_, layer, dynamic});
+        if (dynamic) ++dynamicQueries_;
         return;
     }
     b2CircleShape circle;
@@ -719,8 +771,9 @@ void PhysicsWorld::dropQuery(Collider& c) {
     if (!onQueryPath(c)) return;
     QueryCollider& q = *c.query_;
     auto slot = static_cast<std::size_t>(q.slot);
+    if (queries_[slot].dynamic) --dynamicQueries_;
     queries_[slot] = queries_.back();
-    queries_[slot]->query_->slot = q.slot;
+    queries_[slot].query->slot = q.slot;
     queries_.pop_back();
     q.slot = -1;
     q.count = 0;  // its own pairs are gone; exits are the stopping collider's business
@@ -1001,6 +1054,7 @@ void PhysicsWorld::shutdown() {
     resync_.clear();
     events_.clear();
     queries_.clear();
+    dynamicQueries_ = 0;
     detached_.clear();
     targets_.clear();
     overlaps_.clear();

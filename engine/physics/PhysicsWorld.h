@@ -9,6 +9,7 @@
 
 #include "engine/core/Subsystem.h"
 
+class b2Body;
 class b2Shape;
 class b2World;
 struct b2Transform;
@@ -19,6 +20,7 @@ class Collider;
 class Engine;
 class Rigidbody2D;
 struct PhysicsBody;
+struct QueryCollider;
 
 // The 2D physics of the battle: one Box2D world without gravity, stepped once per fixed step
 // after the components' physics-step hooks (Engine calls physicsStep).
@@ -55,7 +57,7 @@ struct PhysicsBody;
 // sensor contacts (the start of its step: the poses the previous step left, plus any placing by
 // code, and colliders attached or reshaped since), the world tests the query collider's shape
 // against the Box2D fixtures and query colliders of the layers it meets with Box2D's own
-// b2TestOverlap and compares with the last step: a pair that begins or ends is recorded with
+// b2TestOverlap (two circles with the same float operations inline) and compares with the last step: a pair that begins or ends is recorded with
 // Box2D's events and delivered with them in serial order. The same pairs are excluded as in
 // Box2D: two colliders on one body, two bodies neither of which is dynamic, layers that do not
 // meet. Box and circle are passed to the test box first, as Box2D does; for two boxes Box2D's
@@ -158,11 +160,25 @@ private:
         const b2Transform* xf;
         const PhysicsBody* host;
         std::uint64_t serial;
+        float centreX, centreY;  // a circle's, in world axes
+        float radius;            // a circle's
         std::uint32_t stamp;  // the last query that looked at it
         int layer;
         bool dynamic;
         bool query;     // a query collider itself: the pair belongs to the lower serial
         bool polygon;
+    };
+
+    // A query collider as the step reads it: what its query needs side by side, so the walk over
+    // them reads this list in order and fetches the shape and body a few entries ahead.
+    struct QuerySlot {
+        Collider* collider;
+        QueryCollider* query;
+        const PhysicsBody* host;
+        const b2Body* body;  // the host's, fixed while the collider is on the query path
+        std::uint64_t serial;
+        int layer;  // kept equal to the collider's
+        bool dynamic;
     };
 
     struct Event {
@@ -186,13 +202,13 @@ private:
     void checkRiders();
     void applyChanges();
     void resyncShapes();
-    void writeBack();
-    void moveLooseBodies(float h);
+    static void writeBack(PhysicsBody& body);
+    static void moveLoose(b2Body& body, float h);
     void refreshLoose(PhysicsBody& body);
     void deliverEvents();
     void findQueryContacts();
     void gridTargets();
-    void queryOne(Collider& q);
+    void queryOne(const QuerySlot& slot);
 
     // Attachment.
     void attach(Collider& collider);
@@ -237,7 +253,8 @@ private:
     // The query path.
     std::uint16_t queryLayers_ = 0;
     std::uint16_t queryMet_ = 0;  // layers that some query layer meets
-    std::vector<Collider*> queries_;
+    std::vector<QuerySlot> queries_;
+    std::size_t dynamicQueries_ = 0;  // of them on a dynamic body
     std::vector<std::uint64_t> detached_;  // serials of targeted colliders detached since the last query
     std::vector<QueryTarget> targets_;
     std::vector<std::uint32_t> bigTargets_;  // too large for the grid: every query looks at them
