@@ -673,6 +673,10 @@ void PhysicsWorld::queueChange(Collider& c, std::uint8_t change) {
 
 void PhysicsWorld::attach(Collider& c) {
     int layer = resolveLayer(c);
+    // Room for the pairs of a fighter in a crowd or a zone over one, taken once with the
+    // collider's first start: a pair that begins mid-battle then finds it there.
+    constexpr std::size_t kTouchRoom = 16;
+    if (c.touching_.capacity() < kTouchRoom) c.touching_.reserve(kTouchRoom);
     Rigidbody2D* rigidbody = nullptr;
     for (Object* o = c.objectPtr(); o && !rigidbody; o = o->parent())
         for (const auto& component : o->components())
