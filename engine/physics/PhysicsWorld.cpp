@@ -507,6 +507,9 @@ void PhysicsWorld::findQueryContacts() {
             __builtin_prefetch(next.query);
             __builtin_prefetch(reinterpret_cast<const char*>(next.query) + 63);
             __builtin_prefetch(next.body);
+            // The objects' generations (read for an enter) follow their transforms.
+            __builtin_prefetch(reinterpret_cast<const char*>(&next.object->transform()) + sizeof(Transform));
+            __builtin_prefetch(reinterpret_cast<const char*>(&next.hostObject->transform()) + sizeof(Transform));
         }
         queryOne(queries_[i]);
     }
@@ -535,7 +538,8 @@ void PhysicsWorld::gridTargets() {
             b2Vec2 centre = polygon ? b2Vec2(0.0f, 0.0f) : b2Mul(xf, static_cast<const b2CircleShape&>(shape).m_p);
             targets_.push_back({box.lowerBound.x - kQueryPad, box.lowerBound.y - kQueryPad, box.upperBound.x + kQueryPad,
                                 box.upperBound.y + kQueryPad, c, &shape, &xf, pb, c->serial_, centre.x, centre.y,
-                                shape.m_radius, 0, c->layer_, dynamic, onQueryPath(*c), polygon});
+                                shape.m_radius, c->object().generation(), pb->object->generation(), 0, c->layer_,
+                                dynamic, onQueryPath(*c), polygon});
             extent += std::max(box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y);
         }
     }
@@ -603,16 +607,18 @@ void PhysicsWorld::queryOne(const QuerySlot& slot) {
     found_.clear();
     const std::uint32_t stamp = ++stamp_;
     auto consider = [&](QueryTarget& t) {
+        // Most candidates of a cell lie beside the box: that test first, before the stamp
+        // (written only for those that may be met again in the next cell).
+        if (t.maxX < minX || t.minX > maxX || t.maxY < minY || t.minY > maxY) return;
         if (t.stamp == stamp) return;
         t.stamp = stamp;
         if (t.host == host || !((mask >> t.layer) & 1u) || !(dynamic || t.dynamic)) return;
         if (t.query && t.serial < slot.serial) return;  // the other one's query owns the pair
-        if (t.maxX < minX || t.minX > maxX || t.maxY < minY || t.minY > maxY) return;
         // Box2D's test, a polygon first against a circle as in its contacts.
         bool touching = !polygon && !t.polygon ? circlesTouch(b2Vec2(t.centreX, t.centreY), t.radius, centre, radius)
                         : polygon && !t.polygon ? b2TestOverlap(q.shape, 0, t.shape, 0, xf, *t.xf)
                                                 : b2TestOverlap(t.shape, 0, q.shape, 0, *t.xf, xf);
-        if (touching) found_.push_back({t.serial, t.collider});
+        if (touching) found_.push_back({t.serial, static_cast<std::uint32_t>(&t - targets_.data())});
     };
     if (!targets_.empty()) {
         const float inverse = 1.0f / cellSize_;
@@ -622,12 +628,18 @@ void PhysicsWorld::queryOne(const QuerySlot& slot) {
         if (cells > static_cast<std::int64_t>(targets_.size())) {
             for (QueryTarget& t : targets_) consider(t);
         } else {
+            // Held in locals: the stamps written above would make every access reload them.
+            QueryTarget* const targets = targets_.data();
+            const std::uint32_t* const starts = cellStart_.data();
+            const std::uint32_t* const entries = cellEntries_.data();
+            const std::uint32_t bucketMask = bucketMask_;
             for (int y = y0; y <= y1; ++y)
                 for (int x = x0; x <= x1; ++x) {
-                    std::uint32_t b = cellHash(x, y) & bucketMask_;
-                    for (std::uint32_t e = cellStart_[b]; e < cellStart_[b + 1]; ++e) consider(targets_[cellEntries_[e]]);
+                    const std::uint32_t b = cellHash(x, y) & bucketMask;
+                    const std::uint32_t end = starts[b + 1];
+                    for (std::uint32_t e = starts[b]; e < end; ++e) consider(targets[entries[e]]);
                 }
-            for (std::uint32_t i : bigTargets_) consider(targets_[i]);
+            for (std::uint32_t i : bigTargets_) consider(targets[i]);
         }
     }
     const Overlap* old = overlaps_.data() + q.first;
@@ -635,7 +647,7 @@ void PhysicsWorld::queryOne(const QuerySlot& slot) {
     q.first = static_cast<std::uint32_t>(nextOverlaps_.size());
     q.count = 0;
     if (found_.empty() && oldCount == 0) return;
-    std::sort(found_.begin(), found_.end(), [](const Overlap& x, const Overlap& y) { return x.serial < y.serial; });
+    std::sort(found_.begin(), found_.end(), [](const Found& x, const Found& y) { return x.serial < y.serial; });
 
     // Against the last step: new pairs begin, missing ones end. An entry whose other side was
     // detached since is dropped unread (its exits were delivered when it stopped); if it is back
@@ -643,21 +655,33 @@ void PhysicsWorld::queryOne(const QuerySlot& slot) {
     auto detached = [this](std::uint64_t serial) {
         return !detached_.empty() && std::binary_search(detached_.begin(), detached_.end(), serial);
     };
+    // An enter keeps the generations of both sides: the target's were taken with the grid (no
+    // game code has run since), the query collider's own are read once, at its first enter.
+    Use self;
+    bool selfRead = false;
+    auto enter = [&](const Found& f) {
+        if (!selfRead) {
+            self = {slot.object->generation(), slot.hostObject->generation()};
+            selfRead = true;
+        }
+        const QueryTarget& t = targets_[f.target];
+        record(c, slot.serial, self, *t.collider, t.serial, {t.generation, t.bodyGeneration}, true);
+    };
     std::size_t i = 0, j = 0;
     while (i < oldCount || j < found_.size()) {
         if (j == found_.size() || (i < oldCount && old[i].serial < found_[j].serial)) {
-            if (!detached(old[i].serial)) record(c, *old[i].other, false);
+            if (!detached(old[i].serial)) record(c, slot.serial, {}, *old[i].other, old[i].serial, {}, false);
             ++i;
         } else if (i == oldCount || found_[j].serial < old[i].serial) {
-            record(c, *found_[j].other, true);
+            enter(found_[j]);
             ++j;
         } else {
-            if (detached(old[i].serial)) record(c, *found_[j].other, true);
+            if (detached(old[i].serial)) enter(found_[j]);
             ++i;
             ++j;
         }
     }
-    nextOverlaps_.insert(nextOverlaps_.end(), found_.begin(), found_.end());
+    for (const Found& f : found_) nextOverlaps_.push_back({f.serial, targets_[f.target].collider});
     q.count = static_cast<std::uint32_t>(found_.size());
 }
 
@@ -716,7 +740,7 @@ void PhysicsWorld::attach(Collider& c) {
         q.count = 0;
         q.slot = static_cast<int>(queries_.size());
         const bool dynamic = host->body->GetType() == b2_dynamicBody;
-        queries_.push_back({&c, &q, host, host->body, c.serial_, layer, dynamic});
+        queries_.push_back({&c, &q, host, host->body, c.objectPtr(), host->object, c.serial_, layer, dynamic});
         if (dynamic) ++dynamicQueries_;
         return;
     }
@@ -939,12 +963,25 @@ void PhysicsWorld::bodyDestroyed(Rigidbody2D& rb) {
 
 // --- Events --------------------------------------------------------------------------------
 
+PhysicsWorld::Use PhysicsWorld::useOf(const Collider& c) {
+    return {c.object().generation(), c.host_->object->generation()};
+}
+
 void PhysicsWorld::record(Collider& a, Collider& b, bool begin) {
-    Collider* lo = &a;
-    Collider* hi = &b;
-    if (hi->serial_ < lo->serial_) std::swap(lo, hi);
-    events_.push_back({lo, hi, lo->serial_, hi->serial_, lo->object().generation(), lo->host_->object->generation(),
-                       hi->object().generation(), hi->host_->object->generation(), begin});
+    // Only an enter is checked against the generations (an exit ends what is in the table).
+    if (begin) record(a, a.serial_, useOf(a), b, b.serial_, useOf(b), true);
+    else record(a, a.serial_, {}, b, b.serial_, {}, false);
+}
+
+void PhysicsWorld::record(Collider& a, std::uint64_t serialA, Use useA, Collider& b, std::uint64_t serialB, Use useB,
+                          bool begin) {
+    if (serialB < serialA) {
+        events_.push_back({&b, &a, serialB, serialA, useB.generation, useB.bodyGeneration, useA.generation,
+                           useA.bodyGeneration, begin});
+    } else {
+        events_.push_back({&a, &b, serialA, serialB, useA.generation, useA.bodyGeneration, useB.generation,
+                           useB.bodyGeneration, begin});
+    }
 }
 
 void PhysicsWorld::deliverEvents() {

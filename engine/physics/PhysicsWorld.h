@@ -18,6 +18,7 @@ namespace engine {
 
 class Collider;
 class Engine;
+class Object;
 class Rigidbody2D;
 struct PhysicsBody;
 struct QueryCollider;
@@ -162,6 +163,7 @@ private:
         std::uint64_t serial;
         float centreX, centreY;  // a circle's, in world axes
         float radius;            // a circle's
+        std::uint32_t generation, bodyGeneration;  // of its object and its body's, for an enter's record
         std::uint32_t stamp;  // the last query that looked at it
         int layer;
         bool dynamic;
@@ -176,6 +178,8 @@ private:
         QueryCollider* query;
         const PhysicsBody* host;
         const b2Body* body;  // the host's, fixed while the collider is on the query path
+        const Object* object;      // the collider's
+        const Object* hostObject;  // the host's
         std::uint64_t serial;
         int layer;  // kept equal to the collider's
         bool dynamic;
@@ -231,7 +235,15 @@ private:
     void destroyBox2dBody(PhysicsBody& body);
 
     // Events.
+    // What an enter is checked against at delivery: the generations of a collider's object and
+    // of its body's object when the pair began.
+    struct Use {
+        std::uint32_t generation = 0, bodyGeneration = 0;
+    };
+    static Use useOf(const Collider& c);
     void record(Collider& a, Collider& b, bool begin);
+    // With the serials and generations known already (the query's own records).
+    void record(Collider& a, std::uint64_t serialA, Use useA, Collider& b, std::uint64_t serialB, Use useB, bool begin);
     void deliverEnter(Collider& a, Collider& b);
     void deliverExit(Collider& a, Collider& b);
     void tell(Collider& self, Collider& other, bool enter);
@@ -260,7 +272,12 @@ private:
     std::vector<std::uint32_t> bigTargets_;  // too large for the grid: every query looks at them
     std::vector<std::uint32_t> cellStart_;   // per hash bucket, into cellEntries_ (one more at the end)
     std::vector<std::uint32_t> cellEntries_;
-    std::vector<Overlap> found_;     // one query's pairs this step (scratch)
+    // One query's pairs this step (scratch): the other's serial and index in targets_.
+    struct Found {
+        std::uint64_t serial;
+        std::uint32_t target;
+    };
+    std::vector<Found> found_;
     std::vector<Overlap> overlaps_;  // every query collider's pairs of the last step, in runs
     std::vector<Overlap> nextOverlaps_;
     float cellSize_ = 1.0f;
