@@ -296,11 +296,12 @@ void PhysicsWorld::physicsStep(float fixedDelta) {
     recording_ = false;
 
     // Each body on its own: the loose ones are moved, then every one writes its pose back.
+    const b2Vec2 gravity = world_->GetGravity();
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         if (i + 2 * kBodiesAhead < bodies_.size()) prefetchRecord(*bodies_[i + 2 * kBodiesAhead]);
         if (i + kBodiesAhead < bodies_.size()) __builtin_prefetch(bodies_[i + kBodiesAhead]->body);
         PhysicsBody& pb = *bodies_[i];
-        moveLoose(*pb.body, fixedDelta);
+        moveLoose(*pb.body, gravity, fixedDelta);
         writeBack(pb);
     }
     deliverEvents();
@@ -411,28 +412,37 @@ void PhysicsWorld::resyncShapes() {
 
 void PhysicsWorld::refreshLoose(PhysicsBody& pb) {
     if (!pb.body) return;
-    bool loose = pb.body->GetType() == b2_kinematicBody && !pb.body->GetFixtureList();
+    bool loose = pb.body->GetType() != b2_staticBody && !pb.body->GetFixtureList();
     if (pb.body->IsEnabled() == loose) pb.body->SetEnabled(!loose);
 }
 
-void PhysicsWorld::moveLoose(b2Body& body, float h) {
-    // What Box2D's island step does to a kinematic body, in the same float operations: limit the
-    // step's travel and turn, then c += h * v and a += h * w (its centre is its origin).
+void PhysicsWorld::moveLoose(b2Body& body, const b2Vec2& gravity, float h) {
+    // What Box2D's island step does to a lone body, in the same float operations: a dynamic one's
+    // velocities take gravity and damping (no force or torque: nothing of ours applies any, and a
+    // body without fixtures has no rotational inertia), then the step's travel and turn are
+    // limited, then c += h * v and a += h * w (its centre is its origin); the velocities are kept.
     b2Body* b = &body;
-    if (b->IsEnabled() || b->GetType() != b2_kinematicBody) return;
+    if (b->IsEnabled() || b->GetType() == b2_staticBody) return;
     b2Vec2 v = b->GetLinearVelocity();
     float w = b->GetAngularVelocity();
-    if (v.x == 0.0f && v.y == 0.0f && w == 0.0f) return;
+    if (b->GetType() == b2_dynamicBody) {
+        const float mass = b->GetMass();
+        const float invMass = mass > 0.0f ? 1.0f / mass : 0.0f;
+        const b2Vec2 force(0.0f, 0.0f);
+        const float invI = 0.0f, torque = 0.0f;
+        v += h * invMass * (b->GetGravityScale() * mass * gravity + force);
+        w += h * invI * torque;
+        v *= 1.0f / (1.0f + h * b->GetLinearDamping());
+        w *= 1.0f / (1.0f + h * b->GetAngularDamping());
+    } else if (v.x == 0.0f && v.y == 0.0f && w == 0.0f) {
+        return;
+    }
     b2Vec2 translation = h * v;
-    if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
-        v *= b2_maxTranslation / translation.Length();
-        b->SetLinearVelocity(v);
-    }
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared) v *= b2_maxTranslation / translation.Length();
     float rotation = h * w;
-    if (rotation * rotation > b2_maxRotationSquared) {
-        w *= b2_maxRotation / b2Abs(rotation);
-        b->SetAngularVelocity(w);
-    }
+    if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
+    b->SetLinearVelocity(v);
+    b->SetAngularVelocity(w);
     b2Vec2 c = b->GetWorldCenter();
     float a = b->GetAngle();
     c += h * v;

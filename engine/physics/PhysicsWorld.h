@@ -10,6 +10,7 @@
 #include "engine/core/Subsystem.h"
 
 class b2Body;
+struct b2Vec2;
 class b2Shape;
 class b2World;
 struct b2Transform;
@@ -67,11 +68,12 @@ struct QueryCollider;
 // ends at once through onDisable like any other; a resize keeps the pair; a pair the layer
 // matrix no longer allows ends at the next step, as in Box2D.
 //
-// Loose bodies: a kinematic body that carries no fixture (a bullet's, its collider queried) is
-// switched off in Box2D and moved by the world with Box2D's own integration of a kinematic body
-// (the same float operations and speed limits), so it lands exactly where Box2D would put it.
-// Box2D would make each such body an island of its own, and the island step (with its timers)
-// cost more than the bullet's query. It is switched on again as soon as it gets a fixture.
+// Loose bodies: a kinematic or dynamic body that carries no fixture (a bullet's, its collider
+// queried; a drop, which has no collider) is switched off in Box2D and moved by the world with
+// Box2D's own integration of a lone body (the same float operations, damping and speed limits),
+// so it lands exactly where Box2D would put it. Box2D would make each such body an island of its
+// own, and the island step (with its timers) cost more than the bullet's query. It is switched
+// on again as soon as it gets a fixture.
 //
 // What does differ: Box2D solves the solid contacts of pushing fighters in an order that
 // follows its broad phase, and that no longer holds the query colliders, so a crowd of fighters
@@ -207,7 +209,7 @@ private:
     void applyChanges();
     void resyncShapes();
     static void writeBack(PhysicsBody& body);
-    static void moveLoose(b2Body& body, float h);
+    static void moveLoose(b2Body& body, const b2Vec2& gravity, float h);
     void refreshLoose(PhysicsBody& body);
     void deliverEvents();
     void findQueryContacts();
