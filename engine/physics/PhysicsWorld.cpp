@@ -137,6 +137,9 @@ PhysicsWorld::PhysicsWorld()
     // No body needs continuous collision (see the header), and Box2D's time-of-impact pass walks
     // every contact of the world, the thousands of standing sensor pairs included, each step.
     world_->SetContinuousPhysics(false);
+    // Nothing applies forces or torques (bodies are moved by velocity), so there are none to
+    // clear after each step: Box2D's clearing walks every body of the world.
+    world_->SetAutoClearForces(false);
     layerNames_[0] = "Default";
     masks_.fill(0xFFFF);
 }
@@ -1002,8 +1005,21 @@ void PhysicsWorld::deliverEvents() {
         return c.object().generation() == generation &&
                (!c.host_ || c.host_->object->generation() == bodyGeneration);
     };
+    // The colliders of the next events, asked for ahead (their own memory only: an earlier
+    // callback may have freed one, and a prefetch reads nothing).
+    auto prefetch = [](const Collider* c) {
+        __builtin_prefetch(c);
+        __builtin_prefetch(&c->host_);
+        __builtin_prefetch(&c->touching_);
+    };
+    constexpr std::size_t kAhead = 4;
     // No event is added while delivering: the list is only filled inside Box2D's step.
-    for (const Event& e : events_) {
+    for (std::size_t i = 0; i < events_.size(); ++i) {
+        if (i + kAhead < events_.size()) {
+            prefetch(events_[i + kAhead].a);
+            prefetch(events_[i + kAhead].b);
+        }
+        const Event& e = events_[i];
         if (e.begin) {
             // Stopped meanwhile: it has ended its contacts and starts afresh next step. Or taken
             // again from its pool: the contact belonged to its earlier use.
@@ -1113,6 +1129,7 @@ void PhysicsWorld::shutdown() {
     world_->SetContactListener(nullptr);
     world_ = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
     world_->SetContinuousPhysics(false);
+    world_->SetAutoClearForces(false);
 }
 
 }  // namespace engine
