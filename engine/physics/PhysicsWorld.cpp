@@ -93,6 +93,18 @@ Collider& colliderOf(b2Fixture* fixture) {
 
 Collider* asCollider(Component* c) { return dynamic_cast<Collider*>(c); }
 
+// How far ahead a walk over the bodies asks for their memory: the record first, then what the
+// record points to.
+constexpr std::size_t kBodiesAhead = 4;
+
+void prefetchRecord(const PhysicsBody& pb) {
+    const char* p = reinterpret_cast<const char*>(&pb);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+    __builtin_prefetch(p + 128);
+    __builtin_prefetch(p + sizeof(PhysicsBody) - 1);
+}
+
 }  // namespace
 
 // Box2D's callbacks come in the middle of its step: they only note what began and ended.
@@ -125,6 +137,9 @@ PhysicsWorld::PhysicsWorld()
     // No body needs continuous collision (see the header), and Box2D's time-of-impact pass walks
     // every contact of the world, the thousands of standing sensor pairs included, each step.
     world_->SetContinuousPhysics(false);
+    // Nothing applies forces or torques (bodies are moved by velocity), so there are none to
+    // clear after each step: Box2D's clearing walks every body of the world.
+    world_->SetAutoClearForces(false);
     layerNames_[0] = "Default";
     masks_.fill(0xFFFF);
 }
@@ -234,6 +249,7 @@ void PhysicsWorld::layerChanged(Collider& c) {
         colliderStopped(c);
         queueChange(c, kAttach);
     } else {
+        if (onQueryPath(c)) queries_[static_cast<std::size_t>(c.query_->slot)].layer = layer;
         queueChange(c, kFilter);
     }
 }
@@ -261,7 +277,18 @@ void PhysicsWorld::physicsStep(float fixedDelta) {
         return;
     }
     stepping_ = true;
-    for (PhysicsBody* pb : bodies_) syncBody(*pb);
+    // The bodies' records, objects and Box2D bodies lie all over the heap: each walk over them
+    // asks for the next ones' memory a few bodies ahead.
+    const std::size_t count = bodies_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * kBodiesAhead < count) prefetchRecord(*bodies_[i + 2 * kBodiesAhead]);
+        if (i + kBodiesAhead < count) {
+            const Object* o = bodies_[i + kBodiesAhead]->object;
+            __builtin_prefetch(o);  // its parent link
+            __builtin_prefetch(&o->transform());
+        }
+        syncBody(*bodies_[i]);
+    }
     checkRiders();
     applyChanges();
     resyncShapes();
@@ -271,8 +298,15 @@ void PhysicsWorld::physicsStep(float fixedDelta) {
     world_->Step(fixedDelta, kVelocityIterations, kPositionIterations);
     recording_ = false;
 
-    moveLooseBodies(fixedDelta);
-    writeBack();
+    // Each body on its own: the loose ones are moved, then every one writes its pose back.
+    const b2Vec2 gravity = world_->GetGravity();
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        if (i + 2 * kBodiesAhead < bodies_.size()) prefetchRecord(*bodies_[i + 2 * kBodiesAhead]);
+        if (i + kBodiesAhead < bodies_.size()) __builtin_prefetch(bodies_[i + kBodiesAhead]->body);
+        PhysicsBody& pb = *bodies_[i];
+        moveLoose(*pb.body, gravity, fixedDelta);
+        writeBack(pb);
+    }
     deliverEvents();
     stepping_ = false;
 }
@@ -381,54 +415,60 @@ void PhysicsWorld::resyncShapes() {
 
 void PhysicsWorld::refreshLoose(PhysicsBody& pb) {
     if (!pb.body) return;
-    bool loose = pb.body->GetType() == b2_kinematicBody && !pb.body->GetFixtureList();
+    bool loose = pb.body->GetType() != b2_staticBody && !pb.body->GetFixtureList();
     if (pb.body->IsEnabled() == loose) pb.body->SetEnabled(!loose);
 }
 
-void PhysicsWorld::moveLooseBodies(float h) {
-    // What Box2D's island step does to a kinematic body, in the same float operations: limit the
-    // step's travel and turn, then c += h * v and a += h * w (its centre is its origin).
-    for (PhysicsBody* pb : bodies_) {
-        b2Body* b = pb->body;
-        if (b->IsEnabled() || b->GetType() != b2_kinematicBody) continue;
-        b2Vec2 v = b->GetLinearVelocity();
-        float w = b->GetAngularVelocity();
-        if (v.x == 0.0f && v.y == 0.0f && w == 0.0f) continue;
-        b2Vec2 translation = h * v;
-        if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
-            v *= b2_maxTranslation / translation.Length();
-            b->SetLinearVelocity(v);
-        }
-        float rotation = h * w;
-        if (rotation * rotation > b2_maxRotationSquared) {
-            w *= b2_maxRotation / b2Abs(rotation);
-            b->SetAngularVelocity(w);
-        }
-        b2Vec2 c = b->GetWorldCenter();
-        float a = b->GetAngle();
-        c += h * v;
-        a += h * w;
-        b->SetTransform(c, a);
+void PhysicsWorld::moveLoose(b2Body& body, const b2Vec2& gravity, float h) {
+    // What Box2D's island step does to a lone body, in the same float operations: a dynamic one's
+    // velocities take gravity and damping (no force or torque: nothing of ours applies any, and a
+    // body without fixtures has no rotational inertia), then the step's travel and turn are
+    // limited, then c += h * v and a += h * w (its centre is its origin); the velocities are kept.
+    b2Body* b = &body;
+    if (b->IsEnabled() || b->GetType() == b2_staticBody) return;
+    b2Vec2 v = b->GetLinearVelocity();
+    float w = b->GetAngularVelocity();
+    if (b->GetType() == b2_dynamicBody) {
+        const float mass = b->GetMass();
+        const float invMass = mass > 0.0f ? 1.0f / mass : 0.0f;
+        const b2Vec2 force(0.0f, 0.0f);
+        const float invI = 0.0f, torque = 0.0f;
+        v += h * invMass * (b->GetGravityScale() * mass * gravity + force);
+        w += h * invI * torque;
+        v *= 1.0f / (1.0f + h * b->GetLinearDamping());
+        w *= 1.0f / (1.0f + h * b->GetAngularDamping());
+    } else if (v.x == 0.0f && v.y == 0.0f && w == 0.0f) {
+        return;
     }
+    b2Vec2 translation = h * v;
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared) v *= b2_maxTranslation / translation.Length();
+    float rotation = h * w;
+    if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
+    b->SetLinearVelocity(v);
+    b->SetAngularVelocity(w);
+    b2Vec2 c = b->GetWorldCenter();
+    float a = b->GetAngle();
+    c += h * v;
+    a += h * w;
+    b->SetTransform(c, a);
 }
 
-void PhysicsWorld::writeBack() {
-    for (PhysicsBody* pb : bodies_) {
-        if (!pb->rigidbody || pb->rigidbody->type_ == Rigidbody2D::BodyType::Static) continue;
-        const b2Vec2& p = pb->body->GetPosition();
-        float angle = pb->body->GetAngle();
-        if (p.x == pb->position.x && p.y == pb->position.y && angle == pb->angle) continue;
-        Transform& t = pb->object->transform();
-        // The parents have not moved since the step began: no game code ran in between.
-        Vec3 local = pb->parentInverse.apply(Vec3{p.x, p.y, 0.0f});
-        t.localPosition.x = local.x;
-        t.localPosition.y = local.y;
-        if (angle != pb->angle) t.localRotation = angle * kRadToDeg - pb->parentRotation;
-        pb->localPosition = t.localPosition;
-        pb->localRotation = t.localRotation;
-        pb->position = {p.x, p.y};
-        pb->angle = angle;
-    }
+void PhysicsWorld::writeBack(PhysicsBody& body) {
+    PhysicsBody* pb = &body;
+    if (!pb->rigidbody || pb->rigidbody->type_ == Rigidbody2D::BodyType::Static) return;
+    const b2Vec2& p = pb->body->GetPosition();
+    float angle = pb->body->GetAngle();
+    if (p.x == pb->position.x && p.y == pb->position.y && angle == pb->angle) return;
+    Transform& t = pb->object->transform();
+    // The parents have not moved since the step began: no game code ran in between.
+    Vec3 local = pb->parentInverse.apply(Vec3{p.x, p.y, 0.0f});
+    t.localPosition.x = local.x;
+    t.localPosition.y = local.y;
+    if (angle != pb->angle) t.localRotation = angle * kRadToDeg - pb->parentRotation;
+    pb->localPosition = t.localPosition;
+    pb->localRotation = t.localRotation;
+    pb->position = {p.x, p.y};
+    pb->angle = angle;
 }
 
 // --- The query path ------------------------------------------------------------------------
@@ -440,6 +480,16 @@ namespace {
 constexpr float kQueryPad = 1e-3f;
 // A collider covering more cells than this is not put in the grid; every query looks at it.
 constexpr int kMaxTargetCells = 64;
+
+// b2TestOverlap of two circles (given their centres in world axes) without Box2D's general
+// distance routine: for two points that routine ends at once with the centres as witness
+// points, so this is its outcome in the same float operations.
+bool circlesTouch(b2Vec2 a, float radiusA, b2Vec2 b, float radiusB) {
+    const float distance = b2Distance(a, b);
+    const float radii = radiusA + radiusB;
+    const float gap = distance > radii && distance > b2_epsilon ? distance - radii : 0.0f;
+    return gap < 10.0f * b2_epsilon;
+}
 
 int cellOf(float v, float inverse) {
     float c = std::floor(v * inverse);
@@ -461,7 +511,21 @@ void PhysicsWorld::findQueryContacts() {
     std::sort(detached_.begin(), detached_.end());
     gridTargets();
     nextOverlaps_.clear();
-    for (Collider* q : queries_) queryOne(*q);
+    // The shapes and bodies lie all over the heap: ask for them a few queries ahead.
+    constexpr std::size_t kAhead = 4;
+    const std::size_t count = queries_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) {
+            const QuerySlot& next = queries_[i + kAhead];
+            __builtin_prefetch(next.query);
+            __builtin_prefetch(reinterpret_cast<const char*>(next.query) + 63);
+            __builtin_prefetch(next.body);
+            // The objects' generations (read for an enter) follow their transforms.
+            __builtin_prefetch(reinterpret_cast<const char*>(&next.object->transform()) + sizeof(Transform));
+            __builtin_prefetch(reinterpret_cast<const char*>(&next.hostObject->transform()) + sizeof(Transform));
+        }
+        queryOne(queries_[i]);
+    }
     overlaps_.swap(nextOverlaps_);  // both keep their storage
     detached_.clear();
 }
@@ -469,12 +533,7 @@ void PhysicsWorld::findQueryContacts() {
 void PhysicsWorld::gridTargets() {
     // Box2D pairs two bodies only when one is dynamic: with no dynamic query collider, only
     // dynamic bodies can be met.
-    bool dynamicQuery = false;
-    for (Collider* q : queries_)
-        if (q->host_->body->GetType() == b2_dynamicBody) {
-            dynamicQuery = true;
-            break;
-        }
+    const bool dynamicQuery = dynamicQueries_ > 0;
     targets_.clear();
     bigTargets_.clear();
     float extent = 0.0f;
@@ -488,9 +547,12 @@ void PhysicsWorld::gridTargets() {
             b2AABB box;
             shape.ComputeAABB(&box, xf, 0);
             c->targeted_ = true;
+            const bool polygon = shape.GetType() == b2Shape::e_polygon;
+            b2Vec2 centre = polygon ? b2Vec2(0.0f, 0.0f) : b2Mul(xf, static_cast<const b2CircleShape&>(shape).m_p);
             targets_.push_back({box.lowerBound.x - kQueryPad, box.lowerBound.y - kQueryPad, box.upperBound.x + kQueryPad,
-                                box.upperBound.y + kQueryPad, c, &shape, &xf, pb, c->serial_, 0, c->layer_, dynamic,
-                                onQueryPath(*c), shape.GetType() == b2Shape::e_polygon});
+                                box.upperBound.y + kQueryPad, c, &shape, &xf, pb, c->serial_, centre.x, centre.y,
+                                shape.m_radius, c->object().generation(), pb->object->generation(), 0, c->layer_,
+                                dynamic, onQueryPath(*c), polygon});
             extent += std::max(box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y);
         }
     }
@@ -539,30 +601,37 @@ void PhysicsWorld::gridTargets() {
     cellStart_[0] = 0;
 }
 
-void PhysicsWorld::queryOne(Collider& c) {
-    QueryCollider& q = *c.query_;
-    const PhysicsBody* host = c.host_;
-    const b2Transform& xf = host->body->GetTransform();
-    const bool dynamic = host->body->GetType() == b2_dynamicBody;
-    const std::uint16_t mask = filterMask(c.layer_);
+void PhysicsWorld::queryOne(const QuerySlot& slot) {
+    Collider& c = *slot.collider;
+    QueryCollider& q = *slot.query;
+    const PhysicsBody* host = slot.host;
+    const b2Transform& xf = slot.body->GetTransform();
+    const bool dynamic = slot.dynamic;
+    const std::uint16_t mask = filterMask(slot.layer);
     const bool polygon = q.shape->GetType() == b2Shape::e_polygon;
     b2AABB box;
     q.shape->ComputeAABB(&box, xf, 0);
     const float minX = box.lowerBound.x - kQueryPad, minY = box.lowerBound.y - kQueryPad;
     const float maxX = box.upperBound.x + kQueryPad, maxY = box.upperBound.y + kQueryPad;
 
+    const b2Vec2 centre = polygon ? b2Vec2(0.0f, 0.0f) : b2Mul(xf, q.circle.m_p);
+    const float radius = q.shape->m_radius;
+
     found_.clear();
     const std::uint32_t stamp = ++stamp_;
     auto consider = [&](QueryTarget& t) {
+        // Most candidates of a cell lie beside the box: that test first, before the stamp
+        // (written only for those that may be met again in the next cell).
+        if (t.maxX < minX || t.minX > maxX || t.maxY < minY || t.minY > maxY) return;
         if (t.stamp == stamp) return;
         t.stamp = stamp;
         if (t.host == host || !((mask >> t.layer) & 1u) || !(dynamic || t.dynamic)) return;
-        if (t.query && t.serial < c.serial_) return;  // the other one's query owns the pair
-        if (t.maxX < minX || t.minX > maxX || t.maxY < minY || t.minY > maxY) return;
+        if (t.query && t.serial < slot.serial) return;  // the other one's query owns the pair
         // Box2D's test, a polygon first against a circle as in its contacts.
-        bool touching = polygon && !t.polygon ? b2TestOverlap(q.shape, 0, t.shape, 0, xf, *t.xf)
-                                              : b2TestOverlap(t.shape, 0, q.shape, 0, *t.xf, xf);
-        if (touching) found_.push_back({t.serial, t.collider});
+        bool touching = !polygon && !t.polygon ? circlesTouch(b2Vec2(t.centreX, t.centreY), t.radius, centre, radius)
+                        : polygon && !t.polygon ? b2TestOverlap(q.shape, 0, t.shape, 0, xf, *t.xf)
+                                                : b2TestOverlap(t.shape, 0, q.shape, 0, *t.xf, xf);
+        if (touching) found_.push_back({t.serial, static_cast<std::uint32_t>(&t - targets_.data())});
     };
     if (!targets_.empty()) {
         const float inverse = 1.0f / cellSize_;
@@ -572,12 +641,18 @@ void PhysicsWorld::queryOne(Collider& c) {
         if (cells > static_cast<std::int64_t>(targets_.size())) {
             for (QueryTarget& t : targets_) consider(t);
         } else {
+            // Held in locals: the stamps written above would make every access reload them.
+            QueryTarget* const targets = targets_.data();
+            const std::uint32_t* const starts = cellStart_.data();
+            const std::uint32_t* const entries = cellEntries_.data();
+            const std::uint32_t bucketMask = bucketMask_;
             for (int y = y0; y <= y1; ++y)
                 for (int x = x0; x <= x1; ++x) {
-                    std::uint32_t b = cellHash(x, y) & bucketMask_;
-                    for (std::uint32_t e = cellStart_[b]; e < cellStart_[b + 1]; ++e) consider(targets_[cellEntries_[e]]);
+                    const std::uint32_t b = cellHash(x, y) & bucketMask;
+                    const std::uint32_t end = starts[b + 1];
+                    for (std::uint32_t e = starts[b]; e < end; ++e) consider(targets[entries[e]]);
                 }
-            for (std::uint32_t i : bigTargets_) consider(targets_[i]);
+            for (std::uint32_t i : bigTargets_) consider(targets[i]);
         }
     }
     const Overlap* old = overlaps_.data() + q.first;
@@ -585,7 +660,7 @@ void PhysicsWorld::queryOne(Collider& c) {
     q.first = static_cast<std::uint32_t>(nextOverlaps_.size());
     q.count = 0;
     if (found_.empty() && oldCount == 0) return;
-    std::sort(found_.begin(), found_.end(), [](const Overlap& x, const Overlap& y) { return x.serial < y.serial; });
+    std::sort(found_.begin(), found_.end(), [](const Found& x, const Found& y) { return x.serial < y.serial; });
 
     // Against the last step: new pairs begin, missing ones end. An entry whose other side was
     // detached since is dropped unread (its exits were delivered when it stopped); if it is back
@@ -593,21 +668,33 @@ void PhysicsWorld::queryOne(Collider& c) {
     auto detached = [this](std::uint64_t serial) {
         return !detached_.empty() && std::binary_search(detached_.begin(), detached_.end(), serial);
     };
+    // An enter keeps the generations of both sides: the target's were taken with the grid (no
+    // game code has run since), the query collider's own are read once, at its first enter.
+    Use self;
+    bool selfRead = false;
+    auto enter = [&](const Found& f) {
+        if (!selfRead) {
+            self = {slot.object->generation(), slot.hostObject->generation()};
+            selfRead = true;
+        }
+        const QueryTarget& t = targets_[f.target];
+        record(c, slot.serial, self, *t.collider, t.serial, {t.generation, t.bodyGeneration}, true);
+    };
     std::size_t i = 0, j = 0;
     while (i < oldCount || j < found_.size()) {
         if (j == found_.size() || (i < oldCount && old[i].serial < found_[j].serial)) {
-            if (!detached(old[i].serial)) record(c, *old[i].other, false);
+            if (!detached(old[i].serial)) record(c, slot.serial, {}, *old[i].other, old[i].serial, {}, false);
             ++i;
         } else if (i == oldCount || found_[j].serial < old[i].serial) {
-            record(c, *found_[j].other, true);
+            enter(found_[j]);
             ++j;
         } else {
-            if (detached(old[i].serial)) record(c, *found_[j].other, true);
+            if (detached(old[i].serial)) enter(found_[j]);
             ++i;
             ++j;
         }
     }
-    nextOverlaps_.insert(nextOverlaps_.end(), found_.begin(), found_.end());
+    for (const Found& f : found_) nextOverlaps_.push_back({f.serial, targets_[f.target].collider});
     q.count = static_cast<std::uint32_t>(found_.size());
 }
 
@@ -623,6 +710,10 @@ void PhysicsWorld::queueChange(Collider& c, std::uint8_t change) {
 
 void PhysicsWorld::attach(Collider& c) {
     int layer = resolveLayer(c);
+    // Room for the pairs of a fighter in a crowd or a zone over one, taken once with the
+    // collider's first start: a pair that begins mid-battle then finds it there.
+    constexpr std::size_t kTouchRoom = 16;
+    if (c.touching_.capacity() < kTouchRoom) c.touching_.reserve(kTouchRoom);
     Rigidbody2D* rigidbody = nullptr;
     for (Object* o = c.objectPtr(); o && !rigidbody; o = o->parent())
         for (const auto& component : o->components())
@@ -661,7 +752,9 @@ void PhysicsWorld::attach(Collider& c) {
         c.shapeInto(*q.shape, c.frame_);
         q.count = 0;
         q.slot = static_cast<int>(queries_.size());
-        queries_.push_back(&c);
+        const bool dynamic = host->body->GetType() == b2_dynamicBody;
+        queries_.push_back({&c, &q, host, host->body, c.objectPtr(), host->object, c.serial_, layer, dynamic});
+        if (dynamic) ++dynamicQueries_;
         return;
     }
     b2CircleShape circle;
@@ -719,8 +812,9 @@ void PhysicsWorld::dropQuery(Collider& c) {
     if (!onQueryPath(c)) return;
     QueryCollider& q = *c.query_;
     auto slot = static_cast<std::size_t>(q.slot);
+    if (queries_[slot].dynamic) --dynamicQueries_;
     queries_[slot] = queries_.back();
-    queries_[slot]->query_->slot = q.slot;
+    queries_[slot].query->slot = q.slot;
     queries_.pop_back();
     q.slot = -1;
     q.count = 0;  // its own pairs are gone; exits are the stopping collider's business
@@ -882,12 +976,25 @@ void PhysicsWorld::bodyDestroyed(Rigidbody2D& rb) {
 
 // --- Events --------------------------------------------------------------------------------
 
+PhysicsWorld::Use PhysicsWorld::useOf(const Collider& c) {
+    return {c.object().generation(), c.host_->object->generation()};
+}
+
 void PhysicsWorld::record(Collider& a, Collider& b, bool begin) {
-    Collider* lo = &a;
-    Collider* hi = &b;
-    if (hi->serial_ < lo->serial_) std::swap(lo, hi);
-    events_.push_back({lo, hi, lo->serial_, hi->serial_, lo->object().generation(), lo->host_->object->generation(),
-                       hi->object().generation(), hi->host_->object->generation(), begin});
+    // Only an enter is checked against the generations (an exit ends what is in the table).
+    if (begin) record(a, a.serial_, useOf(a), b, b.serial_, useOf(b), true);
+    else record(a, a.serial_, {}, b, b.serial_, {}, false);
+}
+
+void PhysicsWorld::record(Collider& a, std::uint64_t serialA, Use useA, Collider& b, std::uint64_t serialB, Use useB,
+                          bool begin) {
+    if (serialB < serialA) {
+        events_.push_back({&b, &a, serialB, serialA, useB.generation, useB.bodyGeneration, useA.generation,
+                           useA.bodyGeneration, begin});
+    } else {
+        events_.push_back({&a, &b, serialA, serialB, useA.generation, useA.bodyGeneration, useB.generation,
+                           useB.bodyGeneration, begin});
+    }
 }
 
 void PhysicsWorld::deliverEvents() {
@@ -898,8 +1005,21 @@ void PhysicsWorld::deliverEvents() {
         return c.object().generation() == generation &&
                (!c.host_ || c.host_->object->generation() == bodyGeneration);
     };
+    // The colliders of the next events, asked for ahead (their own memory only: an earlier
+    // callback may have freed one, and a prefetch reads nothing).
+    auto prefetch = [](const Collider* c) {
+        __builtin_prefetch(c);
+        __builtin_prefetch(&c->host_);
+        __builtin_prefetch(&c->touching_);
+    };
+    constexpr std::size_t kAhead = 4;
     // No event is added while delivering: the list is only filled inside Box2D's step.
-    for (const Event& e : events_) {
+    for (std::size_t i = 0; i < events_.size(); ++i) {
+        if (i + kAhead < events_.size()) {
+            prefetch(events_[i + kAhead].a);
+            prefetch(events_[i + kAhead].b);
+        }
+        const Event& e = events_[i];
         if (e.begin) {
             // Stopped meanwhile: it has ended its contacts and starts afresh next step. Or taken
             // again from its pool: the contact belonged to its earlier use.
@@ -1001,6 +1121,7 @@ void PhysicsWorld::shutdown() {
     resync_.clear();
     events_.clear();
     queries_.clear();
+    dynamicQueries_ = 0;
     detached_.clear();
     targets_.clear();
     overlaps_.clear();
@@ -1008,6 +1129,7 @@ void PhysicsWorld::shutdown() {
     world_->SetContactListener(nullptr);
     world_ = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
     world_->SetContinuousPhysics(false);
+    world_->SetAutoClearForces(false);
 }
 
 }  // namespace engine

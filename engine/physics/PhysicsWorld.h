@@ -9,6 +9,8 @@
 
 #include "engine/core/Subsystem.h"
 
+class b2Body;
+struct b2Vec2;
 class b2Shape;
 class b2World;
 struct b2Transform;
@@ -17,8 +19,10 @@ namespace engine {
 
 class Collider;
 class Engine;
+class Object;
 class Rigidbody2D;
 struct PhysicsBody;
+struct QueryCollider;
 
 // The 2D physics of the battle: one Box2D world without gravity, stepped once per fixed step
 // after the components' physics-step hooks (Engine calls physicsStep).
@@ -55,7 +59,7 @@ struct PhysicsBody;
 // sensor contacts (the start of its step: the poses the previous step left, plus any placing by
 // code, and colliders attached or reshaped since), the world tests the query collider's shape
 // against the Box2D fixtures and query colliders of the layers it meets with Box2D's own
-// b2TestOverlap and compares with the last step: a pair that begins or ends is recorded with
+// b2TestOverlap (two circles with the same float operations inline) and compares with the last step: a pair that begins or ends is recorded with
 // Box2D's events and delivered with them in serial order. The same pairs are excluded as in
 // Box2D: two colliders on one body, two bodies neither of which is dynamic, layers that do not
 // meet. Box and circle are passed to the test box first, as Box2D does; for two boxes Box2D's
@@ -64,11 +68,12 @@ struct PhysicsBody;
 // ends at once through onDisable like any other; a resize keeps the pair; a pair the layer
 // matrix no longer allows ends at the next step, as in Box2D.
 //
-// Loose bodies: a kinematic body that carries no fixture (a bullet's, its collider queried) is
-// switched off in Box2D and moved by the world with Box2D's own integration of a kinematic body
-// (the same float operations and speed limits), so it lands exactly where Box2D would put it.
-// Box2D would make each such body an island of its own, and the island step (with its timers)
-// cost more than the bullet's query. It is switched on again as soon as it gets a fixture.
+// Loose bodies: a kinematic or dynamic body that carries no fixture (a bullet's, its collider
+// queried; a drop, which has no collider) is switched off in Box2D and moved by the world with
+// Box2D's own integration of a lone body (the same float operations, damping and speed limits),
+// so it lands exactly where Box2D would put it. Box2D would make each such body an island of its
+// own, and the island step (with its timers) cost more than the bullet's query. It is switched
+// on again as soon as it gets a fixture.
 //
 // What does differ: Box2D solves the solid contacts of pushing fighters in an order that
 // follows its broad phase, and that no longer holds the query colliders, so a crowd of fighters
@@ -158,11 +163,28 @@ private:
         const b2Transform* xf;
         const PhysicsBody* host;
         std::uint64_t serial;
+        float centreX, centreY;  // a circle's, in world axes
+        float radius;            // a circle's
+        std::uint32_t generation, bodyGeneration;  // of its object and its body's, for an enter's record
         std::uint32_t stamp;  // the last query that looked at it
         int layer;
         bool dynamic;
         bool query;     // a query collider itself: the pair belongs to the lower serial
         bool polygon;
+    };
+
+    // A query collider as the step reads it: what its query needs side by side, so the walk over
+    // them reads this list in order and fetches the shape and body a few entries ahead.
+    struct QuerySlot {
+        Collider* collider;
+        QueryCollider* query;
+        const PhysicsBody* host;
+        const b2Body* body;  // the host's, fixed while the collider is on the query path
+        const Object* object;      // the collider's
+        const Object* hostObject;  // the host's
+        std::uint64_t serial;
+        int layer;  // kept equal to the collider's
+        bool dynamic;
     };
 
     struct Event {
@@ -186,13 +208,13 @@ private:
     void checkRiders();
     void applyChanges();
     void resyncShapes();
-    void writeBack();
-    void moveLooseBodies(float h);
+    static void writeBack(PhysicsBody& body);
+    static void moveLoose(b2Body& body, const b2Vec2& gravity, float h);
     void refreshLoose(PhysicsBody& body);
     void deliverEvents();
     void findQueryContacts();
     void gridTargets();
-    void queryOne(Collider& q);
+    void queryOne(const QuerySlot& slot);
 
     // Attachment.
     void attach(Collider& collider);
@@ -215,7 +237,15 @@ private:
     void destroyBox2dBody(PhysicsBody& body);
 
     // Events.
+    // What an enter is checked against at delivery: the generations of a collider's object and
+    // of its body's object when the pair began.
+    struct Use {
+        std::uint32_t generation = 0, bodyGeneration = 0;
+    };
+    static Use useOf(const Collider& c);
     void record(Collider& a, Collider& b, bool begin);
+    // With the serials and generations known already (the query's own records).
+    void record(Collider& a, std::uint64_t serialA, Use useA, Collider& b, std::uint64_t serialB, Use useB, bool begin);
     void deliverEnter(Collider& a, Collider& b);
     void deliverExit(Collider& a, Collider& b);
     void tell(Collider& self, Collider& other, bool enter);
@@ -237,13 +267,19 @@ private:
     // The query path.
     std::uint16_t queryLayers_ = 0;
     std::uint16_t queryMet_ = 0;  // layers that some query layer meets
-    std::vector<Collider*> queries_;
+    std::vector<QuerySlot> queries_;
+    std::size_t dynamicQueries_ = 0;  // of them on a dynamic body
     std::vector<std::uint64_t> detached_;  // serials of targeted colliders detached since the last query
     std::vector<QueryTarget> targets_;
     std::vector<std::uint32_t> bigTargets_;  // too large for the grid: every query looks at them
     std::vector<std::uint32_t> cellStart_;   // per hash bucket, into cellEntries_ (one more at the end)
     std::vector<std::uint32_t> cellEntries_;
-    std::vector<Overlap> found_;     // one query's pairs this step (scratch)
+    // One query's pairs this step (scratch): the other's serial and index in targets_.
+    struct Found {
+        std::uint64_t serial;
+        std::uint32_t target;
+    };
+    std::vector<Found> found_;
     std::vector<Overlap> overlaps_;  // every query collider's pairs of the last step, in runs
     std::vector<Overlap> nextOverlaps_;
     float cellSize_ = 1.0f;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -150,6 +152,57 @@ TEST(PhysicsQueryPathTest, ABusyFieldGetsTheSameEventsInTheSameStepsOnBothPaths)
     ASSERT_GT(box2d.size(), 1000u) << "the field makes plenty of contacts";
     ASSERT_EQ(box2d.size(), query.size());
     for (std::size_t i = 0; i < box2d.size(); ++i) ASSERT_EQ(query[i], box2d[i]) << "event " << i;
+}
+
+// Two circles are judged by the query with Box2D's arithmetic written out: right at the edge of
+// touching (a few rounding steps either side, centres off their bodies' origins, bodies turned),
+// both paths must agree on every pair.
+TEST(PhysicsQueryPathTest, CirclesOnTheEdgeOfTouchingMeetAlikeOnBothPaths) {
+    Log::setEcho(false);
+    auto run = [](TriggerPath path) {
+        Events log;
+        ManualClock clock;
+        Engine engine{Engine::Config{&clock, true}};
+        PhysicsWorld& world = PhysicsWorld::require(engine);
+        useTriggerPath(world, path);
+        int pair = 0;
+        for (float radius : {0.12f, 0.35f, 1.2f})
+            for (float turn : {0.0f, 33.0f, 210.0f})
+                for (int steps = -12; steps <= 12; ++steps) {
+                    const Vec2 at{static_cast<float>(pair % 20) * 5.0f - 47.3f, static_cast<float>(pair / 20) * 5.0f - 31.7f};
+                    const std::string n = std::to_string(pair++);
+                    Object* f = Object::create("F" + n);
+                    f->transform().localPosition = Vec3(at);
+                    f->transform().localRotation = turn;
+                    f->addComponent<Rigidbody2D>()->setBodyType(Rigidbody2D::BodyType::Dynamic);
+                    auto* solid = f->addComponent<CircleCollider2D>();
+                    solid->setRadius(0.5f);
+                    solid->setOffset({0.1f, -0.2f});
+                    // The centres' distance: the radii plus a gap around Box2D's touching margin.
+                    const float distance = 0.5f + radius + static_cast<float>(steps) * 2.5e-7f;
+                    const float angle = (turn + 17.0f) * kDegToRad;
+                    Vec3 centre = f->transform().transformPoint({0.1f, -0.2f, 0.0f});
+                    Object* b = Object::create("B" + n);
+                    b->transform().localRotation = -turn;
+                    b->addComponent<Rigidbody2D>()->setBodyType(Rigidbody2D::BodyType::Kinematic);
+                    b->addComponent<Probe>(log);
+                    auto* trigger = b->addComponent<CircleCollider2D>();
+                    trigger->setRadius(radius);
+                    trigger->setTrigger(true);
+                    trigger->setOffset({0.05f, 0.07f});
+                    Vec3 own = b->transform().transformPoint({0.05f, 0.07f, 0.0f});
+                    b->transform().localPosition = {centre.x + distance * std::cos(angle) - own.x,
+                                                    centre.y + distance * std::sin(angle) - own.y, 0.0f};
+                }
+        engine.frame(engine.time().fixedDeltaTime());
+        return log;
+    };
+    Events box2d = run(TriggerPath::Box2d);
+    Events query = run(TriggerPath::Query);
+    const auto enters = std::count_if(box2d.begin(), box2d.end(), [](const std::string& e) { return e.find('+') != std::string::npos; });
+    ASSERT_GT(enters, 30) << "some pairs touch";
+    ASSERT_LT(enters, 3 * 3 * 25 - 30) << "some do not";
+    EXPECT_EQ(query, box2d);
 }
 
 TEST_P(PhysicsTest, PairsOnOneBodyOrWithoutADynamicBodyNeverMeet) {

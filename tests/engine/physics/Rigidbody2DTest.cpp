@@ -155,3 +155,40 @@ TEST_P(PhysicsTest, TemplatesSetUpBodiesAndColliders) {
     EXPECT_EQ(b->getComponent<BoxCollider2D>()->size(), (Vec2{1, 1}));
     Template::setRegistry(nullptr);
 }
+
+// A body without fixtures is moved by the world itself (see PhysicsWorld.h): it must land where
+// Box2D puts the same body carrying a fixture, to the bit, through the speed limits too.
+TEST_P(PhysicsTest, ABodyWithoutCollidersMovesExactlyAsBox2dMovesOne) {
+    for (auto type : {Rigidbody2D::BodyType::Dynamic, Rigidbody2D::BodyType::Kinematic}) {
+        Object* loose = body("Loose", {1.3f, -2.1f}, type);
+        Object* held = body("Held", {1.3f, -2.1f}, type);
+        auto* fixture = circle(held, 0.2f, true);
+        fixture->setLayer(5);  // meets nothing else here; never queried
+        world.setQueryLayer(5, false);
+        const Vec2 velocities[] = {{3.7f, -1.1f}, {0.0f, 0.0f}, {-150.0f, 40.0f}, {0.3f, 900.0f}, {-2.2f, -0.4f}};
+        const float turns[] = {0.0f, 90.0f, 7000.0f, -30000.0f, 12.5f};
+        for (int i = 0; i < 5; ++i) {
+            for (Object* o : {loose, held}) {
+                auto* rb = o->getComponent<Rigidbody2D>();
+                rb->setVelocity(velocities[i]);
+                rb->setAngularVelocity(turns[i]);
+            }
+            for (int s = 0; s < 7; ++s) {
+                step();
+                const Transform& a = loose->transform();
+                const Transform& b = held->transform();
+                ASSERT_EQ(a.localPosition.x, b.localPosition.x) << i << "/" << s;
+                ASSERT_EQ(a.localPosition.y, b.localPosition.y) << i << "/" << s;
+                ASSERT_EQ(a.localRotation, b.localRotation) << i << "/" << s;
+                auto* ra = loose->getComponent<Rigidbody2D>();
+                auto* rb = held->getComponent<Rigidbody2D>();
+                ASSERT_EQ(ra->velocity().x, rb->velocity().x);
+                ASSERT_EQ(ra->velocity().y, rb->velocity().y);
+                ASSERT_EQ(ra->angularVelocity(), rb->angularVelocity());
+            }
+        }
+        ASSERT_NE(loose->transform().localPosition.x, 1.3f) << "it moved";
+        loose->destroy();
+        held->destroy();
+    }
+}
