@@ -5,6 +5,9 @@
 namespace engine {
 
 void RecordingAudioBackend::record(AudioOp op, SourceId source, const std::string& clip, float volume, bool loop) {
+    // A long headless run plays without end: only the newest are kept, in room taken once.
+    if (records_.capacity() < kKeptRecords) records_.reserve(kKeptRecords);
+    if (records_.size() == kKeptRecords) records_.erase(records_.begin(), records_.begin() + kKeptRecords / 2);
     records_.push_back({op, source, clip, volume, loop, now()});
 }
 

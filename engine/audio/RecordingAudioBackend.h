@@ -24,7 +24,7 @@ struct AudioRecord {
     std::int64_t timeMs = 0;
 };
 
-// Plays nothing and keeps a record of every call, with what each source would be sounding at a
+// Plays nothing and keeps a record of its calls (the newest few thousand), with what each source would be sounding at a
 // given moment. Used headless, in tests, and when there is no sound device.
 class RecordingAudioBackend final : public AudioBackend {
 public:
@@ -50,7 +50,10 @@ public:
     void setVolume(SourceId source, float volume) override;
     bool isPlaying(SourceId source) const override;
 
+    // The calls, oldest first: the newest kKeptRecords at least (older ones are let go half at a
+    // time).
     const std::vector<AudioRecord>& records() const { return records_; }
+    static constexpr std::size_t kKeptRecords = 4096;
     std::vector<AudioRecord> records(AudioOp op) const;
     void clear() { records_.clear(); }
     // The source's main voice, if it has one that was not stopped.

@@ -40,6 +40,9 @@ void Device::attached(Engine& engine) {
 
 void Device::pulse(HapticKind kind) {
     if (!hapticsEnabled_) return;
+    // A long run pulses without end: only the newest are kept, in room taken once.
+    if (haptics_.capacity() < kKeptPulses) haptics_.reserve(kKeptPulses);
+    if (haptics_.size() == kKeptPulses) haptics_.erase(haptics_.begin(), haptics_.begin() + kKeptPulses / 2);
     haptics_.push_back({kind, engine_ ? engine_->time().frameCount() : 0});
 }
 

@@ -57,7 +57,10 @@ public:
     bool hapticsEnabled() const { return hapticsEnabled_; }
     void impactMedium() { pulse(HapticKind::MediumImpact); }
     void vibrate() { pulse(HapticKind::Vibrate); }
+    // The pulses asked for, oldest first: the newest kKeptPulses at least (older ones are let go
+    // half at a time).
     const std::vector<HapticPulse>& haptics() const { return haptics_; }
+    static constexpr std::size_t kKeptPulses = 4096;
 
     // Opens a web address (http or https only) in the system browser: `xdg-open` is started
     // directly with the address as its one argument, never through a shell. Every accepted

@@ -86,6 +86,19 @@ TEST_F(AudioTest, OneShotsOverlapAndAreRecordedWithVolumeTimeAndSource) {
     EXPECT_TRUE(rec.soundingOneShots(effect->sourceId()).empty());
 }
 
+TEST_F(AudioTest, ALongRunKeepsTheNewestRecordsInBoundedRoom) {
+    auto hit = clip("hit_1", 0.01f);
+    const std::size_t played = RecordingAudioBackend::kKeptRecords * 2 + 3;
+    for (std::size_t i = 0; i < played; ++i) {
+        effect->playOneShot(hit, 0.8f);
+        advanceMs(20);
+    }
+    const auto& records = rec.records();
+    ASSERT_LE(records.size(), RecordingAudioBackend::kKeptRecords);
+    ASSERT_GE(records.size(), RecordingAudioBackend::kKeptRecords / 2);
+    for (std::size_t i = 1; i < records.size(); ++i) ASSERT_EQ(records[i].timeMs, records[i - 1].timeMs + 20) << "in order, none lost between";
+}
+
 TEST_F(AudioTest, MusicVolumeChangesApplyToWhatIsPlaying) {
     music->setClip(clip("main", 2.0f));
     music->setLoop(true);

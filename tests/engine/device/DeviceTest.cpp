@@ -65,6 +65,20 @@ TEST_F(DeviceTest, HapticsAreRecordedOnlyWhileSwitchedOn) {
     EXPECT_EQ(device.haptics()[1].kind, HapticKind::Vibrate);
 }
 
+TEST_F(DeviceTest, ALongRunKeepsTheNewestPulsesInBoundedRoom) {
+    device.setHapticsEnabled(true);
+    const std::size_t asked = Device::kKeptPulses * 3 + 7;
+    for (std::size_t i = 0; i < asked; ++i) {
+        engine.frame(0.016f);
+        device.vibrate();
+    }
+    const auto& pulses = device.haptics();
+    ASSERT_LE(pulses.size(), Device::kKeptPulses);
+    ASSERT_GE(pulses.size(), Device::kKeptPulses / 2);
+    EXPECT_EQ(pulses.back().frame, static_cast<std::int64_t>(asked)) << "the newest is kept";
+    for (std::size_t i = 1; i < pulses.size(); ++i) ASSERT_EQ(pulses[i].frame, pulses[i - 1].frame + 1) << "in order, none lost between";
+}
+
 TEST_F(DeviceTest, PlatformTagAndStableDeviceInfo) {
     EXPECT_EQ(device.platformTag(), "editor");
     for (Platform p : {Platform::Editor, Platform::Android, Platform::Ios}) EXPECT_EQ(parsePlatform(platformTag(p)), p);
