@@ -30,7 +30,19 @@ void EffectUnit::update() {
     if (follows_ && data)
         if (BaseUnit* owner = data->ownUnit.get()) object().transform().setPosition(owner->object().transform().position());
     nowLifeTime += clock_->deltaTime();
-    if (nowLifeTime >= lifeTime_) leave();
+    if (nowLifeTime >= lifeTime_) {
+        leave();
+        return;
+    }
+    // Staying put, it has nothing more to do each frame than age: the scene counts that.
+    if (!follows_)
+        if (GameScene* scene = GameScene::current(); scene && scene->holdEffect(*this)) setEnabled(false);
+}
+
+void EffectUnit::onRemove() {
+    heldTicket_ = 0;
+    BaseUnit::onRemove();
+    setEnabled(true);  // hidden by now, so its hook comes back only with its next take
 }
 
 void EffectUnit::leave() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "app/unit/BaseUnit.h"
@@ -14,6 +15,11 @@ class Time;
 // to only when its row says so (the heal glow on the hero), and leaves at its row's lifetime,
 // counted in frame time. It never touches anything.
 //
+// Thousands may be on the field, so one that stays put counts only its first frame itself: from
+// then on the scene counts its life together with the others that began on the same frame
+// (GameScene::holdEffect) and its own frame hook is off until it is taken again; it leaves on the
+// same frame as by its own count. nowLifeTime is then its age at the end of that first frame.
+//
 // It enters through GameScene::addEffect and leaves through GameScene::removeUnit.
 class EffectUnit : public BaseUnit {
 public:
@@ -22,17 +28,22 @@ public:
 
     void onInit(const BaseDataPtr& payload) override;
     void update() override;
+    void onRemove() override;
 
     // Whether it is staying on its unit (its row follows and it was given one).
     bool following() const;
 
     std::string_view typeName() const override { return "EffectUnit"; }
 
-private:
+    // Its showing is over: out of the battle through the scene.
     void leave();
+
+private:
+    friend class GameScene;
 
     // From the row at onInit: whether it follows its unit, and how long it shows.
     bool follows_ = false;
     float lifeTime_ = 0.0f;
     const engine::Time* clock_ = nullptr;  // the engine's time; null while it has no record
+    std::uint64_t heldTicket_ = 0;          // its ticket while the scene counts its life, else 0
 };

@@ -20,6 +20,7 @@
 #include "battle/BattlePhysics.h"
 #include "battle/BattleSprites.h"
 #include "battle/bullet/BulletUnit.h"
+#include "battle/effect/EffectUnit.h"
 #include "battle/emitter/EmitterUnit.h"
 #include "battle/fighter/HeroUnit.h"
 #include "battle/fighter/MonsterUnit.h"
@@ -39,6 +40,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 
 namespace {
@@ -414,6 +416,7 @@ void GameScene::onExitEnd() {
     poolAll(bulletList);
     poolAll(dropList);
     poolAll(unitList);
+    cohorts_.clear();
     poolAll(numList);
     poolAll(heartList);
     poolAll(ballList);
@@ -473,6 +476,56 @@ void GameScene::addEffect(const std::shared_ptr<EffectData>& data) {
 void GameScene::removeUnit(BaseUnit* unit) {
     swapOut(unitList, unit);
     pool(unit);
+}
+
+bool GameScene::holdEffect(EffectUnit& effect) {
+    if (exiting_) return false;
+    const std::int64_t from = time().frameCount() + 1;
+    if (cohorts_.empty() || cohorts_.back().fromFrame != from || cohorts_.back().age != effect.nowLifeTime) {
+        EffectCohort& cohort = cohorts_.emplace_back();
+        cohort.fromFrame = from;
+        cohort.age = effect.nowLifeTime;
+        if (!spareCohorts_.empty()) {
+            cohort.effects = std::move(spareCohorts_.back());
+            spareCohorts_.pop_back();
+        }
+    }
+    std::vector<HeldEffect>& effects = cohorts_.back().effects;
+    effect.heldTicket_ = ++lastTicket_;
+    const float lifeTime = effect.lifeTime_;
+    auto at = std::upper_bound(effects.begin(), effects.end(), lifeTime,
+                               [](float life, const HeldEffect& e) { return life < e.lifeTime; });
+    effects.insert(at, HeldEffect{&effect, effect.heldTicket_, lifeTime});
+    return true;
+}
+
+void GameScene::update() {
+    if (cohorts_.empty()) return;
+    const std::int64_t frame = time().frameCount();
+    const float dt = time().deltaTime();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < cohorts_.size(); ++i) {
+        EffectCohort& cohort = cohorts_[i];
+        if (cohort.fromFrame <= frame) {
+            cohort.age += dt;
+            while (cohort.next < cohort.effects.size() && cohort.age >= cohort.effects[cohort.next].lifeTime)
+                leaving_.push_back(std::move(cohort.effects[cohort.next++]));
+        }
+        if (cohort.next == cohort.effects.size()) {
+            cohort.effects.clear();
+            spareCohorts_.push_back(std::move(cohort.effects));
+            continue;
+        }
+        if (kept != i) cohorts_[kept] = std::move(cohort);
+        ++kept;
+    }
+    cohorts_.erase(cohorts_.begin() + static_cast<std::ptrdiff_t>(kept), cohorts_.end());
+    if (leaving_.empty()) return;
+    std::sort(leaving_.begin(), leaving_.end(), [](const HeldEffect& a, const HeldEffect& b) { return a.ticket < b.ticket; });
+    for (HeldEffect& held : leaving_)
+        // One taken out meanwhile (or taken out and taken again) is not this count's any more.
+        if (EffectUnit* effect = held.unit.get(); effect && effect->heldTicket_ == held.ticket) effect->leave();
+    leaving_.clear();
 }
 
 void GameScene::addNumText(int num, engine::Vec3 pos, bool isCrit, const std::string& camp) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,6 +24,7 @@ class MonsterUnit;
 class BattleUnit;
 class BulletUnit;
 class EmitterUnit;
+class EffectUnit;
 class NumUnit;
 class DropUnit;
 class HeartUnit;
@@ -40,8 +42,9 @@ class EverySeconds;
 // its list, every remove call takes the unit out and gives it back to its pool (a unit not in
 // the list still goes back). The monsters and the pick-ups keep their order (the first
 // occurrence leaves); the bullets, emitters, unitList and the numbers are unordered: the last
-// entry moves into the leaving unit's place, found from the unit's listSlot. The scene has no per-frame hook: callbacks, timers
-// and the units drive it. Every delay it starts runs on scaled time and is stopped at exit.
+// entry moves into the leaving unit's place, found from the unit's listSlot. Callbacks, timers and
+// the units drive the scene; its one per-frame hook ages the effects that stay put (holdEffect).
+// Every delay it starts runs on scaled time and is stopped at exit.
 //
 // Seams for the battle layers and pick-ups, each one call (see openSkillChoice, openRelife,
 // openResult and the units' own classes): where a layer's template is not loaded, a least
@@ -83,6 +86,8 @@ public:
     // --- Scene life cycle ----------------------------------------------------------------------
     void init(callback call) override;
     void onExitEnd() override;
+    // Ages the held effects.
+    void update() override;
 
     // --- Units entering and leaving -----------------------------------------------------------
     // Null while the scene exits, or when the bullet's template is not loaded.
@@ -93,6 +98,11 @@ public:
     void addWarn(const std::shared_ptr<WarnData>& data);
     void addEffect(const std::shared_ptr<EffectData>& data);
     void removeUnit(BaseUnit* unit);
+    // Takes over the count of an effect that stays put, at the end of its first frame (see
+    // EffectUnit): from the next frame on its age grows by the frame time in this scene's frame
+    // hook, and it leaves in that hook once its age reaches its lifetime, the effects leaving on
+    // one frame in the order they came. False while the scene exits (the effect counts itself).
+    bool holdEffect(EffectUnit& effect);
     void addNumText(int num, engine::Vec3 pos, bool isCrit, const std::string& camp);
     void removeNumText(NumUnit* num);
     void removeDrop(DropUnit* drop);
@@ -164,4 +174,23 @@ private:
     bool choiceWaiting_ = false;  // a skill choice was due while isEnd held the battle
     bool exiting_ = false;
     std::set<std::string> missingTemplates_;  // emitter rows that do not exist, each told once
+
+    // The held effects. Those whose first frame was the same have the same age (the same float
+    // sum of frame times), so they are kept together with one age, by lifetime, and a frame
+    // adds its time once per first frame, not once per effect.
+    struct HeldEffect {
+        engine::Ref<EffectUnit> unit;
+        std::uint64_t ticket = 0;  // the unit's heldTicket_ while it is this use; in coming order
+        float lifeTime = 0.0f;
+    };
+    struct EffectCohort {
+        std::int64_t fromFrame = 0;  // the first frame that ages it
+        float age = 0.0f;
+        std::vector<HeldEffect> effects;  // by lifetime, then coming order
+        std::size_t next = 0;             // the first that has not left
+    };
+    std::vector<EffectCohort> cohorts_;                   // in coming order
+    std::vector<std::vector<HeldEffect>> spareCohorts_;  // emptied lists, kept for their memory
+    std::vector<HeldEffect> leaving_;                     // this frame's, in coming order
+    std::uint64_t lastTicket_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "app/tags/TAudio.h"
 #include "app/tags/TCamp.h"
@@ -17,9 +19,12 @@
 #include "battle/warn/Warn_2.h"
 #include "battle/warn/WarnUnit.h"
 #include "data/player/DropBallData.h"
+#include "data/player/EffectData.h"
 #include "data/player/HeartData.h"
 #include "data/tables/TableData.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/BattleHarness.h"
 
@@ -387,6 +392,49 @@ TEST_F(FieldTest, TheHealGlowFollowsItsHeroAndOtherEffectsStayWhereTheyWerePlace
     EXPECT_NE(effectOf(h.scene(), 35), nullptr);
     h.driver.steps(60 * 10);
     EXPECT_EQ(effectOf(h.scene(), 35), nullptr);  // 11 s
+}
+
+// The scene ages the effects that stay put, many at once; each still leaves on the frame on which
+// the float sum of the frame times since it began reaches its lifetime, whichever frame it began
+// on, however the clock runs, and not while the clock stands still.
+TEST_F(FieldTest, AnEffectThatStaysPutLeavesOnTheFrameItsSummedFrameTimesReachItsLifetime) {
+    h.startQuietBattle();
+    engine::Time& clock = engine::Engine::instance().time();
+    const float delta = 1.0f / 60.0f;
+    const float scales[] = {1.0f, 0.37f, 0.0f, 1.0f, 1.3f};  // in stretches of 13 frames
+    struct Watch {
+        int id;
+        int from;  // the frame before which it is placed
+        EffectUnit* unit = nullptr;
+        std::uint32_t generation = 0;
+        float age = 0.0f;
+        bool due = false;  // its lifetime is reached
+    };
+    std::vector<Watch> watches{{30, 0}, {30, 1}, {30, 2}, {2, 5}, {20, 27}, {1, 27}, {30, 30}, {1, 40}, {25, 90}};
+    for (int f = 0; f < 60 * 6; ++f) {
+        const float scale = scales[(f / 13) % 5];
+        clock.setTimeScale(scale);
+        for (Watch& w : watches) {
+            if (w.from != f) continue;
+            h.scene().addEffect(EffectData::create(w.id, 1.0f, {static_cast<float>(f % 7), 2.0f, 0.0f}));
+            w.unit = dynamic_cast<EffectUnit*>(h.scene().unitList.back().get());
+            ASSERT_NE(w.unit, nullptr);
+            w.generation = w.unit->object().generation();
+        }
+        h.driver.step(delta);
+        const float dt = delta * scale;
+        for (Watch& w : watches) {
+            if (!w.unit) continue;
+            if (!w.due) {
+                w.age += dt;
+                w.due = w.age >= w.unit->data->tableData->lifeTime;
+            }
+            const bool shown = w.unit->object().activeSelf() && w.unit->object().generation() == w.generation;
+            EXPECT_EQ(shown, !w.due) << "effect " << w.id << " placed before frame " << w.from << ", frame " << f;
+        }
+    }
+    for (const Watch& w : watches) EXPECT_TRUE(w.due) << w.id;
+    clock.setTimeScale(1.0f);
 }
 
 TEST_F(FieldTest, EveryEffectAndPickupTemplateIsDrawnAndNoEffectHidesTheHero) {
