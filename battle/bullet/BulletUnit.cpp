@@ -38,6 +38,9 @@ void BulletUnit::onCreate(const BaseDataPtr& payload) {
     // The template's body and collider, found at the first take.
     if (!body) body = object().getComponent<engine::Rigidbody2D>();
     if (!coder) coder = object().getComponent<engine::Collider>();
+    // Room for a crowd, taken with the bullet's first take, which the pool keeps: a zone inside a
+    // growing crowd would otherwise grow its list in the middle of a battle.
+    if (hitDic.capacity() < kHitRoom) hitDic.reserve(kHitRoom);
     clearHits();
     // Every launch starts with the collider on; the kinds that pulse it switch it off.
     setColliderOn(true);

@@ -43,6 +43,7 @@ public:
     float nowLifeTime = 0.0f;
     int nowHitTimes = 0;
     std::vector<Hit> hitDic;  // in the order of first contact
+    static constexpr std::size_t kHitRoom = 16;
 
     // --- Pool hooks -------------------------------------------------------------------------
     void onCreate(const BaseDataPtr& payload) override;
