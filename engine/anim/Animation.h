@@ -12,6 +12,7 @@
 namespace engine {
 
 class CanvasGroup;
+struct ClipSample;
 class SpriteRenderer;
 class Transform;
 class TweenSystem;
@@ -92,6 +93,11 @@ private:
     // reached its end.
     static inline bool step(ClipPlayback& playback, Animation& owner, float scaledDelta, float unscaledDelta);
     static inline void applyPlayback(ClipPlayback& playback, Animation& owner, float time);
+    // Applying is sampling the clip at the time (the same values for every animation playing it
+    // there) and writing the values to what this one drives: the TweenSystem samples once for all
+    // the animations at the same point of the same clip in a frame.
+    static inline void sampleClip(const AnimationClip& clip, float time, ClipPlayback& playback, ClipSample& out);
+    static inline void writeSample(ClipPlayback& playback, Animation& owner, const ClipSample& sample);
     static inline void prefetch(const ClipPlayback& playback);
 
     ClipPlayback ownPlayback_;
