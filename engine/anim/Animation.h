@@ -97,8 +97,11 @@ private:
     // there) and writing the values to what this one drives: the TweenSystem samples once for all
     // the animations at the same point of the same clip in a frame.
     static inline void sampleClip(const AnimationClip& clip, float time, ClipPlayback& playback, ClipSample& out);
-    static inline void writeSample(ClipPlayback& playback, Animation& owner, const ClipSample& sample);
-    static inline void prefetch(const ClipPlayback& playback);
+    // `lookAtTargets`: whether the other objects the tracks drive may have died since the last
+    // look (see TweenSystem::animate); they are let go of first when they did.
+    static inline void writeSample(ClipPlayback& playback, Animation& owner, const ClipSample& sample,
+                                   bool lookAtTargets = true);
+    static inline void prefetch(const ClipPlayback& playback, bool lookAtTargets);
 
     ClipPlayback ownPlayback_;
     TweenSystem* tweens_ = nullptr;  // where it is registered, while it is (animatorId_)

@@ -44,9 +44,10 @@ struct ClipSample {
     if (!c.alpha.empty()) s.alpha = AnimationClip::sample(c.alpha, t, p.keys[3]);
 }
 
-[[gnu::always_inline]] inline void Animation::writeSample(ClipPlayback& p, Animation& owner, const ClipSample& s) {
+[[gnu::always_inline]] inline void Animation::writeSample(ClipPlayback& p, Animation& owner, const ClipSample& s,
+                                                        bool lookAtTargets) {
     const AnimationClip& c = *p.clip;
-    if (p.watch && !p.watch->alive) owner.dropGoneTargets(p);
+    if (lookAtTargets && p.watch && !p.watch->alive) owner.dropGoneTargets(p);
     if (!c.position.empty() && p.transforms[0]) {
         Vec3& out = p.transforms[0]->localPosition;
         out.x = s.position.value.x;
@@ -93,7 +94,7 @@ struct ClipSample {
     writeSample(p, owner, s);
 }
 
-inline void Animation::prefetch(const ClipPlayback& p) {
+inline void Animation::prefetch(const ClipPlayback& p, bool lookAtTargets) {
     if (!p.clip) return;
     // (Kept free of further conditions: GCC 12 drops prefetches nested deeper.)
     // (A missing track's transform is null: prefetching null is harmless.)
@@ -102,7 +103,7 @@ inline void Animation::prefetch(const ClipPlayback& p) {
     __builtin_prefetch(moved ? &moved->localPosition : nullptr, 1);
     __builtin_prefetch(scaled ? &scaled->localScale.z : nullptr, 1);
     __builtin_prefetch(p.alphaLine, 1);
-    __builtin_prefetch(p.watch);
+    __builtin_prefetch(lookAtTargets ? p.watch : nullptr);
 }
 
 }  // namespace engine

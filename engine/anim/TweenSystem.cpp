@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationStep.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -130,6 +131,7 @@ void TweenSystem::addAnimator(Animation* animation) {
     AnimatorEntry& entry = animators_.back();
     entry.clip = animation;
     entry.playback = animation->ownPlayback_;
+    entry.lookAtTargets = true;
     animation->tweens_ = this;
 }
 
@@ -218,6 +220,12 @@ void TweenSystem::animate() {
     // samples are kept for the next entries. A sample is a clip's values at a time, so it holds
     // as long as that clip does: they are dropped whenever game code runs (an end method, another
     // animator), which may replace clips.
+    //
+    // A track that drives another object than the animation's own looks whether that object died
+    // before it writes to it. Those objects are marked (Object::markAnimated) and their deaths
+    // counted, so while none died since the last pass that looked, none needs a look. An entry
+    // that joined the list again looks anyway: it may have been away during that pass.
+    const std::uint64_t deathsAtStart = Object::animatedDeaths();
     constexpr std::size_t kAhead = 8;
     constexpr std::size_t kSamples = 8;
     ClipSample samples[kSamples];
@@ -227,7 +235,11 @@ void TweenSystem::animate() {
     };
     const std::size_t animatorCount = animators_.size();  // animators added below wait for the next frame
     for (std::size_t i = 0; i < animatorCount; ++i) {
-        if (i + kAhead < animatorCount) Animation::prefetch(animators_[i + kAhead].playback);
+        const bool someDied = Object::animatedDeaths() != seenAnimatedDeaths_;
+        if (i + kAhead < animatorCount) {
+            const AnimatorEntry& ahead = animators_[i + kAhead];
+            Animation::prefetch(ahead.playback, someDied || ahead.lookAtTargets);
+        }
         AnimatorEntry& entry = animators_[i];
         if (!entry.animator) continue;
         if (Animation* owner = entry.clip) {
@@ -252,13 +264,16 @@ void TweenSystem::animate() {
                 Animation::sampleClip(c, p.time, p, fresh);
                 sample = &fresh;
             }
-            Animation::writeSample(p, *owner, *sample);
+            Animation::writeSample(p, *owner, *sample, someDied || entry.lookAtTargets);
+            entry.lookAtTargets = false;
         } else {
             Animator* a = entry.animator;
             guarded("animation", [&] { a->advance(scaled, unscaled); });
             forgetSamples();
         }
     }
+    // Deaths during the pass may have come after the entries they concern: those look next time.
+    seenAnimatedDeaths_ = deathsAtStart;
     compactAnimators();
 }
 
