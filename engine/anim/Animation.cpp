@@ -90,6 +90,7 @@ void Animation::resolveTargets(ClipPlayback& p) {
             if (i < 3) p.transforms[i] = nullptr;
             continue;
         }
+        target->markAnimated();  // its death is counted (see TweenSystem::animate)
         if (i < 3) p.transforms[i] = &target->transform();
         const LifeToken* token = target->lifeToken().get();
         if (!watch) watch = token;

@@ -12,6 +12,7 @@
 namespace engine {
 
 class CanvasGroup;
+struct ClipSample;
 class SpriteRenderer;
 class Transform;
 class TweenSystem;
@@ -92,7 +93,15 @@ private:
     // reached its end.
     static inline bool step(ClipPlayback& playback, Animation& owner, float scaledDelta, float unscaledDelta);
     static inline void applyPlayback(ClipPlayback& playback, Animation& owner, float time);
-    static inline void prefetch(const ClipPlayback& playback);
+    // Applying is sampling the clip at the time (the same values for every animation playing it
+    // there) and writing the values to what this one drives: the TweenSystem samples once for all
+    // the animations at the same point of the same clip in a frame.
+    static inline void sampleClip(const AnimationClip& clip, float time, ClipPlayback& playback, ClipSample& out);
+    // `lookAtTargets`: whether the other objects the tracks drive may have died since the last
+    // look (see TweenSystem::animate); they are let go of first when they did.
+    static inline void writeSample(ClipPlayback& playback, Animation& owner, const ClipSample& sample,
+                                   bool lookAtTargets = true);
+    static inline void prefetch(const ClipPlayback& playback, bool lookAtTargets);
 
     ClipPlayback ownPlayback_;
     TweenSystem* tweens_ = nullptr;  // where it is registered, while it is (animatorId_)

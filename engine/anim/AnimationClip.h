@@ -62,6 +62,12 @@ struct AnimationClip {
     // sample(keys, time, out, hint), without reading `out` first (thousands of transforms are
     // written each frame, and reading them would wait for each one).
     static void sampleInto(const std::vector<VectorKey>& keys, float time, Vec3& out, std::uint16_t& hint);
+    // The sample that sampleInto writes: x and y, and z with `hasZ` (when the keys have one).
+    struct VectorSample {
+        Vec3 value;
+        bool hasZ = false;
+    };
+    static VectorSample sampleVector(const std::vector<VectorKey>& keys, float time, std::uint16_t& hint);
 
     // Reads a clip from its template description; logs errors under `where` and returns nullopt
     // when the clip is unusable (no name, a negative duration). A bad track is left out.
@@ -101,18 +107,19 @@ inline Vec3 AnimationClip::sample(const std::vector<VectorKey>& keys, float time
     });
 }
 
+[[gnu::always_inline]] inline AnimationClip::VectorSample AnimationClip::sampleVector(const std::vector<VectorKey>& keys,
+                                                                                   float time, std::uint16_t& hint) {
+    return sampleKeys(keys, time, hint, [](const VectorKey& a, const VectorKey& b, float f) {
+        return VectorSample{a.value + (b.value - a.value) * f, a.hasZ && b.hasZ};
+    });
+}
+
 [[gnu::always_inline]] inline void AnimationClip::sampleInto(const std::vector<VectorKey>& keys, float time, Vec3& out, std::uint16_t& hint) {
     if (keys.empty()) return;
-    struct Sample {
-        Vec3 v;
-        bool z;
-    };
-    const Sample s = sampleKeys(keys, time, hint, [](const VectorKey& a, const VectorKey& b, float f) {
-        return Sample{a.value + (b.value - a.value) * f, a.hasZ && b.hasZ};
-    });
-    out.x = s.v.x;
-    out.y = s.v.y;
-    if (s.z) out.z = s.v.z;
+    const VectorSample s = sampleVector(keys, time, hint);
+    out.x = s.value.x;
+    out.y = s.value.y;
+    if (s.hasZ) out.z = s.value.z;
 }
 
 inline float AnimationClip::sample(const std::vector<FloatKey>& keys, float time, std::uint16_t& hint) {

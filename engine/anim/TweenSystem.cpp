@@ -1,11 +1,13 @@
 #include "engine/anim/TweenSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/anim/AnimationStep.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -129,6 +131,7 @@ void TweenSystem::addAnimator(Animation* animation) {
     AnimatorEntry& entry = animators_.back();
     entry.clip = animation;
     entry.playback = animation->ownPlayback_;
+    entry.lookAtTargets = true;
     animation->tweens_ = this;
 }
 
@@ -211,20 +214,66 @@ void TweenSystem::animate() {
     // Clip animations advance right here from their packed playback; only one whose clip ends
     // (its end values, its end method) or another kind of animator is called, under the guard.
     // What the next few entries drive is fetched ahead: their objects lie all over the heap.
+    //
+    // Animations of the same clip started in the same frame stand at the same time (the damage
+    // numbers of a volley, its hit effects): the clip is sampled once for them, and the last few
+    // samples are kept for the next entries. A sample is a clip's values at a time, so it holds
+    // as long as that clip does: they are dropped whenever game code runs (an end method, another
+    // animator), which may replace clips.
+    //
+    // A track that drives another object than the animation's own looks whether that object died
+    // before it writes to it. Those objects are marked (Object::markAnimated) and their deaths
+    // counted, so while none died since the last pass that looked, none needs a look. An entry
+    // that joined the list again looks anyway: it may have been away during that pass.
+    const std::uint64_t deathsAtStart = Object::animatedDeaths();
     constexpr std::size_t kAhead = 8;
+    constexpr std::size_t kSamples = 8;
+    ClipSample samples[kSamples];
+    std::size_t nextSample = 0;
+    auto forgetSamples = [&] {
+        for (ClipSample& s : samples) s.clip = nullptr;
+    };
     const std::size_t animatorCount = animators_.size();  // animators added below wait for the next frame
     for (std::size_t i = 0; i < animatorCount; ++i) {
-        if (i + kAhead < animatorCount) Animation::prefetch(animators_[i + kAhead].playback);
+        const bool someDied = Object::animatedDeaths() != seenAnimatedDeaths_;
+        if (i + kAhead < animatorCount) {
+            const AnimatorEntry& ahead = animators_[i + kAhead];
+            Animation::prefetch(ahead.playback, someDied || ahead.lookAtTargets);
+        }
         AnimatorEntry& entry = animators_[i];
         if (!entry.animator) continue;
-        if (Animation* clip = entry.clip) {
-            if (!entry.playback.clip || Animation::step(entry.playback, *clip, scaled, unscaled)) continue;
-            guarded("animation", [clip] { clip->reachEnd(); });
+        if (Animation* owner = entry.clip) {
+            ClipPlayback& p = entry.playback;
+            if (!p.clip) continue;
+            const AnimationClip& c = *p.clip;
+            p.time += c.clock == TimeMode::Scaled ? scaled : unscaled;
+            if (p.time >= c.duration) {
+                guarded("animation", [owner] { owner->reachEnd(); });
+                forgetSamples();
+                continue;
+            }
+            const std::uint32_t bits = std::bit_cast<std::uint32_t>(p.time);
+            const ClipSample* sample = nullptr;
+            for (const ClipSample& s : samples)
+                if (s.clip == &c && s.timeBits == bits) {
+                    sample = &s;
+                    break;
+                }
+            if (!sample) {
+                ClipSample& fresh = samples[nextSample++ % kSamples];
+                Animation::sampleClip(c, p.time, p, fresh);
+                sample = &fresh;
+            }
+            Animation::writeSample(p, *owner, *sample, someDied || entry.lookAtTargets);
+            entry.lookAtTargets = false;
         } else {
             Animator* a = entry.animator;
             guarded("animation", [&] { a->advance(scaled, unscaled); });
+            forgetSamples();
         }
     }
+    // Deaths during the pass may have come after the entries they concern: those look next time.
+    seenAnimatedDeaths_ = deathsAtStart;
     compactAnimators();
 }
 

@@ -98,6 +98,9 @@ private:
         Animation* clip = nullptr;
         ClipPlayback playback;
         int id = -1;
+        // The other objects its tracks drive are looked at in its next step whatever died
+        // meanwhile: it was away from the list (see animate).
+        bool lookAtTargets = false;
     };
     void releaseAnimators();
     void compactAnimators();
@@ -111,6 +114,8 @@ private:
     // Handle -> place in animators_: the holes are closed without touching the animators.
     std::vector<std::uint32_t> animatorPlace_;
     std::vector<int> freeAnimatorIds_;
+    // Object::animatedDeaths() as the last pass that looked at every target began.
+    std::uint64_t seenAnimatedDeaths_ = 0;
 };
 
 }  // namespace engine

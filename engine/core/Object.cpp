@@ -11,6 +11,7 @@ namespace engine {
 Object::Object(std::string name, Engine* engine) : engine_(engine), name_(std::move(name)) {}
 
 Object::~Object() {
+    if (animated_) ++animatedDeaths_;  // also when it is freed without having been destroyed
     // Children and components go first, while their owner still exists.
     children_.clear();
     components_.clear();
@@ -280,6 +281,7 @@ void Object::markSubtreeDead() {
     for (auto& c : components_) c->markDead();
     for (auto& child : children_)
         if (child) child->markSubtreeDead();
+    if (animated_) ++animatedDeaths_;
     markDead();
 }
 

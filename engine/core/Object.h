@@ -151,6 +151,13 @@ public:
         __builtin_prefetch(children_.data());
     }
 
+    // Set on an object that an animation on an ancestor drives (a track naming it): the deaths of
+    // such objects are counted, so those animations need not look at each of their targets every
+    // frame to learn whether one went.
+    void markAnimated() { animated_ = true; }
+    // How many objects so marked have died (been destroyed or freed) in this program so far.
+    static std::uint64_t animatedDeaths() { return animatedDeaths_; }
+
     bool inScene() const { return inScene_; }
     Engine& engine() const { return *engine_; }
     Ref<Object> ref() { return Ref<Object>(this); }
@@ -192,6 +199,7 @@ private:
     bool inScene_ = false;
     bool isSceneRoot_ = false;  // the engine's holder of the top-level objects
     bool compactQueued_ = false;
+    bool animated_ = false;  // see markAnimated
     Object* parent_ = nullptr;
     // In sibling order. A detached child leaves a null hole at its slot, so detaching is not a
     // search or a shift; the holes are closed at the end of a frame once they are a quarter of
@@ -209,6 +217,8 @@ private:
     mutable const std::type_info* lookupType_ = nullptr;
     mutable const Component* lookupOwner_ = nullptr;
     mutable const void* lookupFound_ = nullptr;
+
+    inline static std::uint64_t animatedDeaths_ = 0;
 };
 
 }  // namespace engine

@@ -427,3 +427,58 @@ TEST_F(AnimTest, TracksDriveTheObjectsTheyNameUnderTheAnimation) {
     EXPECT_TRUE(bad->targets[AnimationClip::Position].empty());
     EXPECT_EQ(Log::count(LogKind::Error), 3u);
 }
+
+// An object a track drives is let go of once it died, wherever its animation stood when it did:
+// later in the same pass, earlier in it (the death comes from an end method further on), or off
+// the list (played while its object was hidden) and back.
+TEST_F(AnimTest, ADrivenObjectThatDiesIsLetGoOfWhereverItsAnimationStood) {
+    std::vector<std::string> ends;
+    auto make = [&](const std::string& name, float duration) {
+        Object* o = Object::create(name);
+        Object::create("Glow", o)->addComponent<SpriteRenderer>();
+        o->addComponent<EndLog>()->ends = &ends;
+        auto* anim = o->addComponent<Animation>();
+        anim->playOnEnable = false;
+        AnimationClip c = beat(duration, false);
+        c.alpha = {{0.0f, 1.0f}, {duration, 0.0f}};
+        c.targets[AnimationClip::Alpha] = "Glow";
+        anim->addClip(c);
+        anim->play();
+        return o;
+    };
+    const std::string gone = "was destroyed while clip";
+    auto goneErrors = [&] {
+        std::size_t n = 0;
+        for (const auto& e : Log::entries())
+            if (e.kind == LogKind::Error && e.message.find(gone) != std::string::npos) ++n;
+        return n;
+    };
+
+    Object* before = make("Before", 1.0f);
+    Object* ender = make("Ender", 0.1f);
+    Object* after = make("After", 1.0f);
+    Object* away = make("Away", 1.0f);
+    d->step(0.05f);
+    away->setActive(false);  // which stops its clip: played again while hidden, it waits
+    away->getComponent<Animation>()->play();
+    away->find("Glow")->destroy();
+    d->steps(2, 0.01f);  // passes without it that look at everything, then ones that need not
+    EXPECT_EQ(goneErrors(), 0u);
+
+    ender->getComponent<EndLog>()->then = [&] {
+        before->find("Glow")->destroy();
+        after->find("Glow")->destroy();
+    };
+    d->step(0.05f);  // the ender ends between them
+    EXPECT_EQ(ends, (std::vector<std::string>{"Ender"}));
+    EXPECT_EQ(goneErrors(), 1u) << "the one after it, in the same pass";
+    d->step(0.05f);
+    EXPECT_EQ(goneErrors(), 2u) << "the one before it, in the next";
+
+    away->setActive(true);  // goes on where it stood
+    d->step(0.05f);
+    EXPECT_EQ(goneErrors(), 3u) << "the one that was away";
+    d->steps(20, 0.05f);
+    EXPECT_EQ(ends, (std::vector<std::string>{"Ender", "Before", "After", "Away"}));
+    EXPECT_EQ(goneErrors(), 3u);
+}
