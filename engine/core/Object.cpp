@@ -208,6 +208,9 @@ void Object::refreshActivity() {
             engine_->deactivate(c);
         }
     }
+    // The children asked for above are here by now: ask for their lists before going down.
+    for (std::size_t i = 0; i < children_.size() && i < kAhead; ++i)
+        if (const Object* o = children_[i].get()) o->prefetchLists();
     for (std::size_t i = 0; i < children_.size() && alive() && activeInHierarchy_ == should; ++i)
         if (Object* child = children_[i].get()) child->refreshActivity();
 }
