@@ -7,39 +7,73 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
+namespace {
+
+// Asks the memory for the first few components of a unit's object, which switching it on or
+// off reads first.
+void prefetchComponents(const engine::Object& object) {
+    constexpr std::size_t kAhead = 8;
+    const auto& components = object.components();
+    for (std::size_t i = 0; i < components.size() && i < kAhead; ++i) __builtin_prefetch(components[i].get());
+}
+
+}  // namespace
+
 void UnitPool::push(BaseUnit* unit) {
     if (count_ == ring_.size()) {
         // Full: unroll the ring into a larger one, oldest first.
-        std::vector<engine::Ref<BaseUnit>> grown;
+        std::vector<Slot> grown;
         grown.reserve(ring_.empty() ? 8 : ring_.size() * 2);
         for (std::size_t i = 0; i < count_; ++i) grown.push_back(std::move(ring_[(head_ + i) % ring_.size()]));
         grown.resize(grown.capacity());
         ring_ = std::move(grown);
         head_ = 0;
     }
-    ring_[(head_ + count_) % ring_.size()] = engine::Ref<BaseUnit>(unit);
+    ring_[(head_ + count_) % ring_.size()] = Slot{engine::Ref<BaseUnit>(unit), unit};
     ++count_;
 }
 
 engine::Ref<BaseUnit> UnitPool::pop() {
     if (count_ == 0) return nullptr;
-    engine::Ref<BaseUnit> unit = std::move(ring_[head_]);
-    ring_[head_].reset();
+    engine::Ref<BaseUnit> unit = std::move(ring_[head_].unit);
+    ring_[head_] = Slot{};
     head_ = (head_ + 1) % ring_.size();
     --count_;
     return unit;
 }
 
+void UnitPool::prefetchNext() const {
+    // A take reads the unit's handle, then its component, its object, the object's lists and
+    // what they hold, each found through the one before. The takes of one tag come in runs
+    // (a number and an effect for every hit), so each take moves the next three units in line
+    // one step further along that road: what was asked for at the take before is here now.
+    // A unit is read only once its handle says it lives (it may have died with its owner).
+    const auto at = [this](std::size_t ahead) -> const Slot& { return ring_[(head_ + ahead) % ring_.size()]; };
+    if (count_ > 0)
+        if (BaseUnit* next = at(0).unit.get()) next->object().prefetchLists();
+    if (count_ > 1)
+        if (BaseUnit* second = at(1).unit.get()) {
+            const char* object = reinterpret_cast<const char*>(second->objectPtr());
+            __builtin_prefetch(object);
+            __builtin_prefetch(object + 64);
+        }
+    if (count_ > 2) {
+        // Only the address: the prefetch never reads it.
+        __builtin_prefetch(at(2).unit.token().get());
+        __builtin_prefetch(at(2).address);
+    }
+}
+
 bool UnitPool::contains(const BaseUnit* unit) const {
     for (std::size_t i = 0; i < count_; ++i)
-        if (ring_[(head_ + i) % ring_.size()].get() == unit) return true;
+        if (ring_[(head_ + i) % ring_.size()].unit.get() == unit) return true;
     return false;
 }
 
 std::vector<engine::Ref<BaseUnit>> UnitPool::units() const {
     std::vector<engine::Ref<BaseUnit>> out;
     out.reserve(count_);
-    for (std::size_t i = 0; i < count_; ++i) out.push_back(ring_[(head_ + i) % ring_.size()]);
+    for (std::size_t i = 0; i < count_; ++i) out.push_back(ring_[(head_ + i) % ring_.size()].unit);
     return out;
 }
 
@@ -73,7 +107,9 @@ BaseUnit* UnitMgr::getUnit(const std::string& unitTag, const BaseDataPtr& data) 
         UnitPool& pool = it->second;
         // Units destroyed with their owner's objects never come back; skip them.
         while (!unit && !pool.empty()) unit = pool.pop().get();
-        if (unit) unit->object().prefetchLists();
+        // Its lists were asked for at the take before (see prefetchNext): ask for what they hold.
+        if (unit) prefetchComponents(unit->object());
+        pool.prefetchNext();
     }
     if (!unit) {
         auto tmpl = Game::resMgr->getPrefab(unitTag);
@@ -102,6 +138,8 @@ BaseUnit* UnitMgr::getUnit(const std::string& unitTag, const BaseDataPtr& data) 
 void UnitMgr::removeUnit(BaseUnit* unit) {
     if (!unit || !unit->alive() || unit->object().destroyed()) return;
     if (inPool(*unit)) return;
+    // Switching the unit off walks its lists last: ask for them now.
+    unit->object().prefetchLists();
     UnitPool& pool = poolOf(*unit);
     engine::Object* holder = pool.holder.get();
     if (!holder) {
@@ -112,5 +150,8 @@ void UnitMgr::removeUnit(BaseUnit* unit) {
     unit->object().setParent(holder, true);
     pool.push(unit);
     unit->inPool_ = true;
+    // The lists asked for above are here by now: ask for the components before onRemove
+    // switches them off.
+    prefetchComponents(unit->object());
     unit->onRemove();
 }

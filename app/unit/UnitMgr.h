@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/event/BaseData.h"
@@ -29,9 +29,17 @@ struct UnitPool {
     // Whether the unit waits in this pool, and the idle units oldest first (for checks).
     bool contains(const BaseUnit* unit) const;
     std::vector<engine::Ref<BaseUnit>> units() const;
+    // Asks the memory, ahead of their takes, for what the next takes read first (see there).
+    void prefetchNext() const;
 
 private:
-    std::vector<engine::Ref<BaseUnit>> ring_;
+    struct Slot {
+        engine::Ref<BaseUnit> unit;
+        // The unit's address for prefetchNext, which hands it to the memory without reading it
+        // (the unit may have died with its owner).
+        const BaseUnit* address = nullptr;
+    };
+    std::vector<Slot> ring_;
     std::size_t head_ = 0;
     std::size_t count_ = 0;
 };
@@ -45,7 +53,8 @@ class UnitMgr {
 public:
     engine::Ref<engine::Object> poolRoot;
     // By unit tag; entries are never removed while the manager lives (units point at them).
-    std::map<std::string, UnitPool, std::less<>> unitPool;
+    // Hashed: a hit takes a number and an effect by tag, and dozens of tags share long prefixes.
+    std::unordered_map<std::string, UnitPool> unitPool;
 
     void init();
     // The unit, placed under the root object, with onCreate(data) and init(data) run; null (and

@@ -20,19 +20,19 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::bindMethod(std::string name, std::function<void()> method) {
-    methods_[std::move(name)] = std::make_shared<const Method>([m = std::move(method)](const MethodArg&) { m(); });
+    methods()[std::move(name)] = std::make_shared<const Method>([m = std::move(method)](const MethodArg&) { m(); });
 }
 
 void Component::bindMethod(std::string name, std::function<void(const MethodArg&)> method) {
-    methods_[std::move(name)] = std::make_shared<const Method>(std::move(method));
+    methods()[std::move(name)] = std::make_shared<const Method>(std::move(method));
 }
 
-bool Component::hasMethod(std::string_view name) const { return methods_.find(name) != methods_.end(); }
+bool Component::hasMethod(std::string_view name) const { return findMethod(name) != nullptr; }
 
 bool Component::invokeMethod(std::string_view name, const MethodArg& arg) {
-    auto it = methods_.find(name);
-    if (it == methods_.end()) return false;
-    const std::shared_ptr<const Method> method = it->second;  // the method may rebind itself while it runs
+    const auto* found = findMethod(name);
+    if (!found) return false;
+    const std::shared_ptr<const Method> method = *found;  // the method may rebind itself while it runs
     (*method)(arg);
     return true;
 }

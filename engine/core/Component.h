@@ -118,7 +118,20 @@ private:
     };
     using Method = std::function<void(const MethodArg&)>;
     // Shared, so a call holds its method without copying it (it may rebind itself while it runs).
-    std::unordered_map<std::string, std::shared_ptr<const Method>, NameHash, std::equal_to<>> methods_;
+    using Methods = std::unordered_map<std::string, std::shared_ptr<const Method>, NameHash, std::equal_to<>>;
+    // Made at the first bind: most components bind nothing, and a message passes them by
+    // without hashing its name; the component stays small for the walks that pass it.
+    std::unique_ptr<Methods> methods_;
+    // The bound method, or null.
+    const std::shared_ptr<const Method>* findMethod(std::string_view name) const {
+        if (!methods_) return nullptr;
+        auto it = methods_->find(name);
+        return it == methods_->end() ? nullptr : &it->second;
+    }
+    Methods& methods() {
+        if (!methods_) methods_ = std::make_unique<Methods>();
+        return *methods_;
+    }
 };
 
 }  // namespace engine

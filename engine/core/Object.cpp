@@ -209,6 +209,9 @@ void Object::refreshActivity() {
             engine_->deactivate(c);
         }
     }
+    // The children asked for above are here by now: ask for their lists before going down.
+    for (std::size_t i = 0; i < children_.size() && i < kAhead; ++i)
+        if (const Object* o = children_[i].get()) o->prefetchLists();
     for (std::size_t i = 0; i < children_.size() && alive() && activeInHierarchy_ == should; ++i)
         if (Object* child = children_[i].get()) child->refreshActivity();
 }
@@ -268,10 +271,10 @@ bool Object::sendMessage(std::string_view name, const MethodArg& arg) {
         if (!c.alive()) continue;
         // Looked up once (animations send their end messages by the thousand); held while it
         // runs, since it may rebind itself.
-        auto it = c.methods_.find(name);
-        if (it == c.methods_.end()) continue;
+        const auto* found = c.findMethod(name);
+        if (!found) continue;
         handled = true;
-        const std::shared_ptr<const Component::Method> method = it->second;
+        const std::shared_ptr<const Component::Method> method = *found;
         guardedNamed([&] { return std::string(c.typeName()) + "." + std::string(name); }, [&] { (*method)(arg); });
     }
     return handled;

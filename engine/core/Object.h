@@ -191,9 +191,9 @@ private:
     void setInScene(bool inScene);
     void markSubtreeDead();
 
-    // What a switch on or off walks comes first (the flags, the parent, the children and the
-    // components), so that it takes as few cache lines as it can.
-    Engine* engine_;
+    // What a switch on or off walks comes first (the flags, which sit beside the lifetime flag,
+    // the parent, the components and the children), so that it takes as few cache lines as it
+    // can: the components' list ends within the first 64 bytes.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool inScene_ = false;
@@ -201,13 +201,14 @@ private:
     bool compactQueued_ = false;
     bool animated_ = false;  // see markAnimated
     Object* parent_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
     // In sibling order. A detached child leaves a null hole at its slot, so detaching is not a
     // search or a shift; the holes are closed at the end of a frame once they are a quarter of
     // the slots, or before anything asks for a position. Walks over children_ skip the holes.
     mutable std::vector<std::unique_ptr<Object>> children_;
     mutable int childHoles_ = 0;
     mutable int slot_ = -1;  // this object's index in its parent's children_
-    std::vector<std::unique_ptr<Component>> components_;
+    Engine* engine_;
     std::string name_;
     std::string tag_ = "Untagged";
     Transform transform_{*this};
