@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/event/PayloadPool.h"
 #include "app/Game.h"
@@ -79,7 +80,7 @@ void BulletUnit::update() {
 void BulletUnit::fixedUpdate() {
     if (!data || !data->tableData) return;
     const TBullet& row = *data->tableData;
-    if (row.hitOneInterval > 0.0f) {
+    if (row.hitOneInterval > 0.0f && repeatDue(row.hitOneInterval)) {
         // A hit may end a fighter (its exit then leaves the list) or the wave: walk a copy, last
         // entry first, and skip entries that left meanwhile.
         std::vector<Hit> nested;
@@ -105,12 +106,28 @@ void BulletUnit::fixedUpdate() {
                 onHit(*unit);
             }
         }
+        oldestHit_ = std::numeric_limits<std::int64_t>::max();
+        noteOldestHit();
     }
     if (!object().activeSelf()) return;
     if (row.lifeTime > 0.0f) {
         nowLifeTime += time().fixedDeltaTime();
         if (nowLifeTime >= row.lifeTime) onLifeEnd();
     }
+}
+
+bool BulletUnit::repeatDue(float interval) const {
+    // Most steps of a zone fall between its repeat hits: then the walk (a copy of every record)
+    // is not needed. A record's lastTime is never older than oldestHit_, so none is due when the
+    // oldest could not be.
+    if (hitDic.empty()) return false;
+    return interval * 1000.0f < static_cast<float>(time().monotonicMs() - oldestHit_);
+}
+
+void BulletUnit::noteOldestHit() {
+    // A record whose fighter was pooled and taken again is never hit again: it does not count.
+    for (const Hit& h : hitDic)
+        if (h.unit.get()) oldestHit_ = std::min(oldestHit_, h.hit->lastTime);
 }
 
 bool BulletUnit::budgetUsed() const {
@@ -132,6 +149,7 @@ void BulletUnit::onTriggerEnter(engine::Collider* other) {
         if (trigger.size() >= 2 && trigger[0] == static_cast<int>(ETriggerKind::lend)) unit->addBattleAbility(trigger[1]);
     if (findHit(*unit)) return;
     hitDic.push_back({unit, HitData::create(unit)});
+    oldestHit_ = hitDic.size() == 1 ? hitDic.back().hit->lastTime : std::min(oldestHit_, hitDic.back().hit->lastTime);
     onHit(*unit);
     if (budgetUsed()) onTotalHitTimeEnd();
     // Only the hero's own bullets fire its on-hit skills (a monster row may carry the flag).

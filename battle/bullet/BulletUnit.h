@@ -93,11 +93,18 @@ protected:
 
 private:
     bool budgetUsed() const;
+    // False when no record of hitDic can be past its repeat interval now.
+    bool repeatDue(float interval) const;
+    void noteOldestHit();
     // Empties hitDic, handing its records back to their pool.
     void clearHits();
     Hit* findHit(const BattleUnit& unit);
     void showEffect(const std::vector<float>& spec, engine::Vec3 at);
 
+    // No later than the oldest lastTime of hitDic's records (exact after each repeat-hit walk;
+    // a record that leaves may leave it older), so that a step with no repeat hit due is told
+    // apart without reading every record. Records enter through onTriggerEnter only.
+    std::int64_t oldestHit_ = 0;
     UnitHandle<BaseUnit> owner_;  // the shooter as it was at the launch
     // The repeat-hit walk's copy of hitDic. One list for every bullet, so that its memory grows
     // to the field's largest zone once instead of once per pooled bullet; a walk started inside
