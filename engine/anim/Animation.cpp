@@ -68,7 +68,6 @@ void Animation::resolveTargets(ClipPlayback& p) {
     const AnimationClip& c = *p.clip;
     Transform& own = object().transform();
     std::fill(std::begin(p.transforms), std::end(p.transforms), &own);
-    p.alphaLine = &own;
     p.watch = nullptr;
     if (!c.drivesOthers()) {
         for (auto& target : trackTargets_)
@@ -122,7 +121,6 @@ void Animation::dropGoneTargets(ClipPlayback& p) {
             sprites_.clear();
             alphaFound_.object.reset();
             p.alphaTarget = nullptr;
-            p.alphaLine = nullptr;
             p.alpha = ClipPlayback::AlphaTarget::Nothing;
         }
     }
@@ -229,19 +227,16 @@ void Animation::findAlphaTarget(ClipPlayback& p) {
     if (target && alphaFoundStill(*target)) {
         p.alpha = alphaFound_.alpha;
         p.alphaTarget = alphaFound_.target;
-        p.alphaLine = alphaFound_.line;
         return;  // widgets_ and sprites_ are still what was found
     }
     widgets_.clear();  // keeps its storage for the next play
     sprites_.clear();
     p.alphaTarget = nullptr;
-    p.alphaLine = nullptr;
     p.alpha = ClipPlayback::AlphaTarget::Nothing;
     alphaFound_.object.reset();
     if (!target) return;
     if (auto* group = target->getComponent<CanvasGroup>()) {
         p.alphaTarget = &group->alpha;
-        p.alphaLine = &group->alpha;
         p.alpha = ClipPlayback::AlphaTarget::Group;
     } else {
         for (const auto& c : target->components()) {
@@ -253,7 +248,6 @@ void Animation::findAlphaTarget(ClipPlayback& p) {
             p.alpha = ClipPlayback::AlphaTarget::Several;
         } else if (!widgets_.empty()) {
             p.alphaTarget = widgets_.front();
-            p.alphaLine = &widgets_.front()->color();
             p.alpha = ClipPlayback::AlphaTarget::Widget;
         } else if (!sprites_.empty()) {
             p.alphaTarget = sprites_.front();
@@ -264,16 +258,11 @@ void Animation::findAlphaTarget(ClipPlayback& p) {
     alphaFound_.components = target->components().size();
     alphaFound_.alpha = p.alpha;
     alphaFound_.target = p.alphaTarget;
-    alphaFound_.line = p.alphaLine;
 }
 
 void Animation::writeAlphaToAll(float a) {
     for (Widget* w : widgets_) w->setAlpha(a);
-    for (SpriteRenderer* s : sprites_) {
-        Color c = s->color();
-        c.a = a;
-        s->setColor(c);
-    }
+    for (SpriteRenderer* s : sprites_) s->setAlpha(a);
 }
 
 void Animation::sendEnd(const AnimationClip& c) {

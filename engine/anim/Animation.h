@@ -101,7 +101,6 @@ private:
     // look (see TweenSystem::animate); they are let go of first when they did.
     static inline void writeSample(ClipPlayback& playback, Animation& owner, const ClipSample& sample,
                                    bool lookAtTargets = true);
-    static inline void prefetch(const ClipPlayback& playback, bool lookAtTargets);
 
     ClipPlayback ownPlayback_;
     TweenSystem* tweens_ = nullptr;  // where it is registered, while it is (animatorId_)
@@ -125,7 +124,6 @@ private:
         std::size_t components = 0;
         ClipPlayback::AlphaTarget alpha = ClipPlayback::AlphaTarget::Unresolved;
         void* target = nullptr;
-        const void* line = nullptr;
     };
     bool alphaFoundStill(const Object& target) const;
     AlphaFound alphaFound_;

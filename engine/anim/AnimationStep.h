@@ -68,14 +68,10 @@ struct ClipSample {
         case ClipPlayback::AlphaTarget::Group:
             *static_cast<float*>(p.alphaTarget) = a;
             break;
-        case ClipPlayback::AlphaTarget::Sprite: {
+        case ClipPlayback::AlphaTarget::Sprite:
             // World sprites (the battle's effects) fade by their colour's alpha.
-            auto* sprite = static_cast<SpriteRenderer*>(p.alphaTarget);
-            Color color = sprite->color();
-            color.a = a;
-            sprite->setColor(color);
+            static_cast<SpriteRenderer*>(p.alphaTarget)->setAlpha(a);
             break;
-        }
         case ClipPlayback::AlphaTarget::Widget:
             static_cast<Widget*>(p.alphaTarget)->setAlpha(a);
             break;
@@ -92,18 +88,6 @@ struct ClipSample {
     ClipSample s;
     sampleClip(*p.clip, t, p, s);
     writeSample(p, owner, s);
-}
-
-inline void Animation::prefetch(const ClipPlayback& p, bool lookAtTargets) {
-    if (!p.clip) return;
-    // (Kept free of further conditions: GCC 12 drops prefetches nested deeper.)
-    // (A missing track's transform is null: prefetching null is harmless.)
-    Transform* const moved = p.transforms[0];
-    Transform* const scaled = p.transforms[1];
-    __builtin_prefetch(moved ? &moved->localPosition : nullptr, 1);
-    __builtin_prefetch(scaled ? &scaled->localScale.z : nullptr, 1);
-    __builtin_prefetch(p.alphaLine, 1);
-    __builtin_prefetch(lookAtTargets ? p.watch : nullptr);
 }
 
 }  // namespace engine

@@ -44,7 +44,6 @@ struct ClipPlayback {
     // one of the object a track names; null for a track whose object is missing or gone.
     Transform* transforms[3] = {};
     void* alphaTarget = nullptr;
-    const void* alphaLine = nullptr;  // where the alpha it writes lies (fetched ahead of the write)
     // Set while a track drives another object: its life token, so that a destroyed one is let
     // go of before it is freed (with several of them, one that always asks the animation).
     const LifeToken* watch = nullptr;

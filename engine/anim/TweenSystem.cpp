@@ -213,8 +213,9 @@ void TweenSystem::animate() {
 
     // Clip animations advance right here from their packed playback; only one whose clip ends
     // (its end values, its end method) or another kind of animator is called, under the guard.
-    // What the next few entries drive is fetched ahead: their objects lie all over the heap.
-    //
+    // Nothing is fetched ahead: the pass waits on the lines it writes (each animation's transforms
+    // and alpha, all over the heap), and prefetching the next entries' lines only made it slower,
+    // as the fetches then queue behind each other instead of behind the writes.
     // Animations of the same clip started in the same frame stand at the same time (the damage
     // numbers of a volley, its hit effects): the clip is sampled once for them, and the last few
     // samples are kept for the next entries. A sample is a clip's values at a time, so it holds
@@ -226,7 +227,6 @@ void TweenSystem::animate() {
     // counted, so while none died since the last pass that looked, none needs a look. An entry
     // that joined the list again looks anyway: it may have been away during that pass.
     const std::uint64_t deathsAtStart = Object::animatedDeaths();
-    constexpr std::size_t kAhead = 8;
     constexpr std::size_t kSamples = 8;
     ClipSample samples[kSamples];
     std::size_t nextSample = 0;
@@ -236,10 +236,6 @@ void TweenSystem::animate() {
     const std::size_t animatorCount = animators_.size();  // animators added below wait for the next frame
     for (std::size_t i = 0; i < animatorCount; ++i) {
         const bool someDied = Object::animatedDeaths() != seenAnimatedDeaths_;
-        if (i + kAhead < animatorCount) {
-            const AnimatorEntry& ahead = animators_[i + kAhead];
-            Animation::prefetch(ahead.playback, someDied || ahead.lookAtTargets);
-        }
         AnimatorEntry& entry = animators_[i];
         if (!entry.animator) continue;
         if (Animation* owner = entry.clip) {

@@ -32,6 +32,9 @@ public:
 
     Color color() const { return color_; }
     void setColor(Color c) { color_ = c; }
+    // Only the alpha (a fade): the rest of the colour is not read, so thousands of fading
+    // effects a frame do not wait for their colours before writing.
+    void setAlpha(float a) { color_.a = a; }
     bool flipX() const { return flipX_; }
     bool flipY() const { return flipY_; }
     void setFlipX(bool f) { flipX_ = f; }
