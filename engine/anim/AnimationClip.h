@@ -58,11 +58,10 @@ struct AnimationClip {
     // this track started from), which they update; any hint gives the same value.
     static Vec3 sample(const std::vector<VectorKey>& keys, float time, Vec3 current, std::uint16_t& hint);
     static float sample(const std::vector<FloatKey>& keys, float time, std::uint16_t& hint);
-    // Writes the sample into `out`, its z only when the keys have one: the same value as
-    // sample(keys, time, out, hint), without reading `out` first (thousands of transforms are
-    // written each frame, and reading them would wait for each one).
-    static void sampleInto(const std::vector<VectorKey>& keys, float time, Vec3& out, std::uint16_t& hint);
-    // The sample that sampleInto writes: x and y, and z with `hasZ` (when the keys have one).
+    // The same value as sample(keys, time, current, hint) without a current value to read: x and
+    // y, and z with `hasZ` (when the keys have one), for the caller to write without reading the
+    // target first (thousands of transforms are written each frame, and reading them would wait
+    // for each one). The keys are not empty.
     struct VectorSample {
         Vec3 value;
         bool hasZ = false;
@@ -112,14 +111,6 @@ inline Vec3 AnimationClip::sample(const std::vector<VectorKey>& keys, float time
     return sampleKeys(keys, time, hint, [](const VectorKey& a, const VectorKey& b, float f) {
         return VectorSample{a.value + (b.value - a.value) * f, a.hasZ && b.hasZ};
     });
-}
-
-[[gnu::always_inline]] inline void AnimationClip::sampleInto(const std::vector<VectorKey>& keys, float time, Vec3& out, std::uint16_t& hint) {
-    if (keys.empty()) return;
-    const VectorSample s = sampleVector(keys, time, hint);
-    out.x = s.value.x;
-    out.y = s.value.y;
-    if (s.hasZ) out.z = s.value.z;
 }
 
 inline float AnimationClip::sample(const std::vector<FloatKey>& keys, float time, std::uint16_t& hint) {
