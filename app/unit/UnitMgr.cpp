@@ -7,18 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
-namespace {
-
-// Asks the memory for the first few components of a unit's object, which switching it on or
-// off reads first.
-void prefetchComponents(const engine::Object& object) {
-    constexpr std::size_t kAhead = 8;
-    const auto& components = object.components();
-    for (std::size_t i = 0; i < components.size() && i < kAhead; ++i) __builtin_prefetch(components[i].get());
-}
-
-}  // namespace
-
 void UnitPool::push(BaseUnit* unit) {
     if (count_ == ring_.size()) {
         // Full: unroll the ring into a larger one, oldest first.
@@ -108,7 +96,7 @@ BaseUnit* UnitMgr::getUnit(const std::string& unitTag, const BaseDataPtr& data) 
         // Units destroyed with their owner's objects never come back; skip them.
         while (!unit && !pool.empty()) unit = pool.pop().get();
         // Its lists were asked for at the take before (see prefetchNext): ask for what they hold.
-        if (unit) prefetchComponents(unit->object());
+        if (unit) unit->object().prefetchComponents();
         pool.prefetchNext();
     }
     if (!unit) {
@@ -152,6 +140,6 @@ void UnitMgr::removeUnit(BaseUnit* unit) {
     unit->inPool_ = true;
     // The lists asked for above are here by now: ask for the components before onRemove
     // switches them off.
-    prefetchComponents(unit->object());
+    unit->object().prefetchComponents();
     unit->onRemove();
 }

@@ -190,7 +190,7 @@ void Object::refreshActivity() {
     // The components and children lie apart in memory: ask for the first few at once rather
     // than waiting for each in turn.
     constexpr std::size_t kAhead = 8;
-    for (std::size_t i = 0; i < components_.size() && i < kAhead; ++i) __builtin_prefetch(components_[i].get());
+    prefetchComponents();
     for (std::size_t i = 0; i < children_.size() && i < kAhead; ++i)
         if (const Object* o = children_[i].get()) {
             __builtin_prefetch(o);

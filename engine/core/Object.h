@@ -150,6 +150,12 @@ public:
         __builtin_prefetch(components_.data());
         __builtin_prefetch(children_.data());
     }
+    // Then for the first few components themselves (their list must be here by now, or this
+    // waits for it).
+    void prefetchComponents() const {
+        constexpr std::size_t kAhead = 8;
+        for (std::size_t i = 0; i < components_.size() && i < kAhead; ++i) __builtin_prefetch(components_[i].get());
+    }
 
     // Set on an object that an animation on an ancestor drives (a track naming it): the deaths of
     // such objects are counted, so those animations need not look at each of their targets every
