@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -127,6 +128,8 @@ private:
     };
     bool alphaFoundStill(const Object& target) const;
     AlphaFound alphaFound_;
+    // Who answers the end method, kept from the last end (see Object::sendMessage).
+    MessageReceivers endReceivers_;
     std::string defaultClip_;
 };
 
