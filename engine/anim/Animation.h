@@ -109,10 +109,8 @@ private:
     // Shared so that an ending clip stays whole while its end method runs, even when that method
     // replaces the clips: no copy per end.
     std::vector<std::shared_ptr<const AnimationClip>> clips_;
-    // What the alpha track drives when there is no CanvasGroup and more than one of them. All
-    // are on its own object, so they live as long as it does.
-    std::vector<Widget*> widgets_;
-    std::vector<SpriteRenderer*> sprites_;
+    // Beside the clips: each take of a pooled unit asks for both as its animation starts.
+    std::string defaultClip_;
     // Per track of the playing clip: the other object it drives, while it does.
     Ref<Object> trackTargets_[AnimationClip::TrackCount];
     // What the alpha track found last, and on what object with how many components. An
@@ -130,7 +128,11 @@ private:
     AlphaFound alphaFound_;
     // Who answers the end method, kept from the last end (see Object::sendMessage).
     MessageReceivers endReceivers_;
-    std::string defaultClip_;
+    // What the alpha track drives when there is no CanvasGroup and more than one of them (seldom
+    // so: kept last, away from what every take reads). All are on its own object, so they live as
+    // long as it does.
+    std::vector<Widget*> widgets_;
+    std::vector<SpriteRenderer*> sprites_;
 };
 
 }  // namespace engine
