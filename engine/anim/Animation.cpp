@@ -267,7 +267,7 @@ void Animation::writeAlphaToAll(float a) {
 
 void Animation::sendEnd(const AnimationClip& c) {
     if (c.endMethod.empty()) return;
-    if (!object().sendMessage(c.endMethod, c.endArg))
+    if (!object().sendMessage(endReceivers_, c.endMethod, c.endArg))
         Log::error("Animation on '" + object().path() + "': clip '" + c.name + "' ends with '" + c.endMethod +
                    "', which nothing on the object has");
 }

@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -108,10 +109,8 @@ private:
     // Shared so that an ending clip stays whole while its end method runs, even when that method
     // replaces the clips: no copy per end.
     std::vector<std::shared_ptr<const AnimationClip>> clips_;
-    // What the alpha track drives when there is no CanvasGroup and more than one of them. All
-    // are on its own object, so they live as long as it does.
-    std::vector<Widget*> widgets_;
-    std::vector<SpriteRenderer*> sprites_;
+    // Beside the clips: each take of a pooled unit asks for both as its animation starts.
+    std::string defaultClip_;
     // Per track of the playing clip: the other object it drives, while it does.
     Ref<Object> trackTargets_[AnimationClip::TrackCount];
     // What the alpha track found last, and on what object with how many components. An
@@ -127,7 +126,13 @@ private:
     };
     bool alphaFoundStill(const Object& target) const;
     AlphaFound alphaFound_;
-    std::string defaultClip_;
+    // Who answers the end method, kept from the last end (see Object::sendMessage).
+    MessageReceivers endReceivers_;
+    // What the alpha track drives when there is no CanvasGroup and more than one of them (seldom
+    // so: kept last, away from what every take reads). All are on its own object, so they live as
+    // long as it does.
+    std::vector<Widget*> widgets_;
+    std::vector<SpriteRenderer*> sprites_;
 };
 
 }  // namespace engine

@@ -261,7 +261,8 @@ void TweenSystem::animate() {
                 sample = &fresh;
             }
             Animation::writeSample(p, *owner, *sample, someDied || entry.lookAtTargets);
-            entry.lookAtTargets = false;
+            // Stored only when set: every store waits in line behind the ones to lines not yet here.
+            if (entry.lookAtTargets) entry.lookAtTargets = false;
         } else {
             Animator* a = entry.animator;
             guarded("animation", [&] { a->advance(scaled, unscaled); });

@@ -20,10 +20,12 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::bindMethod(std::string name, std::function<void()> method) {
+    ++methodBinds_;
     methods()[std::move(name)] = std::make_shared<const Method>([m = std::move(method)](const MethodArg&) { m(); });
 }
 
 void Component::bindMethod(std::string name, std::function<void(const MethodArg&)> method) {
+    ++methodBinds_;
     methods()[std::move(name)] = std::make_shared<const Method>(std::move(method));
 }
 

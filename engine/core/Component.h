@@ -95,6 +95,11 @@ public:
 private:
     friend class Object;
     friend class Engine;
+    friend class MessageReceivers;
+
+    // How many methods have been bound so far, on any component (see MessageReceivers).
+    static std::uint64_t methodBinds() { return methodBinds_; }
+    inline static std::uint64_t methodBinds_ = 0;
 
     // What switching the component on and off reads and writes comes first, beside the
     // lifetime flag, so that it takes one cache line.

@@ -263,19 +263,55 @@ Object* Object::find(std::string_view path) const {
     return const_cast<Object*>(at);
 }
 
-bool Object::sendMessage(std::string_view name, const MethodArg& arg) {
+bool Object::sendMessage(std::string_view name, const MethodArg& arg) { return sendFrom(0, Ref<Object>(this), name, arg); }
+
+bool Object::sendFrom(std::size_t first, const Ref<Object>& self, std::string_view name, const MethodArg& arg) {
     bool handled = false;
-    Ref<Object> self(this);
-    for (std::size_t i = 0; i < components_.size() && self; ++i) {
+    for (std::size_t i = first; i < components_.size() && self; ++i) {
         Component& c = *components_[i];
         if (!c.alive()) continue;
-        // Looked up once (animations send their end messages by the thousand); held while it
-        // runs, since it may rebind itself.
+        // Looked up once per component; held while it runs, since it may rebind itself.
         const auto* found = c.findMethod(name);
         if (!found) continue;
         handled = true;
         const std::shared_ptr<const Component::Method> method = *found;
         guardedNamed([&] { return std::string(c.typeName()) + "." + std::string(name); }, [&] { (*method)(arg); });
+    }
+    return handled;
+}
+
+bool MessageReceivers::holds(const Object& object, std::string_view name) const {
+    return binds_ == Component::methodBinds() && components_ == object.components_.size() &&
+           object_.token().get() == object.lifeToken().get() && name_ == name;
+}
+
+bool Object::sendMessage(MessageReceivers& r, std::string_view name, const MethodArg& arg) {
+    if (r.sending_) return sendMessage(name, arg);
+    if (!r.holds(*this, name)) {
+        r.receivers_.clear();  // keeps its room for the next finding
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            if (const auto* found = components_[i]->findMethod(name)) r.receivers_.push_back({components_[i].get(), i, *found});
+        if (r.object_.token().get() != lifeToken().get()) r.object_ = Ref<Object>(this);
+        r.name_ = name;
+        r.binds_ = Component::methodBinds();
+        r.components_ = components_.size();
+    }
+    // The record's methods are held by it while they run: it is not found again meanwhile.
+    r.sending_ = true;
+    struct Sent {
+        bool& sending;
+        ~Sent() { sending = false; }
+    } sent{r.sending_};
+    bool handled = false;
+    for (const MessageReceivers::Receiver& receiver : r.receivers_) {
+        if (!r.object_) break;
+        Component& c = *receiver.component;
+        if (!c.alive()) continue;
+        handled = true;
+        guardedNamed([&] { return std::string(c.typeName()) + "." + std::string(name); }, [&] { (*receiver.method)(arg); });
+        // A method bound or a component attached by this one: those after it are looked up as they come.
+        if (r.binds_ != Component::methodBinds() || r.components_ != components_.size())
+            return sendFrom(receiver.index + 1, r.object_, name, arg) || handled;
     }
     return handled;
 }

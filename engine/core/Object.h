@@ -14,6 +14,31 @@
 namespace engine {
 
 class Engine;
+class Object;
+
+// The components of one object that answer one message, found at its first send with this record
+// and kept for the next ones (an animation sends its end method at every end, by the thousand in
+// a crowded battle): they hold until a method is bound anywhere or a component is attached to the
+// object. A send with it to another object or another message finds them again.
+class MessageReceivers {
+private:
+    friend class Object;
+    struct Receiver {
+        Component* component;
+        std::size_t index;  // in the object's components
+        std::shared_ptr<const std::function<void(const MethodArg&)>> method;
+    };
+    bool holds(const Object& object, std::string_view name) const;
+
+    Ref<Object> object_;
+    std::string name_;
+    std::uint64_t binds_ = 0;  // Component::methodBinds() as they were found
+    std::size_t components_ = 0;
+    std::vector<Receiver> receivers_;
+    // While its methods run: a send with it from one of them goes the plain way, so what runs
+    // stays as it was found.
+    bool sending_ = false;
+};
 
 // A scene object: a name, a tag, an active flag, a transform, ordered children and components.
 //
@@ -134,6 +159,9 @@ public:
     // Calls the method bound under `name` on every component of this object that has one.
     // Returns true when at least one component had it. Each call runs under the failure guard.
     bool sendMessage(std::string_view name, const MethodArg& arg = {});
+    // The same, with the receivers kept in `receivers` from the last send of the same message to
+    // this object while they still hold.
+    bool sendMessage(MessageReceivers& receivers, std::string_view name, const MethodArg& arg = {});
 
     // Marks this object and its subtree dead now; frees them at the end of the frame.
     void destroy();
@@ -173,6 +201,7 @@ public:
 private:
     friend class Engine;
     friend class Component;
+    friend class MessageReceivers;
 
     explicit Object(std::string name, Engine* engine);
 
@@ -196,6 +225,8 @@ private:
     void refreshActivity();
     void setInScene(bool inScene);
     void markSubtreeDead();
+    // sendMessage from the component at `first` on, while `self` lives.
+    bool sendFrom(std::size_t first, const Ref<Object>& self, std::string_view name, const MethodArg& arg);
 
     // What a switch on or off walks comes first (the flags, which sit beside the lifetime flag,
     // the parent, the components and the children), so that it takes as few cache lines as it

@@ -293,6 +293,66 @@ TEST_F(AnimTest, ClipAnimationsEndInTheOrderTheyJoinedWhateverJoinsOrLeavesMeanw
     EXPECT_EQ(ends, (std::vector<std::string>{"A", "G", "H", "N", "C"}));
 }
 
+// Each end reaches whoever has the end method then: a component attached since the last end, a
+// method bound or rebound since, and one bound or attached by an earlier receiver of the same end.
+TEST_F(AnimTest, AnEndMethodReachesWhoeverHasItAtThatEnd) {
+    struct Hearer : Component {
+        std::vector<std::string>* heard = nullptr;
+        std::function<void()> then;
+        void hear(std::string label) {
+            bindMethod("ended", [this, label] {
+                heard->push_back(label);
+                if (auto next = then) next();
+            });
+        }
+    };
+    std::vector<std::string> heard;
+    Object* o = Object::create("Beat");
+    auto* first = o->addComponent<Hearer>();
+    first->heard = &heard;
+    first->hear("first");
+    auto* anim = o->addComponent<Animation>();
+    anim->addClip(beat(0.1f, true));
+    anim->play();
+    auto* quiet = o->addComponent<Hearer>();  // has no end method yet
+    quiet->heard = &heard;
+    auto endOnce = [&] {
+        heard.clear();
+        d->step(0.1f);
+        return heard;
+    };
+    using Heard = std::vector<std::string>;
+    EXPECT_EQ(endOnce(), (Heard{"first"}));
+    EXPECT_EQ(endOnce(), (Heard{"first"}));
+
+    auto* second = o->addComponent<Hearer>();
+    second->heard = &heard;
+    second->hear("second");
+    EXPECT_EQ(endOnce(), (Heard{"first", "second"})) << "attached since the last end";
+    first->hear("first again");
+    EXPECT_EQ(endOnce(), (Heard{"first again", "second"})) << "rebound since the last end";
+
+    // The first receiver binds the method on a later component and attaches one more hearer.
+    first->then = [&] {
+        first->then = nullptr;
+        quiet->hear("quiet");
+        auto* late = o->addComponent<Hearer>();
+        late->heard = &heard;
+        late->hear("late");
+    };
+    EXPECT_EQ(endOnce(), (Heard{"first again", "quiet", "second", "late"}));
+    EXPECT_EQ(endOnce(), (Heard{"first again", "quiet", "second", "late"}));
+
+    // One that rebinds itself while it runs finishes as it was and is heard anew next time.
+    second->then = [&] {
+        second->then = nullptr;
+        second->hear("second again");
+    };
+    EXPECT_EQ(endOnce(), (Heard{"first again", "quiet", "second", "late"}));
+    EXPECT_EQ(endOnce(), (Heard{"first again", "quiet", "second again", "late"}));
+    EXPECT_EQ(Log::count(LogKind::Error), 0u);
+}
+
 // A clip keeps its place when it is played on an inactive object and goes on from there once the
 // object shows; a loop samples its keys afresh each round.
 TEST_F(AnimTest, APlayedClipCarriesOnAcrossActivationAndALoopSamplesEachRoundAfresh) {
