@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <typeinfo>
 
 #include <box2d/box2d.h>
 
@@ -717,12 +718,17 @@ void PhysicsWorld::attach(Collider& c) {
     constexpr std::size_t kTouchRoom = 16;
     if (c.touching_.capacity() < kTouchRoom) c.touching_.reserve(kTouchRoom);
     Rigidbody2D* rigidbody = nullptr;
+    // Rigidbody2D is final: its exact type is the test, cheaper than a cast that fails through
+    // every other component's class chain.
     for (Object* o = c.objectPtr(); o && !rigidbody; o = o->parent())
-        for (const auto& component : o->components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(component.get()); rb && rb->body_.body) {
+        for (const auto& component : o->components()) {
+            Component& candidate = *component;
+            if (typeid(candidate) != typeid(Rigidbody2D)) continue;
+            if (auto* rb = static_cast<Rigidbody2D*>(&candidate); rb->body_.body) {
                 rigidbody = rb;
                 break;
             }
+        }
 
     PhysicsBody* host = nullptr;
     c.riding_ = false;
