@@ -50,6 +50,7 @@ void BulletUnit::onCreate(const BaseDataPtr& payload) {
 void BulletUnit::onInit(const BaseDataPtr& payload) {
     PayloadPool<BulletData>::giveBack(data);  // the record of the earlier use
     data = std::dynamic_pointer_cast<BulletData>(payload);
+    follow_ = data && data->tableData && data->tableData->isFollow;
     nowLifeTime = 0.0f;
     nowHitTimes = 0;
     clearHits();
@@ -73,7 +74,7 @@ void BulletUnit::setRotate() {
 BaseUnit* BulletUnit::liveOwner() const { return owner_.get(); }
 
 void BulletUnit::update() {
-    if (!data || !data->tableData || !data->tableData->isFollow) return;
+    if (!follow_ || !data || !data->tableData || !data->tableData->isFollow) return;
     if (BaseUnit* owner = liveOwner()) object().transform().setPosition(owner->object().transform().position());
 }
 

@@ -105,6 +105,9 @@ private:
     // a record that leaves may leave it older), so that a step with no repeat hit due is told
     // apart without reading every record. Records enter through onTriggerEnter only.
     std::int64_t oldestHit_ = 0;
+    // The row's isFollow, taken at the launch: update runs every frame for every bullet, and
+    // most do not follow (their record then need not be read at all).
+    bool follow_ = false;
     UnitHandle<BaseUnit> owner_;  // the shooter as it was at the launch
     // The repeat-hit walk's copy of hitDic. One list for every bullet, so that its memory grows
     // to the field's largest zone once instead of once per pooled bullet; a walk started inside

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <typeinfo>
 
 #include <box2d/box2d.h>
 
@@ -129,7 +130,9 @@ private:
 };
 
 PhysicsWorld::PhysicsWorld()
-    : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))), recorder_(std::make_unique<Recorder>(*this)) {
+    : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
+      parked_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
+      recorder_(std::make_unique<Recorder>(*this)) {
     world_->SetContactListener(recorder_.get());
     // A body placed by code does not wake what it lands on, and a resting fighter must still see a
     // bullet placed onto it: nothing sleeps.
@@ -414,7 +417,7 @@ void PhysicsWorld::resyncShapes() {
 }
 
 void PhysicsWorld::refreshLoose(PhysicsBody& pb) {
-    if (!pb.body) return;
+    if (!pb.body || parked(*pb.body)) return;  // parked bodies stay off until they move in
     bool loose = pb.body->GetType() != b2_staticBody && !pb.body->GetFixtureList();
     if (pb.body->IsEnabled() == loose) pb.body->SetEnabled(!loose);
 }
@@ -715,12 +718,17 @@ void PhysicsWorld::attach(Collider& c) {
     constexpr std::size_t kTouchRoom = 16;
     if (c.touching_.capacity() < kTouchRoom) c.touching_.reserve(kTouchRoom);
     Rigidbody2D* rigidbody = nullptr;
+    // Rigidbody2D is final: its exact type is the test, cheaper than a cast that fails through
+    // every other component's class chain.
     for (Object* o = c.objectPtr(); o && !rigidbody; o = o->parent())
-        for (const auto& component : o->components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(component.get()); rb && rb->body_.body) {
+        for (const auto& component : o->components()) {
+            Component& candidate = *component;
+            if (typeid(candidate) != typeid(Rigidbody2D)) continue;
+            if (auto* rb = static_cast<Rigidbody2D*>(&candidate); rb->body_.body) {
                 rigidbody = rb;
                 break;
             }
+        }
 
     PhysicsBody* host = nullptr;
     c.riding_ = false;
@@ -732,7 +740,8 @@ void PhysicsWorld::attach(Collider& c) {
         host = c.ownBody_.get();
         host->object = c.objectPtr();
         host->rigidbody = nullptr;
-        createBox2dBody(*host, b2_staticBody, true);
+        // Parked when its collider is queried: it never gets a fixture.
+        createBox2dBody(*host, b2_staticBody, true, wantsQuery(c, layer));
         registerBody(*host);
     }
     if (!c.riding_ || !riderFrame(c, *host, c.frame_)) c.frame_ = scaling(host->worldScale);
@@ -770,6 +779,7 @@ void PhysicsWorld::attach(Collider& c) {
     def.filter.categoryBits = static_cast<std::uint16_t>(1u << layer);
     def.filter.maskBits = filterMask(layer);
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
+    if (parked(*host->body)) unpark(*host);
     c.fixture_ = host->body->CreateFixture(&def);
     refreshLoose(*host);
 }
@@ -871,7 +881,7 @@ void PhysicsWorld::endContacts(Collider& c) {
 
 // --- Bodies --------------------------------------------------------------------------------
 
-void PhysicsWorld::createBox2dBody(PhysicsBody& pb, int type, bool fixedRotation) {
+void PhysicsWorld::createBox2dBody(PhysicsBody& pb, int type, bool fixedRotation, bool park) {
     pb.parentWorld = Affine2{};
     pb.parentInverse = Affine2{};
     if (!capturePlacement(pb, parentFrameOf(*pb.object))) {
@@ -884,14 +894,41 @@ void PhysicsWorld::createBox2dBody(PhysicsBody& pb, int type, bool fixedRotation
     def.angle = pb.angle;
     def.fixedRotation = fixedRotation;
     def.allowSleep = false;
+    def.enabled = !park;  // a loose body is off (see refreshLoose)
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&pb);
-    pb.body = world_->CreateBody(&def);
+    pb.body = (park ? parked_ : world_)->CreateBody(&def);
 }
 
 void PhysicsWorld::destroyBox2dBody(PhysicsBody& pb) {
     if (!pb.body) return;
-    world_->DestroyBody(pb.body);
+    pb.body->GetWorld()->DestroyBody(pb.body);
     pb.body = nullptr;
+}
+
+bool PhysicsWorld::parked(const b2Body& body) const { return body.GetWorld() == parked_.get(); }
+
+void PhysicsWorld::unpark(PhysicsBody& pb) {
+    // A parked body has no fixture, no contact and no joint: a copy of its state is all of it.
+    b2Body& old = *pb.body;
+    b2BodyDef def;
+    def.type = old.GetType();
+    def.position = old.GetPosition();
+    def.angle = old.GetAngle();
+    def.linearVelocity = old.GetLinearVelocity();
+    def.angularVelocity = old.GetAngularVelocity();
+    def.linearDamping = old.GetLinearDamping();
+    def.angularDamping = old.GetAngularDamping();
+    def.gravityScale = old.GetGravityScale();
+    def.fixedRotation = old.IsFixedRotation();
+    def.bullet = old.IsBullet();
+    def.allowSleep = old.IsSleepingAllowed();
+    def.awake = old.IsAwake();
+    def.enabled = true;
+    def.userData = old.GetUserData();
+    pb.body = world_->CreateBody(&def);
+    parked_->DestroyBody(&old);
+    for (Collider* c : pb.colliders)
+        if (onQueryPath(*c)) queries_[static_cast<std::size_t>(c->query_->slot)].body = pb.body;
 }
 
 void PhysicsWorld::registerBody(PhysicsBody& pb) {
@@ -918,7 +955,8 @@ void PhysicsWorld::startBody(Rigidbody2D& rb) {
     if (pb.body) return;
     pb.object = rb.objectPtr();
     pb.rigidbody = &rb;
-    createBox2dBody(pb, box2dType(rb.type_), rb.fixedRotation_);
+    // Parked: its colliders attach in the next step, and one that gets a fixture moves it in.
+    createBox2dBody(pb, box2dType(rb.type_), rb.fixedRotation_, true);
     pb.body->SetLinearVelocity(b2Vec2(rb.velocity_.x, rb.velocity_.y));
     pb.body->SetAngularVelocity(rb.angularVelocity_ * kDegToRad);
     refreshLoose(pb);
@@ -1081,8 +1119,10 @@ void PhysicsWorld::tell(Collider& self, Collider& other, bool enter) {
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
         if (!c->alive() || !c->enabled()) continue;
-        if (enter) guarded(c->typeName(), [&] { c->onTriggerEnter(&other); });
-        else guarded(c->typeName(), [&] { c->onTriggerExit(&other); });
+        // The handler's name is asked for only when it failed.
+        auto where = [c] { return std::string(c->typeName()); };
+        if (enter) guardedNamed(where, [&] { c->onTriggerEnter(&other); });
+        else guardedNamed(where, [&] { c->onTriggerExit(&other); });
     }
 }
 
@@ -1130,6 +1170,7 @@ void PhysicsWorld::shutdown() {
     world_ = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
     world_->SetContinuousPhysics(false);
     world_->SetAutoClearForces(false);
+    parked_ = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
 }
 
 }  // namespace engine

@@ -25,7 +25,8 @@ struct PhysicsBody;
 struct QueryCollider;
 
 // The 2D physics of the battle: one Box2D world without gravity, stepped once per fixed step
-// after the components' physics-step hooks (Engine calls physicsStep).
+// after the components' physics-step hooks (Engine calls physicsStep), and one that is never
+// stepped, for the bodies that have had no fixture yet (see "Which bodies" below).
 //
 // Each step, in this order:
 //   1. bodies whose transform was changed by code are moved there (and colliders rescaled);
@@ -74,6 +75,19 @@ struct QueryCollider;
 // so it lands exactly where Box2D would put it. Box2D would make each such body an island of its
 // own, and the island step (with its timers) cost more than the bullet's query. It is switched
 // on again as soon as it gets a fixture.
+//
+// Which bodies the stepped Box2D world holds: only those that have had a fixture. A body starts
+// in a second Box2D world that is never stepped (parked_), switched off, and moves into the
+// stepped one (a copy of its state: it has no fixture, contact or joint yet) just before its
+// first fixture is made; a body that loses its fixtures later stays where it is, switched off,
+// so the bodies of the stepped world keep their order in Box2D's list (its islands, and so the
+// order its solver pushes fighters apart, follow that list). Why: Box2D's step walks every body
+// of its world three times (island flags, island seeds, broad-phase sync) and sizes its island
+// buffers by the body count, switched-off bodies included. In a crowded battle nearly every
+// body is a bullet's or a drop's (thousands, queried or loose) against a few hundred fighters,
+// so those walks and buffers (in the crowded field past Box2D's 100 KB step allocator: heap
+// blocks each step) were most of its step. Pooled units cost nothing there either way: switching a body off destroys its Box2D
+// body, and taking the unit again creates a parked one.
 //
 // What does differ: Box2D solves the solid contacts of pushing fighters in an order that
 // follows its broad phase, and that no longer holds the query colliders, so a crowd of fighters
@@ -140,7 +154,7 @@ public:
     std::size_t queryColliderCount() const { return queries_.size(); }
     // Pairs whose enter was delivered since the world started (each pair once, both paths).
     std::uint64_t enterCount() const { return enters_; }
-    b2World& box2d() { return *world_; }
+    b2World& box2d() { return *world_; }  // the stepped world
 
 private:
     friend class Collider;
@@ -233,7 +247,9 @@ private:
     void registerBody(PhysicsBody& body);
     void unregisterBody(PhysicsBody& body);
     std::vector<Collider*> releaseBody(Rigidbody2D& rigidbody);
-    void createBox2dBody(PhysicsBody& body, int type, bool fixedRotation);
+    void createBox2dBody(PhysicsBody& body, int type, bool fixedRotation, bool park);
+    bool parked(const b2Body& body) const;
+    void unpark(PhysicsBody& body);
     void destroyBox2dBody(PhysicsBody& body);
 
     // Events.
@@ -255,6 +271,7 @@ private:
     int resolveLayer(Collider& collider);
 
     std::unique_ptr<b2World> world_;
+    std::unique_ptr<b2World> parked_;  // never stepped: bodies that have had no fixture yet
     std::unique_ptr<Recorder> recorder_;
     std::array<std::string, kLayerCount> layerNames_;
     std::array<std::uint16_t, kLayerCount> masks_;

@@ -192,3 +192,33 @@ TEST_P(PhysicsTest, ABodyWithoutCollidersMovesExactlyAsBox2dMovesOne) {
         held->destroy();
     }
 }
+
+// A body that has had no fixture waits outside the stepped Box2D world and moves in with its
+// first one (see PhysicsWorld.h): it goes on from the same pose and velocity, and a queried
+// trigger on it follows it there.
+TEST_P(PhysicsTest, ABodyGettingItsFirstFixtureLateFliesOnAndItsTriggerStillMeets) {
+    constexpr int kQuiet = 5;  // meets nothing, never queried
+    world.setQueryLayer(kQuiet, false);
+    for (int l = 0; l < PhysicsWorld::kLayerCount; ++l) world.setLayersMeet(kQuiet, l, false);
+    Object* late = body("Late", {-3.0f, 0.0f}, Rigidbody2D::BodyType::Kinematic);
+    Object* held = body("Held", {-3.0f, 0.0f}, Rigidbody2D::BodyType::Kinematic);
+    circle(held, 0.2f, false, kQuiet);
+    fighter("F", {0.0f, 0.0f}, 0.5f);
+    for (Object* o : {late, held}) o->getComponent<Rigidbody2D>()->setVelocity({7.3f, 0.0f});
+    auto samePose = [&](int s) {
+        ASSERT_EQ(late->transform().localPosition.x, held->transform().localPosition.x) << s;
+        ASSERT_EQ(late->transform().localPosition.y, held->transform().localPosition.y) << s;
+    };
+    for (int s = 0; s < 3; ++s) {
+        step();
+        samePose(s);
+    }
+    circle(late, 0.3f, true);          // a trigger on the path under test
+    circle(late, 0.2f, false, kQuiet);  // a fixture on either path: the body moves in
+    for (int s = 3; s < 20 && log.empty(); ++s) {
+        step();
+        samePose(s);
+    }
+    EXPECT_EQ(takeLog(), (Events{"F+Late", "Late+F"}));
+    EXPECT_EQ(late->getComponent<Rigidbody2D>()->velocity(), (Vec2{7.3f, 0.0f}));
+}
