@@ -86,8 +86,8 @@ struct QueryCollider;
 // buffers by the body count, switched-off bodies included. In a crowded battle nearly every
 // body is a bullet's or a drop's (thousands, queried or loose) against a few hundred fighters,
 // so those walks and buffers (in the crowded field past Box2D's 100 KB step allocator: heap
-// blocks each step) were most of its step. Pooled units cost nothing there either way: switching a body off destroys its Box2D
-// body, and taking the unit again creates a parked one.
+// blocks each step) were most of its step. Pooled units cost nothing there either way:
+// switching a body off destroys its Box2D body, and taking the unit again creates a parked one.
 //
 // What does differ: Box2D solves the solid contacts of pushing fighters in an order that
 // follows its broad phase, and that no longer holds the query colliders, so a crowd of fighters
