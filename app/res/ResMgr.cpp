@@ -65,9 +65,8 @@ bool ResMgr::preloadable(engine::AssetKind kind, const std::string& name) {
     return false;
 }
 
-template <class Asset, class Load>
-void ResMgr::preloadEntry(engine::AssetKind kind, const std::string& name,
-                          std::map<std::string, std::shared_ptr<const Asset>> ResMgr::*dic, Load load) {
+template <class Asset, class Dic, class Load>
+void ResMgr::preloadEntry(engine::AssetKind kind, const std::string& name, Dic ResMgr::*dic, Load load) {
     // An entry already cached is counted at once, so that every entry counts exactly once.
     if ((this->*dic).contains(name)) return onLoadFinish();
     if (!preloadable(kind, name)) return;
@@ -104,6 +103,10 @@ float ResMgr::GetLoadingProcess() const {
 }
 
 std::shared_ptr<const engine::Template> ResMgr::getPrefab(const std::string& name) const { return cached(prefabDic, name); }
+bool ResMgr::hasPrefab(const std::string& name) const {
+    auto it = prefabDic.find(name);
+    return it != prefabDic.end() && it->second;
+}
 std::shared_ptr<const engine::Sprite> ResMgr::getSprite(const std::string& name) const { return cached(spriteDic, name); }
 std::shared_ptr<const engine::AudioClip> ResMgr::GetAudioClip(const std::string& name) const {
     return cached(clipDic, name);

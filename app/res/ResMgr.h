@@ -5,6 +5,7 @@
 #include <set>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/AssetTypes.h"
@@ -35,7 +36,8 @@ public:
     std::vector<std::string> prefabList;
     std::vector<std::string> spriteList;
     std::map<std::string, std::shared_ptr<const engine::AudioClip>> clipDic;
-    std::map<std::string, std::shared_ptr<const engine::Template>> prefabDic;
+    // Hashed: every unit taken in battle asks for its template by name (a hit takes two).
+    std::unordered_map<std::string, std::shared_ptr<const engine::Template>> prefabDic;
     std::map<std::string, std::shared_ptr<const engine::Sprite>> spriteDic;
 
     void init();
@@ -54,6 +56,8 @@ public:
 
     // The cached asset, or null; never loads.
     std::shared_ptr<const engine::Template> getPrefab(const std::string& name) const;
+    // Whether getPrefab gives a template, without a copy of it (the battle asks on every take).
+    bool hasPrefab(const std::string& name) const;
     std::shared_ptr<const engine::Sprite> getSprite(const std::string& name) const;
     std::shared_ptr<const engine::AudioClip> GetAudioClip(const std::string& name) const;
 
@@ -75,7 +79,6 @@ private:
     // False, with a warning and the entry counted, when the catalogue has no such asset.
     bool preloadable(engine::AssetKind kind, const std::string& name);
     // One preload entry of a kind: its cache and how the loader loads it.
-    template <class Asset, class Load>
-    void preloadEntry(engine::AssetKind kind, const std::string& name,
-                      std::map<std::string, std::shared_ptr<const Asset>> ResMgr::*dic, Load load);
+    template <class Asset, class Dic, class Load>
+    void preloadEntry(engine::AssetKind kind, const std::string& name, Dic ResMgr::*dic, Load load);
 };

@@ -25,6 +25,11 @@ CameraFollow* CameraFollow::main() {
     return holder ? holder->getComponent<CameraFollow>() : nullptr;
 }
 
+engine::Camera* CameraFollow::camera() {
+    if (!camera_) camera_ = object().getComponent<engine::Camera>();
+    return camera_;
+}
+
 void CameraFollow::setPos(engine::Vec3 pos) { object().transform().setPosition({pos.x, pos.y, kCameraZ}); }
 
 void CameraFollow::reSet() {
@@ -49,7 +54,7 @@ void CameraFollow::lateUpdate() {
     // Whatever the bounds and the easing say, the hero stays wholly in view: near the map's
     // edges (and while the eased camera lags behind a running hero) the camera goes along.
     // A paused battle holds the camera, as nothing moves then.
-    const auto* camera = step > 0.0f ? object().getComponent<engine::Camera>() : nullptr;
+    const auto* camera = step > 0.0f ? this->camera() : nullptr;
     if (step <= 0.0f) {
         object().transform().setPosition(next);
         return;

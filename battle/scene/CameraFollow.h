@@ -5,6 +5,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class Camera;
+}
+
 // The battle camera's follower, on the root's camera object (Root::follow). In battle it eases
 // towards the hero and stays inside bounds scaled to the current map; on the main screen it has
 // no target and stands still. It lives as long as the root object. Whatever the bounds, the
@@ -28,6 +32,11 @@ public:
     // The follower on the root's camera object, or null.
     static CameraFollow* main();
 
+    // The camera on the same object, or null. Asked for on every damage number: kept once found
+    // (a component lives as long as its object), so that the lookups of the follower and of its
+    // camera do not keep pushing each other out of the object's one-answer lookup.
+    engine::Camera* camera();
+
     // Puts the camera at (pos.x, pos.y, -10) at once.
     void setPos(engine::Vec3 pos);
     // No target, camera at (0, 0, -10).
@@ -39,4 +48,7 @@ public:
     void lateUpdate() override;
     void readFields(engine::FieldReader& reader) override;
     std::string_view typeName() const override { return "CameraFollow"; }
+
+private:
+    engine::Camera* camera_ = nullptr;
 };

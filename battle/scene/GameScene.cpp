@@ -427,7 +427,7 @@ void GameScene::onExitEnd() {
 
 BaseUnit* GameScene::takeUnit(const std::string& address, const BaseDataPtr& data) {
     if (exiting_) return nullptr;
-    if (!Game::resMgr->getPrefab(address)) {
+    if (!Game::resMgr->hasPrefab(address)) {
         // Named once per run, also when the preload named it already.
         Game::resMgr->reportMissing(address, "GameScene: no loaded template '" + address + "'; the battle goes on without it");
         return nullptr;
@@ -532,7 +532,7 @@ void GameScene::addNumText(int num, engine::Vec3 pos, bool isCrit, const std::st
     if (Game::dataMgr->nativeData->hideText) return;
     engine::CameraView view;
     if (CameraFollow* camera = CameraFollow::main())
-        if (auto* cam = camera->object().getComponent<engine::Camera>()) view = cam->view();
+        if (auto* cam = camera->camera()) view = cam->view();
     const engine::Vec2 screen = view.worldToCanvas({pos.x, pos.y, 0.0f});
     auto* number = dynamic_cast<NumUnit*>(takeUnit(TUnit::NumUnit, DamageData::create(num, isCrit, camp)));
     if (!number) return;

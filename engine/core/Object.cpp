@@ -47,27 +47,45 @@ std::vector<Object*> Object::children() const {
 int Object::siblingIndex() const {
     if (!parent_) return 0;
     parent_->compactChildren();
-    return slot_;
+    return slot_ - parent_->slotBase_;
 }
 
 void Object::setSiblingIndex(int index) {
     if (!parent_) return;
     parent_->compactChildren();
     auto& siblings = parent_->children_;
-    int from = slot_;
+    const int base = parent_->slotBase_;
+    int from = slot_ - base;
     int last = static_cast<int>(siblings.size()) - 1;
     int to = std::clamp(index, 0, last);
     if (to == from) return;
     auto self = std::move(siblings[static_cast<std::size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
-    for (int i = std::min(from, to); i <= std::max(from, to); ++i) siblings[static_cast<std::size_t>(i)]->slot_ = i;
+    for (int i = std::min(from, to); i <= std::max(from, to); ++i) siblings[static_cast<std::size_t>(i)]->slot_ = i + base;
 }
 
 void Object::compactChildren() const {
     if (childHoles_ == 0) return;
+    std::size_t first = 0;
+    while (first < children_.size() && children_[first]) ++first;
+    std::size_t run = first;
+    while (run < children_.size() && !children_[run]) ++run;
+    // Every hole at the front (the usual case for a pool's holder): the children keep their
+    // slots and the base moves past the holes, unless it would come near the int range's end.
+    constexpr int kMaxSlotBase = 1 << 30;
+    if (first == 0 && run == static_cast<std::size_t>(childHoles_) && slotBase_ < kMaxSlotBase - static_cast<int>(run)) {
+        children_.erase(children_.begin(), children_.begin() + static_cast<std::ptrdiff_t>(run));
+        slotBase_ += static_cast<int>(run);
+        childHoles_ = 0;
+        return;
+    }
+    // Otherwise the children from the first hole on move down and are renumbered from a base of
+    // zero; those before it keep their slots when the base is zero already.
     std::size_t out = 0;
-    for (std::size_t i = 0; i < children_.size(); ++i) {
+    for (std::size_t i = slotBase_ == 0 ? first : 0; i < first; ++i) children_[i]->slot_ = static_cast<int>(i);
+    out = first;
+    for (std::size_t i = first; i < children_.size(); ++i) {
         if (!children_[i]) continue;
         children_[i]->slot_ = static_cast<int>(out);
         if (out != i) children_[out] = std::move(children_[i]);
@@ -75,6 +93,7 @@ void Object::compactChildren() const {
     }
     children_.resize(out);
     childHoles_ = 0;
+    slotBase_ = 0;
 }
 
 bool Object::isChildOf(const Object* ancestor) const {
@@ -87,8 +106,9 @@ std::unique_ptr<Object> Object::detachFromParent() {
     if (!parent_) return nullptr;
     Object& parent = *parent_;
     auto& siblings = parent.children_;
-    const auto slot = static_cast<std::size_t>(slot_);
-    if (slot_ < 0 || slot >= siblings.size() || siblings[slot].get() != this) {
+    const int index = slot_ - parent.slotBase_;
+    const auto slot = static_cast<std::size_t>(index);
+    if (slot_ < 0 || index < 0 || slot >= siblings.size() || siblings[slot].get() != this) {
         Log::error("Object '" + name_ + "': not found at its place among its parent's children");
         return nullptr;
     }
@@ -109,13 +129,13 @@ void Object::insertChild(std::unique_ptr<Object> child, int index) {
     raw->parent_ = this;
     index = std::clamp(index, 0, childCount());
     if (index == childCount()) {
-        raw->slot_ = static_cast<int>(children_.size());
+        raw->slot_ = static_cast<int>(children_.size()) + slotBase_;
         children_.push_back(std::move(child));
     } else {
         compactChildren();
         children_.insert(children_.begin() + index, std::move(child));
         for (std::size_t i = static_cast<std::size_t>(index); i < children_.size(); ++i)
-            children_[i]->slot_ = static_cast<int>(i);
+            children_[i]->slot_ = static_cast<int>(i) + slotBase_;
     }
     if (inScene_ && !raw->inScene_) raw->setInScene(true);
     raw->refreshActivity();

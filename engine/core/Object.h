@@ -244,7 +244,12 @@ private:
     // the slots, or before anything asks for a position. Walks over children_ skip the holes.
     mutable std::vector<std::unique_ptr<Object>> children_;
     mutable int childHoles_ = 0;
-    mutable int slot_ = -1;  // this object's index in its parent's children_
+    // This object's index in its parent's children_, plus the parent's slotBase_.
+    mutable int slot_ = -1;
+    // Added to every child's slot_. A pool's holder gives out its oldest child first, so its holes
+    // gather at the front: closing such a run moves the rest down in one step and raises the base,
+    // rather than writing a new slot into each of thousands of idle children.
+    mutable int slotBase_ = 0;
     Engine* engine_;
     std::string name_;
     std::string tag_ = "Untagged";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -348,4 +349,46 @@ TEST(RandomTest, RangesFollowTheGameRules) {
     EXPECT_NE(Random::uniqueSeed(), Random::uniqueSeed());
     Random a(7), b(7);
     EXPECT_EQ(a.nextU32(), b.nextU32());
+}
+
+TEST_F(EngineTest, SiblingIndicesHoldWhenAHolderGivesOutItsOldestFirst) {
+    // A pool's holder: the oldest child leaves from the front, returns go to the end, and the
+    // gaps at the front are closed without renumbering the rest. Positions must stay exact
+    // through that, through a gap in the middle after it, and through moves by index.
+    Object* holder = Object::create("holder");
+    Object* away = Object::create("away");
+    std::vector<Object*> expected;
+    for (int i = 0; i < 24; ++i) expected.push_back(Object::create("u" + std::to_string(i), holder));
+    auto check = [&](const char* when) {
+        ASSERT_EQ(holder->childCount(), static_cast<int>(expected.size())) << when;
+        for (int i = 0; i < holder->childCount(); ++i) {
+            ASSERT_EQ(expected[static_cast<std::size_t>(i)]->siblingIndex(), i) << when;
+            ASSERT_EQ(holder->child(i), expected[static_cast<std::size_t>(i)]) << when;
+        }
+    };
+    for (int round = 0; round < 10; ++round) {
+        for (int k = 0; k < 3; ++k) {
+            Object* oldest = expected.front();
+            oldest->setParent(away, false);
+            expected.erase(expected.begin());
+            oldest->setParent(holder, false);  // given back: last
+            expected.push_back(oldest);
+        }
+        engine.frame(0.001f);
+        if (round % 3 == 2) check("after front gaps");
+    }
+    Object* middle = expected[10];
+    middle->setParent(away, false);
+    expected.erase(expected.begin() + 10);
+    check("after a middle gap");
+    expected.front()->setSiblingIndex(5);
+    std::rotate(expected.begin(), expected.begin() + 1, expected.begin() + 6);
+    check("after a move by index");
+    expected.front()->setParent(away, false);
+    expected.erase(expected.begin());
+    engine.frame(0.001f);
+    middle->setParent(holder, false);
+    middle->setSiblingIndex(2);
+    expected.insert(expected.begin() + 2, middle);
+    check("after a return moved to the front");
 }
