@@ -51,7 +51,7 @@ void Animation::addClip(AnimationClip clip) {
 void Animation::refreshPlaying() {
     ClipPlayback& p = playback();
     p.clip = playing_ >= 0 ? clips_[static_cast<std::size_t>(playing_)].get() : nullptr;
-    std::fill(std::begin(p.keys), std::end(p.keys), std::uint16_t{0});
+    std::fill(std::begin(p.keys), std::end(p.keys), std::uint8_t{0});
     if (!p.clip) return;
     // The new clip may drive other objects than the one it replaced.
     resolveTargets(p);
@@ -64,11 +64,18 @@ namespace {
 const LifeToken kAskEachTarget{false};
 }  // namespace
 
+void Animation::setWatch(ClipPlayback& p, const LifeToken* watch) {
+    watch_ = watch;
+    p.drivesOthers = watch != nullptr;
+}
+
 void Animation::resolveTargets(ClipPlayback& p) {
     const AnimationClip& c = *p.clip;
     Transform& own = object().transform();
     std::fill(std::begin(p.transforms), std::end(p.transforms), &own);
-    p.watch = nullptr;
+    // Every target is looked at here: only deaths from now on count.
+    p.lookAtTargets = false;
+    setWatch(p, nullptr);
     if (!c.drivesOthers()) {
         for (auto& target : trackTargets_)
             if (target.token()) target.reset();
@@ -95,7 +102,7 @@ void Animation::resolveTargets(ClipPlayback& p) {
         if (!watch) watch = token;
         else if (watch != token) several = true;
     }
-    p.watch = several ? &kAskEachTarget : watch;
+    setWatch(p, several ? &kAskEachTarget : watch);
 }
 
 void Animation::dropGoneTargets(ClipPlayback& p) {
@@ -124,7 +131,7 @@ void Animation::dropGoneTargets(ClipPlayback& p) {
             p.alpha = ClipPlayback::AlphaTarget::Nothing;
         }
     }
-    p.watch = several ? &kAskEachTarget : watch;
+    setWatch(p, several ? &kAskEachTarget : watch);
 }
 
 ClipPlayback& Animation::playback() {

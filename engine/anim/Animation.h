@@ -85,6 +85,7 @@ private:
     void resolveTargets(ClipPlayback& playback);
     // A track's object was destroyed while the clip plays: its tracks are left out from now on.
     void dropGoneTargets(ClipPlayback& playback);
+    void setWatch(ClipPlayback& playback, const LifeToken* watch);
     void writeAlphaToAll(float alpha);
     // After the clips changed: the playing clip may have been replaced under its name.
     void refreshPlaying();
@@ -113,6 +114,11 @@ private:
     std::string defaultClip_;
     // Per track of the playing clip: the other object it drives, while it does.
     Ref<Object> trackTargets_[AnimationClip::TrackCount];
+    // Set while a track drives another object (the playback's drivesOthers): its life token, so
+    // that a destroyed one is let go of before it is freed (with several of them, one that always
+    // asks the animation). Here rather than in the playback, which the TweenSystem walks every
+    // frame: it is read only when the targets are looked at.
+    const LifeToken* watch_ = nullptr;
     // What the alpha track found last, and on what object with how many components. An
     // object's components are only ever added to while it lives (they go with it), so the same
     // object with as many components gives the same answer: a pooled unit playing its clip on

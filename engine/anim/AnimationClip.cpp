@@ -64,12 +64,12 @@ AnimationClip::FloatKey floatKey(const nlohmann::json& k) { return {k[0].get<flo
 }  // namespace
 
 Vec3 AnimationClip::sample(const std::vector<VectorKey>& keys, float time, Vec3 current) {
-    std::uint16_t hint = 0;
+    std::uint8_t hint = 0;
     return sample(keys, time, current, hint);
 }
 
 float AnimationClip::sample(const std::vector<FloatKey>& keys, float time) {
-    std::uint16_t hint = 0;
+    std::uint8_t hint = 0;
     return sample(keys, time, hint);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -56,8 +57,8 @@ struct AnimationClip {
     static float sample(const std::vector<FloatKey>& keys, float time);
     // The same, searching for the keys around `time` from `hint` (the key the last sample of
     // this track started from), which they update; any hint gives the same value.
-    static Vec3 sample(const std::vector<VectorKey>& keys, float time, Vec3 current, std::uint16_t& hint);
-    static float sample(const std::vector<FloatKey>& keys, float time, std::uint16_t& hint);
+    static Vec3 sample(const std::vector<VectorKey>& keys, float time, Vec3 current, std::uint8_t& hint);
+    static float sample(const std::vector<FloatKey>& keys, float time, std::uint8_t& hint);
     // The same value as sample(keys, time, current, hint) without a current value to read: x and
     // y, and z with `hasZ` (when the keys have one), for the caller to write without reading the
     // target first (thousands of transforms are written each frame, and reading them would wait
@@ -66,7 +67,7 @@ struct AnimationClip {
         Vec3 value;
         bool hasZ = false;
     };
-    static VectorSample sampleVector(const std::vector<VectorKey>& keys, float time, std::uint16_t& hint);
+    static VectorSample sampleVector(const std::vector<VectorKey>& keys, float time, std::uint8_t& hint);
 
     // Reads a clip from its template description; logs errors under `where` and returns nullopt
     // when the clip is unusable (no name, a negative duration). A bad track is left out.
@@ -76,7 +77,7 @@ struct AnimationClip {
 
 private:
     template <class Key, class Lerp>
-    static auto sampleKeys(const std::vector<Key>& keys, float time, std::uint16_t& hint, Lerp lerp);
+    static auto sampleKeys(const std::vector<Key>& keys, float time, std::uint8_t& hint, Lerp lerp);
 };
 
 // Sampling is here rather than in the source: thousands of animations sample every frame.
@@ -85,19 +86,19 @@ private:
 // at or before `time` and the next one. The search walks on from `hint`, where the last one
 // ended: a frame later it is mostly the same pair or the next.
 template <class Key, class Lerp>
-[[gnu::always_inline]] inline auto AnimationClip::sampleKeys(const std::vector<Key>& keys, float time, std::uint16_t& hint, Lerp lerp) {
+[[gnu::always_inline]] inline auto AnimationClip::sampleKeys(const std::vector<Key>& keys, float time, std::uint8_t& hint, Lerp lerp) {
     if (time <= keys.front().time) return lerp(keys.front(), keys.front(), 0.0f);
     if (time >= keys.back().time) return lerp(keys.back(), keys.back(), 0.0f);
     std::size_t i = hint < keys.size() && keys[hint].time <= time ? hint : 0;
     while (keys[i + 1].time <= time) ++i;  // stops before the last key: its time is later
-    hint = static_cast<std::uint16_t>(i);
+    hint = static_cast<std::uint8_t>(std::min<std::size_t>(i, 255));  // any start gives the same value
     const Key& a = keys[i];
     const Key& b = keys[i + 1];
     const float span = b.time - a.time;
     return lerp(a, b, span > 0.0f ? (time - a.time) / span : 1.0f);
 }
 
-inline Vec3 AnimationClip::sample(const std::vector<VectorKey>& keys, float time, Vec3 current, std::uint16_t& hint) {
+inline Vec3 AnimationClip::sample(const std::vector<VectorKey>& keys, float time, Vec3 current, std::uint8_t& hint) {
     if (keys.empty()) return current;
     return sampleKeys(keys, time, hint, [current](const VectorKey& a, const VectorKey& b, float f) {
         Vec3 v = a.value + (b.value - a.value) * f;
@@ -107,13 +108,13 @@ inline Vec3 AnimationClip::sample(const std::vector<VectorKey>& keys, float time
 }
 
 [[gnu::always_inline]] inline AnimationClip::VectorSample AnimationClip::sampleVector(const std::vector<VectorKey>& keys,
-                                                                                   float time, std::uint16_t& hint) {
+                                                                                   float time, std::uint8_t& hint) {
     return sampleKeys(keys, time, hint, [](const VectorKey& a, const VectorKey& b, float f) {
         return VectorSample{a.value + (b.value - a.value) * f, a.hasZ && b.hasZ};
     });
 }
 
-inline float AnimationClip::sample(const std::vector<FloatKey>& keys, float time, std::uint16_t& hint) {
+inline float AnimationClip::sample(const std::vector<FloatKey>& keys, float time, std::uint8_t& hint) {
     if (keys.empty()) return 0.0f;
     return sampleKeys(keys, time, hint, [](const FloatKey& a, const FloatKey& b, float f) { return a.value + (b.value - a.value) * f; });
 }

@@ -47,7 +47,7 @@ struct ClipSample {
 [[gnu::always_inline]] inline void Animation::writeSample(ClipPlayback& p, Animation& owner, const ClipSample& s,
                                                         bool lookAtTargets) {
     const AnimationClip& c = *p.clip;
-    if (lookAtTargets && p.watch && !p.watch->alive) owner.dropGoneTargets(p);
+    if (lookAtTargets && p.drivesOthers && !owner.watch_->alive) owner.dropGoneTargets(p);
     if (!c.position.empty() && p.transforms[0]) {
         Vec3& out = p.transforms[0]->localPosition;
         out.x = s.position.value.x;

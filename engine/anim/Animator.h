@@ -44,14 +44,19 @@ struct ClipPlayback {
     // one of the object a track names; null for a track whose object is missing or gone.
     Transform* transforms[3] = {};
     void* alphaTarget = nullptr;
-    // Set while a track drives another object: its life token, so that a destroyed one is let
-    // go of before it is freed (with several of them, one that always asks the animation).
-    const LifeToken* watch = nullptr;
     float time = 0.0f;
     // Per track (position, scale, rotation, alpha): the key the last sample started from, where
-    // the next search starts (time mostly moves on by one frame).
-    std::uint16_t keys[4] = {};
+    // the next search starts (time mostly moves on by one frame). Only a start: a clip with more
+    // keys than fit begins the search at the last one that does.
+    std::uint8_t keys[4] = {};
     AlphaTarget alpha = AlphaTarget::Unresolved;
+    // Whether a track drives another object: its death is watched by the animation (see
+    // Animation::dropGoneTargets), which the step asks only then.
+    bool drivesOthers = false;
+    // Set as the playback moves into the TweenSystem's list: its next step looks whether the
+    // other objects died, whatever died meanwhile, as it was away from the list (see
+    // TweenSystem::animate). Looking at the targets anew as a clip starts clears it.
+    bool lookAtTargets = false;
 };
 
 }  // namespace engine

@@ -122,23 +122,24 @@ void TweenSystem::addAnimator(Animator* animator) {
     }
     animator->animatorId_ = id;
     animatorPlace_[static_cast<std::size_t>(id)] = static_cast<std::uint32_t>(animators_.size());
-    animators_.push_back({animator, nullptr, {}, id});
+    animators_.push_back({animator, {}});
+    animatorInfo_.push_back({id, false});
 }
 
 void TweenSystem::addAnimator(Animation* animation) {
     if (!animation || animation->animatorId_ >= 0) return;
     addAnimator(static_cast<Animator*>(animation));
     AnimatorEntry& entry = animators_.back();
-    entry.clip = animation;
+    animatorInfo_.back().clip = true;
     entry.playback = animation->ownPlayback_;
-    entry.lookAtTargets = true;
+    entry.playback.lookAtTargets = true;
     animation->tweens_ = this;
 }
 
 ClipPlayback* TweenSystem::playbackOf(const Animator& animator) {
     if (animator.animatorId_ < 0) return nullptr;
-    AnimatorEntry& entry = animators_[animatorPlace_[static_cast<std::size_t>(animator.animatorId_)]];
-    return entry.clip ? &entry.playback : nullptr;
+    const std::size_t place = animatorPlace_[static_cast<std::size_t>(animator.animatorId_)];
+    return animatorInfo_[place].clip ? &animators_[place].playback : nullptr;
 }
 
 void TweenSystem::removeAnimator(Animator* animator) {
@@ -147,12 +148,14 @@ void TweenSystem::removeAnimator(Animator* animator) {
     const std::size_t place = animatorPlace_[static_cast<std::size_t>(id)];
     AnimatorEntry& entry = animators_[place];
     if (entry.animator != animator) return;
-    if (entry.clip) entry.clip->ownPlayback_ = entry.playback;
+    AnimatorInfo& info = animatorInfo_[place];
+    if (info.clip) static_cast<Animation*>(animator)->ownPlayback_ = entry.playback;
     animator->animatorId_ = -1;
     freeAnimatorIds_.push_back(id);
     // The others keep their places (and their order) until the holes are closed, after the
     // animators have advanced and only once there are many.
     entry = AnimatorEntry{};
+    info = AnimatorInfo{};
     ++animatorHoles_;
 }
 
@@ -163,21 +166,27 @@ void TweenSystem::compactAnimators() {
     std::size_t out = 0;
     for (std::size_t i = 0; i < animators_.size(); ++i) {
         if (!animators_[i].animator) continue;
-        if (out != i) animators_[out] = animators_[i];
-        animatorPlace_[static_cast<std::size_t>(animators_[out].id)] = static_cast<std::uint32_t>(out);
+        if (out != i) {
+            animators_[out] = animators_[i];
+            animatorInfo_[out] = animatorInfo_[i];
+        }
+        animatorPlace_[static_cast<std::size_t>(animatorInfo_[out].id)] = static_cast<std::uint32_t>(out);
         ++out;
     }
     animators_.resize(out);
+    animatorInfo_.resize(out);
     animatorHoles_ = 0;
 }
 
 void TweenSystem::releaseAnimators() {
-    for (AnimatorEntry& entry : animators_) {
+    for (std::size_t i = 0; i < animators_.size(); ++i) {
+        AnimatorEntry& entry = animators_[i];
         if (!entry.animator) continue;
-        if (entry.clip) entry.clip->ownPlayback_ = entry.playback;
+        if (animatorInfo_[i].clip) static_cast<Animation*>(entry.animator)->ownPlayback_ = entry.playback;
         entry.animator->animatorId_ = -1;
     }
     animators_.clear();
+    animatorInfo_.clear();
     animatorPlace_.clear();
     freeAnimatorIds_.clear();
     animatorHoles_ = 0;
@@ -238,9 +247,10 @@ void TweenSystem::animate() {
         const bool someDied = Object::animatedDeaths() != seenAnimatedDeaths_;
         AnimatorEntry& entry = animators_[i];
         if (!entry.animator) continue;
-        if (Animation* owner = entry.clip) {
-            ClipPlayback& p = entry.playback;
-            if (!p.clip) continue;
+        ClipPlayback& p = entry.playback;
+        // A clip playing: the entry is a clip animation's (another animator's playback stays empty).
+        if (p.clip) {
+            Animation* owner = static_cast<Animation*>(entry.animator);
             const AnimationClip& c = *p.clip;
             p.time += c.clock == TimeMode::Scaled ? scaled : unscaled;
             if (p.time >= c.duration) {
@@ -260,10 +270,10 @@ void TweenSystem::animate() {
                 Animation::sampleClip(c, p.time, p, fresh);
                 sample = &fresh;
             }
-            Animation::writeSample(p, *owner, *sample, someDied || entry.lookAtTargets);
+            Animation::writeSample(p, *owner, *sample, someDied || p.lookAtTargets);
             // Stored only when set: every store waits in line behind the ones to lines not yet here.
-            if (entry.lookAtTargets) entry.lookAtTargets = false;
-        } else {
+            if (p.lookAtTargets) p.lookAtTargets = false;
+        } else if (!animatorInfo_[i].clip) {
             Animator* a = entry.animator;
             guarded("animation", [&] { a->advance(scaled, unscaled); });
             forgetSamples();

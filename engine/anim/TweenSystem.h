@@ -91,16 +91,20 @@ private:
     Tween* findRunning(TweenId id);
     void finish(Tween& tween);
 
-    // One registered animator. A clip animation (`clip` set) is advanced here from its
-    // playback, with no call into it until its clip ends; any other through advance().
-    struct AnimatorEntry {
+    // One registered animator, on one cache line of its own: the animation pass walks thousands
+    // of them each frame. A clip animation's (its Animation reached from `animator`, see
+    // AnimatorInfo) is advanced here from its playback, with no call into it until its clip ends;
+    // any other through advance(), with the playback unused.
+    struct alignas(64) AnimatorEntry {
         Animator* animator = nullptr;  // null: a hole, closed later
-        Animation* clip = nullptr;
         ClipPlayback playback;
+    };
+    static_assert(sizeof(AnimatorEntry) == 64);
+    // Beside each entry, what only adding, removing and closing holes read (and the pass, for an
+    // entry with no clip playing).
+    struct AnimatorInfo {
         int id = -1;
-        // The other objects its tracks drive are looked at in its next step whatever died
-        // meanwhile: it was away from the list (see animate).
-        bool lookAtTargets = false;
+        bool clip = false;  // a clip animation: the animator is an Animation
     };
     void releaseAnimators();
     void compactAnimators();
@@ -110,6 +114,7 @@ private:
     TweenId nextId_ = 1;
 
     std::vector<AnimatorEntry> animators_;  // in registration order, with holes
+    std::vector<AnimatorInfo> animatorInfo_;  // one per entry, in the same places
     std::size_t animatorHoles_ = 0;
     // Handle -> place in animators_: the holes are closed without touching the animators.
     std::vector<std::uint32_t> animatorPlace_;
