@@ -228,16 +228,6 @@ void BulletUnit::spawnFollowUp(float emitterValue, engine::Vec3 from, engine::Ve
     scene->addEmitter(emitter);
 }
 
-float BulletUnit::other(std::size_t index) const {
-    const auto& values = data->tableData->otherInfo;
-    return index < values.size() ? values[index] : 0.0f;
-}
-
-float BulletUnit::info(std::size_t index) const {
-    const auto& values = data->tableData->typeInfo;
-    return index < values.size() ? values[index] : 0.0f;
-}
-
 engine::Vec3 BulletUnit::position() const { return object().transform().position(); }
 
 void BulletUnit::setColliderOn(bool on) {
