@@ -34,10 +34,12 @@ void AudioMgr::init() {
 void AudioMgr::playEffectOnce(const std::string& clipName) {
     if (effectVolume == 0.0f || clipName.empty()) return;
     std::int64_t now = engine::Engine::instance().time().monotonicMs();
-    auto it = clipDic.find(clipName);
     // Exactly 50 ms after the last start is still too soon; a skipped request does not extend it.
-    if (it != clipDic.end() && now - it->second <= kRepeatWindowMs) return;
-    clipDic[clipName] = now;
+    auto [it, first] = clipDic.try_emplace(clipName, now);
+    if (!first) {
+        if (now - it->second <= kRepeatWindowMs) return;
+        it->second = now;
+    }
     if (auto* source = effect.get()) source->playOneShot(clipNamed(clipName), effectVolume);
 }
 

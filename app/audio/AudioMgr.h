@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "app/event/BaseData.h"
 #include "engine/core/Ref.h"
@@ -26,8 +26,9 @@ public:
 
     engine::Ref<engine::AudioSource> effect;
     engine::Ref<engine::AudioSource> music;
-    // Per effect name, when playEffectOnce last started it (monotonic milliseconds).
-    std::map<std::string, std::int64_t> clipDic;
+    // Per effect name, when playEffectOnce last started it (monotonic milliseconds). Asked on
+    // every hit of the battle, so hashed; nothing walks it.
+    std::unordered_map<std::string, std::int64_t> clipDic;
     // 0..1; full until the save record's volumes are given.
     float effectVolume = 1.0f;
     float musicVolume = 1.0f;

@@ -188,9 +188,11 @@ void BulletUnit::onHit(BattleUnit& unit) {
         if (n >= 1 && n <= 4) Game::audioMgr->playEffectOnce(kHitClips[n - 1]);
         else Game::audioMgr->playEffectOnce("hit_" + std::to_string(n));
     }
-    if (!Game::dataMgr->nativeData->reduceEffect) showEffect(row.hitEffect, unit.centerPos());
+    // The effect and the damage number both stand at the fighter's centre: one walk of its parents.
+    const engine::Vec3 center = unit.centerPos();
+    if (!Game::dataMgr->nativeData->reduceEffect) showEffect(row.hitEffect, center);
     ++nowHitTimes;
-    unit.beAttack(*this);
+    unit.beAttack(*this, center);
 }
 
 void BulletUnit::showEffect(const std::vector<float>& spec, engine::Vec3 at) {
@@ -224,16 +226,6 @@ void BulletUnit::spawnFollowUp(float emitterValue, engine::Vec3 from, engine::Ve
     emitter->setCamp(data->camp);
     emitter->setOwner(liveOwner());
     scene->addEmitter(emitter);
-}
-
-float BulletUnit::other(std::size_t index) const {
-    const auto& values = data->tableData->otherInfo;
-    return index < values.size() ? values[index] : 0.0f;
-}
-
-float BulletUnit::info(std::size_t index) const {
-    const auto& values = data->tableData->typeInfo;
-    return index < values.size() ? values[index] : 0.0f;
 }
 
 engine::Vec3 BulletUnit::position() const { return object().transform().position(); }

@@ -7,6 +7,7 @@
 #include "app/unit/BaseUnit.h"
 #include "data/player/BulletData.h"
 #include "data/player/HitData.h"
+#include "data/tables/combat/TBullet.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -73,9 +74,10 @@ public:
     // attack, crit, camp and owner. `emitterValue` is the otherInfo value (rounded up).
     void spawnFollowUp(float emitterValue, engine::Vec3 from, engine::Vec2 dir);
     void spawnFollowUp(float emitterValue) { spawnFollowUp(emitterValue, position(), data->dir); }
-    // The otherInfo value at `index`, 0 when the row has none.
-    float other(std::size_t index) const;
-    float info(std::size_t index) const;
+    // The otherInfo (typeInfo) value at `index`, 0 when the row has none. Inline: a straight
+    // shot reads three of them every physics step.
+    float other(std::size_t index) const { return valueAt(data->tableData->otherInfo, index); }
+    float info(std::size_t index) const { return valueAt(data->tableData->typeInfo, index); }
     engine::Vec3 position() const;
     void setColliderOn(bool on);
     bool colliderOn() const;
@@ -92,6 +94,9 @@ protected:
     static float nextSpeed(float speed, float acceleration, float limit, float step);
 
 private:
+    static float valueAt(const std::vector<float>& values, std::size_t index) {
+        return index < values.size() ? values[index] : 0.0f;
+    }
     bool budgetUsed() const;
     // False when no record of hitDic can be past its repeat interval now.
     bool repeatDue(float interval) const;

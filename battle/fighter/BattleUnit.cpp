@@ -142,7 +142,7 @@ void BattleUnit::buildActions(const std::vector<int>& actionIds) {
 
 // --- The damage rule ---------------------------------------------------------------------------
 
-void BattleUnit::beAttack(BulletUnit& bullet) {
+void BattleUnit::beAttack(BulletUnit& bullet, engine::Vec3 center) {
     if (isDie || !data || !bullet.data) return;
     const BulletData& shot = *bullet.data;
     const float d = shot.crit - attr(EAttrType::tough);
@@ -154,7 +154,7 @@ void BattleUnit::beAttack(BulletUnit& bullet) {
     if (data->monsterTableData && data->monsterTableData->type == static_cast<int>(EMonsterType::boss))
         Game::evnetMgr->sendEvent(EEvent::bossHpChange, BaseData::createFloat(f));
     if (HpbarUnit* bar = hpBar.get()) bar->setPercent(f);
-    const engine::Vec3 c = centerPos();
+    const engine::Vec3 c = center;
     if (GameScene* scene = GameScene::current()) scene->addNumText(-damage, c, crit, data->camp);
     if (const TBullet* row = shot.tableData) {
         nowRepel = row->repel;

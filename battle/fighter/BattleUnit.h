@@ -81,8 +81,10 @@ public:
     // After an action has begun / has run its course.
     virtual void onActionBegin() {}
     virtual void onActionFinish() {}
-    // The damage rule, run by a bullet that hits the fighter.
-    virtual void beAttack(BulletUnit& bullet);
+    // The damage rule, run by a bullet that hits the fighter. `center` is centerPos() as the
+    // bullet found it for its hit effect (nothing moves the fighter in between).
+    virtual void beAttack(BulletUnit& bullet, engine::Vec3 center);
+    void beAttack(BulletUnit& bullet) { beAttack(bullet, centerPos()); }
     virtual void checkDir() {}
     virtual void setTargetOffsetPos();
 

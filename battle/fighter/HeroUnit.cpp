@@ -88,10 +88,10 @@ void HeroUnit::checkTarget() {
     if (found) targetPos = found->centerPos();
 }
 
-void HeroUnit::beAttack(BulletUnit& bullet) {
+void HeroUnit::beAttack(BulletUnit& bullet, engine::Vec3 center) {
     if (isShield || nowHurtTime <= TConstant::heroHurtTime) return;
     nowHurtTime = 0.0f;
-    BattleUnit::beAttack(bullet);
+    BattleUnit::beAttack(bullet, center);
     if (!Game::dataMgr->nativeData->closeVibration)
         if (auto* device = engine().subsystem<engine::Device>()) device->impactMedium();
 }

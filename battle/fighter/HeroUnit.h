@@ -32,7 +32,8 @@ public:
     void InitActionList() override;
     void update() override;
     void checkTarget() override;
-    void beAttack(BulletUnit& bullet) override;
+    using BattleUnit::beAttack;
+    void beAttack(BulletUnit& bullet, engine::Vec3 center) override;
     void onDie() override;
     void onRemove() override;
     void addListener() override;
