@@ -74,7 +74,7 @@ void BulletUnit::setRotate() {
 BaseUnit* BulletUnit::liveOwner() const { return owner_.get(); }
 
 void BulletUnit::update() {
-    if (!follow_ || !data || !data->tableData || !data->tableData->isFollow) return;
+    if (!follow_) return;  // taken with the record at the launch (onInit), the one place it changes
     if (BaseUnit* owner = liveOwner()) object().transform().setPosition(owner->object().transform().position());
 }
 
