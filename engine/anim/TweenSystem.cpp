@@ -227,10 +227,10 @@ void TweenSystem::animate() {
     // as the fetches then queue behind each other instead of behind the writes.
     // Animations of the same clip started in the same frame stand at the same time (the damage
     // numbers of a volley, its hit effects, which take turns down the list): the clip is sampled
-    // once for them and kept for the next entries, in a place chosen by the clip's address (or
-    // the one beside it, when another clip holds that one). A sample is a clip's values at a time, so it holds as
-    // long as that clip does: they are dropped whenever game code runs (an end method, another
-    // animator), which may replace clips. The step is kept short: the pass waits on the lines it
+    // once for them and kept for the next entries, looked for first in a place chosen by the
+    // clip's address. A sample is a clip's values at a time, so it holds as long as that clip
+    // does: they are dropped whenever game code runs (an end method, another animator), which
+    // may replace clips. The step is kept short: the pass waits on the lines it
     // writes, and the fewer instructions stand between those writes, the more of them the
     // processor has under way at once.
     //
@@ -239,8 +239,9 @@ void TweenSystem::animate() {
     // counted, so while none died since the last pass that looked, none needs a look. An entry
     // that joined the list again looks anyway: it may have been away during that pass.
     const std::uint64_t deathsAtStart = Object::animatedDeaths();
-    constexpr std::size_t kSamples = 8;  // places picked by the top three bits of a hash
+    constexpr std::size_t kSamples = 8;  // a clip's own place: the top three bits of a hash
     ClipSample samples[kSamples];
+    std::size_t nextSample = 0;
     auto forgetSamples = [&] {
         for (ClipSample& s : samples) s.clip = nullptr;
     };
@@ -264,15 +265,29 @@ void TweenSystem::animate() {
                 continue;
             }
             const std::uint32_t bits = std::bit_cast<std::uint32_t>(p.time);
-            const std::size_t slot = (reinterpret_cast<std::uintptr_t>(&c) * 0x9E3779B97F4A7C15ull) >> 61;
-            ClipSample* sample = &samples[slot];
+            const std::size_t home = (reinterpret_cast<std::uintptr_t>(&c) * 0x9E3779B97F4A7C15ull) >> 61;
+            ClipSample* sample = &samples[home];
             if (sample->clip != &c || sample->timeBits != bits) {
-                ClipSample& other = samples[slot ^ 1];
-                if (other.clip == &c && other.timeBits == bits) {
-                    sample = &other;
-                } else {
-                    // Over this clip's earlier sample, else into an empty place, else over the slot's.
-                    if (sample->clip != &c && (other.clip == &c || (sample->clip && !other.clip))) sample = &other;
+                sample = nullptr;
+                for (ClipSample& s : samples)
+                    if (s.clip == &c && s.timeBits == bits) {
+                        sample = &s;
+                        break;
+                    }
+                if (!sample) {
+                    // Into the clip's own place when that is free or holds this clip; else over this
+                    // clip's sample of another time; else over the next in turn. Two clips that
+                    // share a place so cost a search, never a sampling.
+                    sample = &samples[home];
+                    if (sample->clip && sample->clip != &c) {
+                        ClipSample* earlier = nullptr;
+                        for (ClipSample& s : samples)
+                            if (s.clip == &c) {
+                                earlier = &s;
+                                break;
+                            }
+                        sample = earlier ? earlier : &samples[nextSample++ % kSamples];
+                    }
                     Animation::sampleClip(c, p.time, p, *sample);
                 }
             }
