@@ -22,6 +22,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeCast.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -49,7 +50,7 @@ void BulletUnit::onCreate(const BaseDataPtr& payload) {
 
 void BulletUnit::onInit(const BaseDataPtr& payload) {
     PayloadPool<BulletData>::giveBack(data);  // the record of the earlier use
-    data = std::dynamic_pointer_cast<BulletData>(payload);
+    data = engine::cachedCast<BulletData>(payload.get()) ? std::static_pointer_cast<BulletData>(payload) : nullptr;
     follow_ = data && data->tableData && data->tableData->isFollow;
     nowLifeTime = 0.0f;
     nowHitTimes = 0;

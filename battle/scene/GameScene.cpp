@@ -30,6 +30,7 @@
 #include "battle/pickup/DropBallUnit.h"
 #include "battle/pickup/DropUnit.h"
 #include "battle/pickup/HeartUnit.h"
+#include "engine/core/TypeCast.h"
 #include "battle/scene/CameraFollow.h"
 #include "battle/scene/MapUnit.h"
 #include "data/player/AddMonsterData.h"
@@ -437,7 +438,7 @@ BaseUnit* GameScene::takeUnit(const std::string& address, const BaseDataPtr& dat
 
 BulletUnit* GameScene::addBullet(const BulletDataPtr& data) {
     if (!data || !data->tableData) return nullptr;
-    auto* bullet = dynamic_cast<BulletUnit*>(takeUnit(data->tableData->prefab, data));
+    auto* bullet = engine::cachedCast<BulletUnit>(takeUnit(data->tableData->prefab, data));
     if (bullet) append(bulletList, bullet);
     return bullet;
 }
@@ -534,7 +535,7 @@ void GameScene::addNumText(int num, engine::Vec3 pos, bool isCrit, const std::st
     if (CameraFollow* camera = CameraFollow::main())
         if (auto* cam = camera->camera()) view = cam->view();
     const engine::Vec2 screen = view.worldToCanvas({pos.x, pos.y, 0.0f});
-    auto* number = dynamic_cast<NumUnit*>(takeUnit(TUnit::NumUnit, DamageData::create(num, isCrit, camp)));
+    auto* number = engine::cachedCast<NumUnit>(takeUnit(TUnit::NumUnit, DamageData::create(num, isCrit, camp)));
     if (!number) return;
     if (Root* root = Game::root.get(); root && root->textRoot) number->object().setParent(root->textRoot.get(), false);
     auto& random = engine::Random::shared();

@@ -15,7 +15,7 @@ std::shared_ptr<BulletData> BulletData::create(int id, engine::Vec3 fromPos, eng
 
 void BulletData::setAttack(float value, float critChance) {
     attack = value;
-    const TBullet* row = TableData::getTBulletData(id);
+    const TBullet* row = tableData && tableData->id == id ? tableData : TableData::getTBulletData(id);
     finalAttack = row ? row->attackRatio * value : 0.0f;
     crit = critChance;
 }

@@ -1,5 +1,7 @@
 #include "data/tables/TableData.h"
 
+#include <unordered_map>
+
 namespace {
 
 // A plain scan: the tables are small (at most 301 rows), and the first row wins a duplicate id.
@@ -10,6 +12,33 @@ const Row* firstWithId(const std::vector<Row>& rows, int id) {
     }
     return nullptr;
 }
+
+// The same answer through an index by id, for a table looked up in the thick of a battle (every
+// bullet fired reads its row). The index is made again whenever the rows are not the ones it
+// was made from, and a place whose row no longer has the id falls back to the scan.
+template <class Row>
+class IdIndex {
+public:
+    const Row* find(const std::vector<Row>& rows, int id) {
+        if (rows.data() != data_ || rows.size() != size_) rebuild(rows);
+        auto it = places_.find(id);
+        if (it == places_.end()) return nullptr;
+        const Row& row = rows[it->second];
+        return row.id == id ? &row : firstWithId(rows, id);
+    }
+
+private:
+    void rebuild(const std::vector<Row>& rows) {
+        places_.clear();
+        for (std::size_t i = 0; i < rows.size(); ++i) places_.try_emplace(rows[i].id, i);  // the first row wins
+        data_ = rows.data();
+        size_ = rows.size();
+    }
+
+    const Row* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::unordered_map<int, std::size_t> places_;
+};
 
 }  // namespace
 
@@ -58,7 +87,10 @@ void TableData::init() {
 
 const TEquipType* TableData::getTEquipTypeData(int id) { return firstWithId(TEquipTypeArr, id); }
 const TShopCrystal* TableData::getTShopCrystalData(int id) { return firstWithId(TShopCrystalArr, id); }
-const TBullet* TableData::getTBulletData(int id) { return firstWithId(TBulletArr, id); }
+const TBullet* TableData::getTBulletData(int id) {
+    static IdIndex<TBullet> index;
+    return index.find(TBulletArr, id);
+}
 const TTool* TableData::getTToolData(int id) { return firstWithId(TToolArr, id); }
 const TBox* TableData::getTBoxData(int id) { return firstWithId(TBoxArr, id); }
 const TSkillBuy* TableData::getTSkillBuyData(int id) { return firstWithId(TSkillBuyArr, id); }

@@ -27,10 +27,14 @@ namespace engine {
 // A clip's values at one time, for the tracks it has. `time` is kept as its bits: two animations
 // whose times have the same bits get the same values.
 struct ClipSample {
+    // What a sample writes: one bit per track the clip has (and whether its z is keyed), so that
+    // writing it asks nothing of the clip.
+    enum : std::uint8_t { kPosition = 1, kPositionZ = 2, kScale = 4, kScaleZ = 8, kRotation = 16, kAlpha = 32 };
     const AnimationClip* clip = nullptr;  // null: holds nothing
     std::uint32_t timeBits = 0;
-    AnimationClip::VectorSample position;
-    AnimationClip::VectorSample scale;
+    std::uint8_t writes = 0;
+    Vec3 position;
+    Vec3 scale;
     float rotation = 0.0f;
     float alpha = 0.0f;
 };
@@ -38,31 +42,56 @@ struct ClipSample {
 [[gnu::always_inline]] inline void Animation::sampleClip(const AnimationClip& c, float t, ClipPlayback& p, ClipSample& s) {
     s.clip = &c;
     s.timeBits = std::bit_cast<std::uint32_t>(t);
-    if (!c.position.empty()) s.position = AnimationClip::sampleVector(c.position, t, p.keys[0]);
-    if (!c.scale.empty()) s.scale = AnimationClip::sampleVector(c.scale, t, p.keys[1]);
-    if (!c.rotation.empty()) s.rotation = AnimationClip::sample(c.rotation, t, p.keys[2]);
-    if (!c.alpha.empty()) s.alpha = AnimationClip::sample(c.alpha, t, p.keys[3]);
+    std::uint8_t writes = 0;
+    if (!c.position.empty()) {
+        const AnimationClip::VectorSample v = AnimationClip::sampleVector(c.position, t, p.keys[0]);
+        s.position = v.value;
+        writes |= v.hasZ ? ClipSample::kPosition | ClipSample::kPositionZ : ClipSample::kPosition;
+    }
+    if (!c.scale.empty()) {
+        const AnimationClip::VectorSample v = AnimationClip::sampleVector(c.scale, t, p.keys[1]);
+        s.scale = v.value;
+        writes |= v.hasZ ? ClipSample::kScale | ClipSample::kScaleZ : ClipSample::kScale;
+    }
+    if (!c.rotation.empty()) {
+        s.rotation = AnimationClip::sample(c.rotation, t, p.keys[2]);
+        writes |= ClipSample::kRotation;
+    }
+    if (!c.alpha.empty()) {
+        s.alpha = AnimationClip::sample(c.alpha, t, p.keys[3]);
+        writes |= ClipSample::kAlpha;
+    }
+    s.writes = writes;
 }
 
 [[gnu::always_inline]] inline void Animation::writeSample(ClipPlayback& p, Animation& owner, const ClipSample& s,
                                                         bool lookAtTargets) {
-    const AnimationClip& c = *p.clip;
     if (lookAtTargets && p.drivesOthers && !owner.watch_->alive) owner.dropGoneTargets(p);
-    if (!c.position.empty() && p.transforms[0]) {
+    const std::uint8_t writes = s.writes;
+    if ((writes & ClipSample::kPosition) && p.transforms[0]) {
         Vec3& out = p.transforms[0]->localPosition;
-        out.x = s.position.value.x;
-        out.y = s.position.value.y;
-        if (s.position.hasZ) out.z = s.position.value.z;
+        out.x = s.position.x;
+        out.y = s.position.y;
+        if (writes & ClipSample::kPositionZ) out.z = s.position.z;
     }
-    if (!c.scale.empty() && p.transforms[1]) {
+    if ((writes & ClipSample::kScale) && p.transforms[1]) {
         Vec3& out = p.transforms[1]->localScale;
-        out.x = s.scale.value.x;
-        out.y = s.scale.value.y;
-        if (s.scale.hasZ) out.z = s.scale.value.z;
+        out.x = s.scale.x;
+        out.y = s.scale.y;
+        if (writes & ClipSample::kScaleZ) out.z = s.scale.z;
     }
-    if (!c.rotation.empty() && p.transforms[2]) p.transforms[2]->localRotation = s.rotation;
-    if (c.alpha.empty()) return;
+    if ((writes & ClipSample::kRotation) && p.transforms[2]) p.transforms[2]->localRotation = s.rotation;
+    if (!(writes & ClipSample::kAlpha)) return;
     const float a = s.alpha;
+    // The battle's two, asked first: a number's group, an effect's sprite.
+    if (p.alpha == ClipPlayback::AlphaTarget::Group) {
+        *static_cast<float*>(p.alphaTarget) = a;
+        return;
+    }
+    if (p.alpha == ClipPlayback::AlphaTarget::Sprite) {
+        static_cast<SpriteRenderer*>(p.alphaTarget)->setAlpha(a);
+        return;
+    }
     if (p.alpha == ClipPlayback::AlphaTarget::Unresolved) owner.findAlphaTarget(p);
     switch (p.alpha) {
         case ClipPlayback::AlphaTarget::Group:

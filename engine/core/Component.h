@@ -47,8 +47,11 @@ public:
     // every field and part reference of the whole instance is set). Runs even if inactive.
     virtual void onCreate() {}
     // Each time the component becomes active and enabled (after onCreate), and when it stops.
-    virtual void onEnable() {}
-    virtual void onDisable() {}
+    // The base versions note that they were reached, as the repeating hooks below do: a component
+    // whose switching on and off turns out to do nothing is then passed by (see quiet_). So an
+    // override must not call Component's own version.
+    virtual void onEnable() { noHooks_ |= kNoEnable; }
+    virtual void onDisable() { noHooks_ |= kNoDisable; }
     // First frame: once, before its first per-frame hook, in the first frame it is active.
     virtual void start() {}
     // The three repeating hooks. The engine walks, for each, only the components that override
@@ -108,8 +111,15 @@ private:
     bool started_ = false;
     bool enabledHookDone_ = false;  // onEnable ran and onDisable has not yet
     bool active_ = false;           // getting hooks from the engine
-    enum : std::uint8_t { kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4 };
+    enum : std::uint8_t { kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4, kNoEnable = 8, kNoDisable = 16 };
+    static constexpr std::uint8_t kNoHooksAtAll = kNoUpdate | kNoFixedUpdate | kNoLateUpdate | kNoEnable | kNoDisable;
     std::uint8_t noHooks_ = 0;  // hooks found not overridden (see update)
+    // Switching it on and off is known to do nothing: it has started, overrides no hook of the
+    // switch or of the frame and hosts no routine. The engine then leaves it out of the switch
+    // altogether (not active, not counted, its object passes it by without reading it) until it
+    // hosts a routine. A pooled unit's plain components (its layout rects, texts, its unit class)
+    // are switched with the unit at every take and give-back, after a second of rest each time.
+    bool quiet_ = false;
     // Places in the engine's hook lists (pending start, fixed step, frame, end of frame); -1
     // when not in one.
     int hookSlot_[4] = {-1, -1, -1, -1};

@@ -217,6 +217,7 @@ RoutineId Engine::startRoutine(Component& host, std::function<bool()> step) {
     if (finished || !host.isActiveAndEnabled()) return id;
     routines_.push_back({id, Ref<Component>(&host), std::move(step), time_.frameCount_});
     ++host.routineCount_;
+    if (host.quiet_) wake(host);  // switching it off must stop the routine
     return id;
 }
 
@@ -239,7 +240,7 @@ void Engine::runEndOfFrame() {
 }
 
 void Engine::activate(Component& c) {
-    if (c.active_ || !c.alive()) return;
+    if (c.active_ || c.quiet_ || !c.alive()) return;
     c.active_ = true;
     ++activeCount_;
     if (!c.started_) listHook(c, kStartHook);
@@ -261,6 +262,20 @@ void Engine::deactivate(Component& c) {
     if (c.enabledHookDone_) {
         c.enabledHookDone_ = false;
         guardedHook(c, [&c] { c.onDisable(); });
+    }
+    if (!c.active_ && c.started_ && c.routineCount_ == 0 && (c.noHooks_ & Component::kNoHooksAtAll) == Component::kNoHooksAtAll)
+        c.quiet_ = true;
+}
+
+void Engine::wake(Component& c) {
+    // Back in the switch, in the state it would have had: active when it and its object are on
+    // (its onEnable, the base one, has nothing to run).
+    c.quiet_ = false;
+    c.object_->forgetQuiet(c);
+    if (c.created_ && c.isActiveAndEnabled()) {
+        c.active_ = true;
+        c.enabledHookDone_ = true;
+        ++activeCount_;
     }
 }
 

@@ -105,7 +105,8 @@ public:
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 
-    // Number of components currently getting hooks (for benchmarks and tests).
+    // Number of components currently getting hooks (for benchmarks and tests); quiet ones (see
+    // Component::quiet_) get none and are not counted.
     std::size_t activeComponentCount() const;
     std::size_t routineCount() const { return routines_.size(); }
 
@@ -130,6 +131,8 @@ private:
 
     void activate(Component& c);
     void deactivate(Component& c);
+    // Takes a quiet component (see Component::quiet_) back into the switch.
+    void wake(Component& c);
     RoutineId startRoutine(Component& host, std::function<bool()> step);
     void stopRoutine(RoutineId id);
     void stopRoutinesOf(Component& host);

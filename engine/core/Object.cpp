@@ -220,6 +220,7 @@ void Object::refreshActivity() {
     // at the earliest: a hook that destroys this object leaves it readable, and alive() tells.
     // Index loops: a hook may add components or children while we walk.
     for (std::size_t i = 0; i < components_.size() && alive(); ++i) {
+        if ((quietMask_ >> i) & 1u) continue;  // nothing to switch: not even read
         Component& c = *components_[i];
         if (!c.alive()) continue;
         // (Asked here first, so a component already in the state costs no call.)
@@ -228,12 +229,18 @@ void Object::refreshActivity() {
         } else if (!should && c.active_) {
             engine_->deactivate(c);
         }
+        if (c.quiet_ && i < 32) quietMask_ |= 1u << i;
     }
     // The children asked for above are here by now: ask for their lists before going down.
     for (std::size_t i = 0; i < children_.size() && i < kAhead; ++i)
         if (const Object* o = children_[i].get()) o->prefetchLists();
     for (std::size_t i = 0; i < children_.size() && alive() && activeInHierarchy_ == should; ++i)
         if (Object* child = children_[i].get()) child->refreshActivity();
+}
+
+void Object::forgetQuiet(const Component& c) {
+    for (std::size_t i = 0; i < components_.size() && i < 32; ++i)
+        if (components_[i].get() == &c) quietMask_ &= ~(1u << i);
 }
 
 void Object::setInScene(bool inScene) {

@@ -182,7 +182,8 @@ public:
     // waits for it).
     void prefetchComponents() const {
         constexpr std::size_t kAhead = 8;
-        for (std::size_t i = 0; i < components_.size() && i < kAhead; ++i) __builtin_prefetch(components_[i].get());
+        for (std::size_t i = 0; i < components_.size() && i < kAhead; ++i)
+            if (!((quietMask_ >> i) & 1u)) __builtin_prefetch(components_[i].get());
     }
 
     // Set on an object that an animation on an ancestor drives (a track naming it): the deaths of
@@ -223,6 +224,8 @@ private:
     void compactChildren() const;
     // Recomputes activeInHierarchy for the subtree and runs the enable/disable hooks that follow.
     void refreshActivity();
+    // Clears the quiet bit of a component that is no longer quiet.
+    void forgetQuiet(const Component& c);
     void setInScene(bool inScene);
     void markSubtreeDead();
     // sendMessage from the component at `first` on, while `self` lives.
@@ -250,6 +253,9 @@ private:
     // gather at the front: closing such a run moves the rest down in one step and raises the base,
     // rather than writing a new slot into each of thousands of idle children.
     mutable int slotBase_ = 0;
+    // Bit i: components_[i] is quiet (Component::quiet_), so a switch passes it by unread. Noted
+    // by the switch itself, for the first 32 components.
+    std::uint32_t quietMask_ = 0;
     Engine* engine_;
     std::string name_;
     std::string tag_ = "Untagged";

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeCast.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
@@ -92,7 +93,8 @@ Collider& colliderOf(b2Fixture* fixture) {
     return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
 }
 
-Collider* asCollider(Component* c) { return dynamic_cast<Collider*>(c); }
+// Every body that starts (each bullet taken from its pool) asks this of each component of its object.
+Collider* asCollider(Component* c) { return cachedCast<Collider>(c); }
 
 // How far ahead a walk over the bodies asks for their memory: the record first, then what the
 // record points to.

@@ -223,6 +223,47 @@ TEST_F(EngineTest, ChildrenAndHookListsKeepTheirOrderWhileLeaversLeaveGapsAcross
     }
 }
 
+// A component that overrides nothing is left out of the switch once it has been through one
+// (pooled units switch on and off all the time); the hooks of the others keep their order, and a
+// routine it starts brings it back: switching it off stops the routine as before.
+TEST_F(EngineTest, AComponentWithNothingToSwitchIsPassedByUntilItHostsARoutine) {
+    struct Plain : Component {};
+    Object* o = Object::create("o");
+    o->addComponent<Recorder>("a");
+    auto* plain = o->addComponent<Plain>();
+    o->addComponent<Recorder>("b");
+    const float step = 0.02f;  // one fixed step a frame: every hook is reached once
+    engine.frame(step);
+    const std::size_t counted = engine.activeComponentCount();
+    o->setActive(false);
+    o->setActive(true);
+    engine.frame(step);
+    EXPECT_EQ(engine.activeComponentCount(), counted - 1) << "the plain one is out of the switch";
+    EXPECT_TRUE(plain->isActiveAndEnabled());
+    g_trace.clear();
+    for (int round = 0; round < 2; ++round) {
+        o->setActive(false);
+        EXPECT_FALSE(plain->isActiveAndEnabled());
+        o->setActive(true);
+    }
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"a.disable", "b.disable", "a.enable", "b.enable", "a.disable",
+                                                 "b.disable", "a.enable", "b.enable"}));
+
+    int steps = 0;
+    plain->startRoutine([&] {
+        ++steps;
+        return false;  // runs until stopped
+    });
+    EXPECT_EQ(engine.activeComponentCount(), counted);
+    engine.frame(step);
+    EXPECT_EQ(steps, 2);
+    o->setActive(false);
+    o->setActive(true);
+    engine.frame(step);
+    engine.frame(step);
+    EXPECT_EQ(steps, 2) << "switching its host off stopped the routine";
+}
+
 TEST_F(EngineTest, AnEnableHookThatDestroysItsObjectEndsTheSwitchOn) {
     struct Destroyer : Component {
         void onEnable() override {
