@@ -220,7 +220,7 @@ void Object::refreshActivity() {
     // at the earliest: a hook that destroys this object leaves it readable, and alive() tells.
     // Index loops: a hook may add components or children while we walk.
     for (std::size_t i = 0; i < components_.size() && alive(); ++i) {
-        if ((quietMask_ >> i) & 1u) continue;  // nothing to switch: not even read
+        if (i < 32 && ((quietMask_ >> i) & 1u)) continue;  // nothing to switch: not even read
         Component& c = *components_[i];
         if (!c.alive()) continue;
         // (Asked here first, so a component already in the state costs no call.)

@@ -181,7 +181,7 @@ public:
     // Then for the first few components themselves (their list must be here by now, or this
     // waits for it).
     void prefetchComponents() const {
-        constexpr std::size_t kAhead = 8;
+        constexpr std::size_t kAhead = 8;  // within the quiet mask
         for (std::size_t i = 0; i < components_.size() && i < kAhead; ++i)
             if (!((quietMask_ >> i) & 1u)) __builtin_prefetch(components_[i].get());
     }
