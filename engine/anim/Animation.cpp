@@ -61,6 +61,7 @@ void Animation::refreshDefault() {
             }
     if (defaultIndex_ >= 0) defaultPlay_ = clips_[static_cast<std::size_t>(defaultIndex_)];
     else defaultPlay_.reset();
+    defaultClipPtr_ = defaultPlay_.get();
 }
 
 const std::shared_ptr<const AnimationClip>& Animation::playingShared() const {
@@ -189,7 +190,7 @@ bool Animation::playAt(std::size_t i) {
     playing_ = static_cast<int>(i);
     ClipPlayback& p = playback();
     p = ClipPlayback{};
-    p.clip = playingShared().get();
+    p.clip = playing_ == defaultIndex_ ? defaultClipPtr_ : clips_[i].get();
     resolveTargets(p);
     // Every target was looked at just now.
     ClipSample sample;

@@ -111,26 +111,26 @@ private:
                                    bool lookAtTargets = true);
 
     // What a clip's start, its end and the switch-off read come first, beside the Animator's
-    // handle, so that they take as few cache lines as they can: its place in the TweenSystem and
-    // the playing clip, the own playback, the default clip and who answers the end method; then
-    // what the tracks found.
+    // handle, so that they take as few cache lines as they can: what a start reads (its place in
+    // the TweenSystem, the playing and the default clip, the own playback, what the tracks found
+    // last) in a row, then what an end reads (the default clip's handle and who answers the end
+    // method).
+    //
+    // Whether a track holds another object in trackTargets_ (so a clip that drives none need not
+    // read them at its start).
+    bool holdsTargets_ = false;
     int playing_ = -1;
     // The clip play() starts (the one defaultClip() names), kept here as well as in the list: each
     // take of a pooled unit starts it, and the list lies in a block of its own. -1 when none.
     int defaultIndex_ = -1;
     TweenSystem* tweens_ = nullptr;  // where it is registered, while it is (animatorId_)
+    const AnimationClip* defaultClipPtr_ = nullptr;
+    ClipPlayback ownPlayback_;
     // Set while a track drives another object (the playback's drivesOthers): its life token, so
     // that a destroyed one is let go of before it is freed (with several of them, one that always
     // asks the animation). Here rather than in the playback, which the TweenSystem walks every
     // frame: it is read only when the targets are looked at.
     const LifeToken* watch_ = nullptr;
-    ClipPlayback ownPlayback_;
-    // Whether a track holds another object in trackTargets_ (so a clip that drives none need not
-    // read them at its start).
-    bool holdsTargets_ = false;
-    std::shared_ptr<const AnimationClip> defaultPlay_;
-    // Who answers the end method, kept from the last end (see Object::sendMessage).
-    MessageReceivers endReceivers_;
     // What the alpha track found last, and on what object with how many components. An
     // object's components are only ever added to while it lives (they go with it), so the same
     // object with as many components gives the same answer: a pooled unit playing its clip on
@@ -146,6 +146,10 @@ private:
     AlphaFound alphaFound_;
     // Per track of the playing clip: the other object it drives, while it does.
     Ref<Object> trackTargets_[AnimationClip::TrackCount];
+    // The default clip as the list holds it (defaultClipPtr_): an ending clip is held from here.
+    std::shared_ptr<const AnimationClip> defaultPlay_;
+    // Who answers the end method, kept from the last end (see Object::sendMessage).
+    MessageReceivers endReceivers_;
     // Shared so that an ending clip stays whole while its end method runs, even when that method
     // replaces the clips: no copy per end.
     std::vector<std::shared_ptr<const AnimationClip>> clips_;
