@@ -41,11 +41,31 @@ void Animation::addClip(AnimationClip clip) {
     for (auto& c : clips_) {
         if (c->name == shared->name) {
             c = std::move(shared);
+            refreshDefault();
             refreshPlaying();
             return;
         }
     }
     clips_.push_back(std::move(shared));
+    refreshDefault();
+}
+
+void Animation::refreshDefault() {
+    defaultIndex_ = -1;
+    const std::string& name = defaultClip();
+    if (!name.empty())
+        for (std::size_t i = 0; i < clips_.size(); ++i)
+            if (clips_[i]->name == name) {
+                defaultIndex_ = static_cast<int>(i);
+                break;
+            }
+    if (defaultIndex_ >= 0) defaultPlay_ = clips_[static_cast<std::size_t>(defaultIndex_)];
+    else defaultPlay_.reset();
+    defaultClipPtr_ = defaultPlay_.get();
+}
+
+const std::shared_ptr<const AnimationClip>& Animation::playingShared() const {
+    return playing_ == defaultIndex_ ? defaultPlay_ : clips_[static_cast<std::size_t>(playing_)];
 }
 
 void Animation::refreshPlaying() {
@@ -77,18 +97,23 @@ void Animation::resolveTargets(ClipPlayback& p) {
     p.lookAtTargets = false;
     setWatch(p, nullptr);
     if (!c.drivesOthers()) {
-        for (auto& target : trackTargets_)
-            if (target.token()) target.reset();
+        if (holdsTargets_)
+            for (auto& target : trackTargets_)
+                if (target.token()) target.reset();
+        holdsTargets_ = false;
         return;
     }
+    holdsTargets_ = true;
     const LifeToken* watch = nullptr;
     bool several = false;
     for (int i = 0; i < AnimationClip::TrackCount; ++i) {
         const std::string& path = c.targets[i];
         Object* target = path.empty() ? nullptr : object().find(path);
         if (target && !target->alive()) target = nullptr;
-        // The same object as the last play keeps its handle (no count taken and given back).
-        if (trackTargets_[i].get() != target || (!target && trackTargets_[i].token())) trackTargets_[i] = Ref<Object>(target);
+        // The same object as the last play keeps its handle (no count taken and given back). Told
+        // by its token, which only that object has, without reading the token itself.
+        if (trackTargets_[i].token().get() != (target ? target->lifeToken().get() : nullptr))
+            trackTargets_[i] = Ref<Object>(target);
         if (path.empty()) continue;
         if (!target) {
             Log::error("Animation on '" + object().path() + "': clip '" + c.name + "' drives '" + path +
@@ -156,7 +181,8 @@ const std::string& Animation::defaultClip() const {
 }
 
 bool Animation::play() {
-    if (defaultClip_.empty() && !clips_.empty()) return playAt(0);  // the first: no search by name
+    if (defaultIndex_ >= 0) return playAt(static_cast<std::size_t>(defaultIndex_));  // no search by name
+    if (defaultClip_.empty() && !clips_.empty()) return playAt(0);
     return play(defaultClip());
 }
 
@@ -164,9 +190,12 @@ bool Animation::playAt(std::size_t i) {
     playing_ = static_cast<int>(i);
     ClipPlayback& p = playback();
     p = ClipPlayback{};
-    p.clip = clips_[i].get();
+    p.clip = playing_ == defaultIndex_ ? defaultClipPtr_ : clips_[i].get();
     resolveTargets(p);
-    apply(0.0f);
+    // Every target was looked at just now.
+    ClipSample sample;
+    sampleClip(*p.clip, 0.0f, p, sample);
+    writeSample(p, *this, sample, false);
     return true;
 }
 
@@ -188,7 +217,7 @@ void Animation::stop() {
 bool Animation::finish() {
     if (playing_ < 0) return false;
     // The end method may change the clips (or play another one): hold this one while it runs.
-    const std::shared_ptr<const AnimationClip> c = clips_[static_cast<std::size_t>(playing_)];
+    const std::shared_ptr<const AnimationClip> c = playingShared();
     apply(c->duration);
     stop();
     sendEnd(*c);
@@ -210,6 +239,9 @@ void Animation::advance(float scaledDelta, float unscaledDelta) {
 
 void Animation::reachEnd() {
     const AnimationClip& c = *playback().clip;
+    // Who answers the end method has rested since the last end: asked for now, it comes while
+    // the end values are written.
+    if (!c.endMethod.empty()) endReceivers_.prefetch();
     if (!c.loop || c.duration <= 0.0f) {
         finish();
         return;
@@ -217,11 +249,22 @@ void Animation::reachEnd() {
     ClipPlayback& p = playback();
     p.time = std::fmod(p.time, c.duration);
     apply(p.time);
-    const std::shared_ptr<const AnimationClip> ended = clips_[static_cast<std::size_t>(playing_)];
+    const std::shared_ptr<const AnimationClip> ended = playingShared();
     sendEnd(*ended);
 }
 
-void Animation::apply(float t) { applyPlayback(playback(), *this, t); }
+void Animation::apply(float t) {
+    ClipPlayback& p = playback();
+    ClipSample sample;
+    sampleClip(*p.clip, t, p, sample);
+    writeSample(p, *this, sample, targetsMayBeGone(p));
+}
+
+bool Animation::targetsMayBeGone(const ClipPlayback& p) const {
+    // Registered, it goes by the TweenSystem's count of the deaths of driven objects, as the
+    // pass does: an end writes its values without reading a target's token when none died.
+    return p.lookAtTargets || animatorId() < 0 || Object::animatedDeaths() != tweens_->animatedDeathsSeen();
+}
 
 bool Animation::alphaFoundStill(const Object& target) const {
     return alphaFound_.object.token().get() == target.lifeToken().get() && target.alive() &&
@@ -282,7 +325,7 @@ void Animation::sendEnd(const AnimationClip& c) {
 void Animation::onEnable() {
     if (auto* tweens = engine().subsystem<TweenSystem>()) tweens->addAnimator(this);  // as a clip animation
     else Log::warning("Animation on '" + object().path() + "': no TweenSystem in the engine, so it will not advance");
-    if (playOnEnable && !defaultClip().empty()) play();
+    if (playOnEnable && defaultIndex_ >= 0) play();  // defaultClip() names one
 }
 
 void Animation::onDisable() {
@@ -311,6 +354,7 @@ void Animation::readFields(FieldReader& reader) {
                 if (same != clips_.end()) *same = c;
                 else clips_.push_back(c);
             }
+            refreshDefault();
             refreshPlaying();
         }
     }
@@ -318,6 +362,7 @@ void Animation::readFields(FieldReader& reader) {
         Log::error(reader.context() + ".clip: no clip named '" + defaultClip_ + "'");
         defaultClip_.clear();
     }
+    refreshDefault();
 }
 
 }  // namespace engine

@@ -72,8 +72,14 @@ private:
     ClipPlayback& playback();
     const ClipPlayback& playback() const;
     bool playAt(std::size_t index);
+    // The playing clip as the list holds it.
+    const std::shared_ptr<const AnimationClip>& playingShared() const;
+    // After the clips or the default clip's name changed: which clip play() starts.
+    void refreshDefault();
     // Applies the playing clip at `time`.
     void apply(float time);
+    // Whether an object a track drives may have died since the targets were last looked at.
+    bool targetsMayBeGone(const ClipPlayback& playback) const;
     // The clip reached its end in the frame that just advanced it: its end values and end
     // method, or the next round of a loop.
     void reachEnd();
@@ -104,16 +110,22 @@ private:
     static inline void writeSample(ClipPlayback& playback, Animation& owner, const ClipSample& sample,
                                    bool lookAtTargets = true);
 
-    ClipPlayback ownPlayback_;
-    TweenSystem* tweens_ = nullptr;  // where it is registered, while it is (animatorId_)
+    // What a clip's start, its end and the switch-off read come first, beside the Animator's
+    // handle, so that they take as few cache lines as they can: what a start reads (its place in
+    // the TweenSystem, the playing and the default clip, the own playback, what the tracks found
+    // last) in a row, then what an end reads (the default clip's handle and who answers the end
+    // method).
+    //
+    // Whether a track holds another object in trackTargets_ (so a clip that drives none need not
+    // read them at its start).
+    bool holdsTargets_ = false;
     int playing_ = -1;
-    // Shared so that an ending clip stays whole while its end method runs, even when that method
-    // replaces the clips: no copy per end.
-    std::vector<std::shared_ptr<const AnimationClip>> clips_;
-    // Beside the clips: each take of a pooled unit asks for both as its animation starts.
-    std::string defaultClip_;
-    // Per track of the playing clip: the other object it drives, while it does.
-    Ref<Object> trackTargets_[AnimationClip::TrackCount];
+    // The clip play() starts (the one defaultClip() names), kept here as well as in the list: each
+    // take of a pooled unit starts it, and the list lies in a block of its own. -1 when none.
+    int defaultIndex_ = -1;
+    TweenSystem* tweens_ = nullptr;  // where it is registered, while it is (animatorId_)
+    const AnimationClip* defaultClipPtr_ = nullptr;
+    ClipPlayback ownPlayback_;
     // Set while a track drives another object (the playback's drivesOthers): its life token, so
     // that a destroyed one is let go of before it is freed (with several of them, one that always
     // asks the animation). Here rather than in the playback, which the TweenSystem walks every
@@ -132,8 +144,16 @@ private:
     };
     bool alphaFoundStill(const Object& target) const;
     AlphaFound alphaFound_;
+    // Per track of the playing clip: the other object it drives, while it does.
+    Ref<Object> trackTargets_[AnimationClip::TrackCount];
+    // The default clip as the list holds it (defaultClipPtr_): an ending clip is held from here.
+    std::shared_ptr<const AnimationClip> defaultPlay_;
     // Who answers the end method, kept from the last end (see Object::sendMessage).
     MessageReceivers endReceivers_;
+    // Shared so that an ending clip stays whole while its end method runs, even when that method
+    // replaces the clips: no copy per end.
+    std::vector<std::shared_ptr<const AnimationClip>> clips_;
+    std::string defaultClip_;
     // What the alpha track drives when there is no CanvasGroup and more than one of them (seldom
     // so: kept last, away from what every take reads). All are on its own object, so they live as
     // long as it does.

@@ -68,6 +68,10 @@ public:
     std::size_t animatorCount() const { return animators_.size() - animatorHoles_; }
     // A registered clip animation's playback; null for any other.
     ClipPlayback* playbackOf(const Animator& animator);
+    // Object::animatedDeaths() as the last pass over the animators began. While it still is the
+    // count, a registered clip animation's targets are alive unless its playback is to look at
+    // them anew (see animate).
+    std::uint64_t animatedDeathsSeen() const { return seenAnimatedDeaths_; }
 
     void animate() override;
     void attached(Engine& engine) override { engine_ = &engine; }

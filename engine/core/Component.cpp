@@ -20,12 +20,16 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::bindMethod(std::string name, std::function<void()> method) {
-    ++methodBinds_;
+    // One not yet attached answers no kept message: its object's count of components changes
+    // as it joins (a pooled unit's components bind as they are made, by the hundred).
+    if (object_) ++methodBinds_;
     methods()[std::move(name)] = std::make_shared<const Method>([m = std::move(method)](const MethodArg&) { m(); });
 }
 
 void Component::bindMethod(std::string name, std::function<void(const MethodArg&)> method) {
-    ++methodBinds_;
+    // One not yet attached answers no kept message: its object's count of components changes
+    // as it joins (a pooled unit's components bind as they are made, by the hundred).
+    if (object_) ++methodBinds_;
     methods()[std::move(name)] = std::make_shared<const Method>(std::move(method));
 }
 

@@ -100,7 +100,8 @@ private:
     friend class Engine;
     friend class MessageReceivers;
 
-    // How many methods have been bound so far, on any component (see MessageReceivers).
+    // How many methods have been bound so far on components attached to an object (see
+    // MessageReceivers).
     static std::uint64_t methodBinds() { return methodBinds_; }
     inline static std::uint64_t methodBinds_ = 0;
 

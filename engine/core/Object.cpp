@@ -315,13 +315,13 @@ bool MessageReceivers::holds(const Object& object, std::string_view name) const 
 bool Object::sendMessage(MessageReceivers& r, std::string_view name, const MethodArg& arg) {
     if (r.sending_) return sendMessage(name, arg);
     if (!r.holds(*this, name)) {
-        r.receivers_.clear();  // keeps its room for the next finding
+        r.clear();
         for (std::size_t i = 0; i < components_.size(); ++i)
-            if (const auto* found = components_[i]->findMethod(name)) r.receivers_.push_back({components_[i].get(), i, *found});
+            if (const auto* found = components_[i]->findMethod(name)) r.add({components_[i].get(), *found});
         if (r.object_.token().get() != lifeToken().get()) r.object_ = Ref<Object>(this);
         r.name_ = name;
         r.binds_ = Component::methodBinds();
-        r.components_ = components_.size();
+        r.components_ = static_cast<std::uint32_t>(components_.size());
     }
     // The record's methods are held by it while they run: it is not found again meanwhile.
     r.sending_ = true;
@@ -330,15 +330,22 @@ bool Object::sendMessage(MessageReceivers& r, std::string_view name, const Metho
         ~Sent() { sending = false; }
     } sent{r.sending_};
     bool handled = false;
-    for (const MessageReceivers::Receiver& receiver : r.receivers_) {
-        if (!r.object_) break;
+    for (std::size_t k = 0; k < r.count_; ++k) {
+        // Before the first method runs this object is here to ask itself (its token, in a block
+        // of its own, is read only once a method may have destroyed it).
+        if (k == 0 ? !alive() : !r.object_) break;
+        const MessageReceivers::Receiver& receiver = r.receiver(k);
         Component& c = *receiver.component;
         if (!c.alive()) continue;
         handled = true;
         guardedNamed([&] { return std::string(c.typeName()) + "." + std::string(name); }, [&] { (*receiver.method)(arg); });
         // A method bound or a component attached by this one: those after it are looked up as they come.
-        if (r.binds_ != Component::methodBinds() || r.components_ != components_.size())
-            return sendFrom(receiver.index + 1, r.object_, name, arg) || handled;
+        if (r.binds_ != Component::methodBinds() || r.components_ != components_.size()) {
+            // Components are only ever appended while the object lives: its place is where it was.
+            std::size_t next = 0;
+            while (components_[next].get() != &c) ++next;
+            return sendFrom(next + 1, r.object_, name, arg) || handled;
+        }
     }
     return handled;
 }

@@ -18,26 +18,48 @@ class Object;
 
 // The components of one object that answer one message, found at its first send with this record
 // and kept for the next ones (an animation sends its end method at every end, by the thousand in
-// a crowded battle): they hold until a method is bound anywhere or a component is attached to the
-// object. A send with it to another object or another message finds them again.
+// a crowded battle): they hold until a method is bound on any attached component or a component
+// is attached to the object. A send with it to another object or another message finds them again.
 class MessageReceivers {
+public:
+    // Asks the memory for the first receiver and its method ahead of a send that is sure to
+    // come: the record itself is warm then, and what it points at has mostly rested since the
+    // last send.
+    void prefetch() const {
+        __builtin_prefetch(first_.component);
+        __builtin_prefetch(first_.method.get());
+    }
+
 private:
     friend class Object;
     struct Receiver {
-        Component* component;
-        std::size_t index;  // in the object's components
+        Component* component = nullptr;
         std::shared_ptr<const std::function<void(const MethodArg&)>> method;
     };
     bool holds(const Object& object, std::string_view name) const;
+    // The found receivers in the order of the object's components: the first here, the others
+    // after it (a message mostly has one receiver, and it is read with the record).
+    const Receiver& receiver(std::size_t i) const { return i == 0 ? first_ : more_[i - 1]; }
+    void clear() {
+        count_ = 0;
+        first_ = Receiver{};
+        more_.clear();  // keeps its room for the next finding
+    }
+    void add(Receiver receiver) {
+        if (count_++ == 0) first_ = std::move(receiver);
+        else more_.push_back(std::move(receiver));
+    }
 
     Ref<Object> object_;
     std::string name_;
     std::uint64_t binds_ = 0;  // Component::methodBinds() as they were found
-    std::size_t components_ = 0;
-    std::vector<Receiver> receivers_;
+    std::uint32_t components_ = 0;
+    std::uint32_t count_ = 0;
     // While its methods run: a send with it from one of them goes the plain way, so what runs
     // stays as it was found.
     bool sending_ = false;
+    Receiver first_;
+    std::vector<Receiver> more_;
 };
 
 // A scene object: a name, a tag, an active flag, a transform, ordered children and components.

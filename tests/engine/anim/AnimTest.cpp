@@ -541,4 +541,18 @@ TEST_F(AnimTest, ADrivenObjectThatDiesIsLetGoOfWhereverItsAnimationStood) {
     d->steps(20, 0.05f);
     EXPECT_EQ(ends, (std::vector<std::string>{"Ender", "Before", "After", "Away"}));
     EXPECT_EQ(goneErrors(), 3u);
+
+    // One whose object dies just before its clip ends, in the pass or by finish(): the end's
+    // values leave it alone as well.
+    Object* last = make("Last", 0.1f);
+    d->step(0.05f);
+    last->find("Glow")->destroy();
+    d->step(0.06f);
+    EXPECT_EQ(goneErrors(), 4u);
+    Object* finished = make("Finished", 1.0f);
+    d->step(0.05f);
+    finished->find("Glow")->destroy();
+    EXPECT_TRUE(finished->getComponent<Animation>()->finish());
+    EXPECT_EQ(goneErrors(), 5u);
+    EXPECT_EQ(ends, (std::vector<std::string>{"Ender", "Before", "After", "Away", "Last", "Finished"}));
 }
