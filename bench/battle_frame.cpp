@@ -21,6 +21,10 @@
 // the game runs (box2d:0), and with the bullets as Box2D fixtures like every other collider
 // (box2d:1), so both figures stay in view. hits/frame counts the trigger pairs that began per
 // frame (bullet and zone hits, pick-ups reaching the hero), so a frame's cost can be read per hit.
+//
+// large_pages_mb is how much of the process's memory is on large pages at the end: the engine
+// asks for them for its heap (engine/core/LargePages.h), and a crowded frame takes about twice
+// as long on a system that lends none (0 there).
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -30,6 +34,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -242,6 +247,14 @@ private:
     std::unique_ptr<engine::testing::Driver> driver_;
 };
 
+// The process's anonymous memory on large pages, in MiB (0 where the system does not say).
+double largePagesMiB() {
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    for (std::string line; std::getline(rollup, line);)
+        if (line.rfind("AnonHugePages:", 0) == 0) return std::strtod(line.c_str() + 14, nullptr) / 1024.0;
+    return 0.0;
+}
+
 void BM_BattleFrame(benchmark::State& state) {
     Battle battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
                   static_cast<int>(state.range(3)), state.range(4) != 0);
@@ -294,6 +307,7 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["contacts"] = static_cast<double>(world.GetContactCount());
     state.counters["proxies"] = static_cast<double>(world.GetProxyCount());
     state.counters["queried"] = static_cast<double>(physics.queryColliderCount());
+    state.counters["large_pages_mb"] = largePagesMiB();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/Guard.h"
+#include "engine/core/LargePages.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ Engine::Engine(Config config)
       time_(config.clock ? *config.clock : *ownClock_) {
     if (g_current) Log::error("a second engine was created while one is running; the new one takes over");
     g_current = this;
+    if (config_.largePages) large_pages::prepare();
     Log::setMainThread(std::this_thread::get_id());
     sceneRoot_ = std::unique_ptr<Object>(new Object("<scene>", this));
     sceneRoot_->inScene_ = true;
@@ -73,6 +75,7 @@ void Engine::frame(float unscaledDelta) {
     flushDestroyed();
     compactActive();
     compactChildren();
+    if (config_.largePages) large_pages::adviseGrowth();
 }
 
 void Engine::runFrames(int count, float unscaledDelta) {

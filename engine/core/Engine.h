@@ -41,6 +41,9 @@ public:
         // Null: the system clock. Tests pass a ManualClock they keep advancing.
         Clock* clock = nullptr;
         bool headless = true;
+        // The heap on large memory pages (see engine/core/LargePages.h): on for the game and
+        // everything that runs its frames.
+        bool largePages = true;
     };
 
     Engine();
