@@ -114,7 +114,9 @@ TEST(SaveKill, TheRecordIsWholeAndNeverOlderThanTheLastSaveReportedDone) {
         ASSERT_GE(record.goldNum, lastDone);
         // At most the one save that was under way when the kill came is beyond the reports.
         ASSERT_LE(record.goldNum, lastDone + 1);
-        if (record.goldNum > 0) ASSERT_EQ(record.equipBagList.size(), static_cast<std::size_t>(kBagSize));
+        if (record.goldNum > 0) {
+            ASSERT_EQ(record.equipBagList.size(), static_cast<std::size_t>(kBagSize));
+        }
         lastDone = record.goldNum;  // the next child counts on from what is stored
     }
     // At least the waiting half fell among the saves.
