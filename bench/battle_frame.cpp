@@ -129,7 +129,9 @@ public:
         engine::Random::seedShared(11);
         registerGameComponents(engine::ComponentRegistry::global());
         driver_ = std::make_unique<engine::testing::Driver>();
-        driver_->spawn("Root")->getComponent<Root>()->pubChannel = EPubChannel::JiuYou;
+        engine::Object* root = driver_->spawn("Root");
+        if (!root) throw std::runtime_error("the game's Root template was not found: are the assets where the build expects them?");
+        root->getComponent<Root>()->pubChannel = EPubChannel::JiuYou;
         if (!driver_->runUntil([] { return GameScene::current() && GameScene::current()->hero; }, 1200))
             throw std::runtime_error("the battle did not start");
         // The battle has set its layers up by now (and does not again): the bullets' path stays.
