@@ -30,7 +30,6 @@
 #include "battle/pickup/DropBallUnit.h"
 #include "battle/pickup/DropUnit.h"
 #include "battle/pickup/HeartUnit.h"
-#include "engine/core/TypeCast.h"
 #include "battle/scene/CameraFollow.h"
 #include "battle/scene/MapUnit.h"
 #include "data/player/AddMonsterData.h"
@@ -42,6 +41,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeCast.h"
 #include "engine/render/Camera.h"
 
 namespace {

@@ -343,7 +343,7 @@ bool Object::sendMessage(MessageReceivers& r, std::string_view name, const Metho
         if (r.binds_ != Component::methodBinds() || r.components_ != components_.size()) {
             // Components are only ever appended while the object lives: its place is where it was.
             std::size_t next = 0;
-            while (components_[next].get() != &c) ++next;
+            while (next < components_.size() && components_[next].get() != &c) ++next;
             return sendFrom(next + 1, r.object_, name, arg) || handled;
         }
     }
