@@ -14,6 +14,23 @@
 
 namespace engine {
 
+struct AnimationClip;
+
+// A clip's values at one time, for the tracks it has. `time` is kept as its bits: two animations
+// whose times have the same bits get the same values.
+struct ClipSample {
+    // What a sample writes: one bit per track the clip has (and whether its z is keyed), so that
+    // writing it asks nothing of the clip.
+    enum : std::uint8_t { kPosition = 1, kPositionZ = 2, kScale = 4, kScaleZ = 8, kRotation = 16, kAlpha = 32 };
+    const AnimationClip* clip = nullptr;  // null: holds nothing
+    std::uint32_t timeBits = 0;
+    std::uint8_t writes = 0;
+    Vec3 position;
+    Vec3 scale;
+    float rotation = 0.0f;
+    float alpha = 0.0f;
+};
+
 // One named clip of an Animation: keyframed tracks over `duration` seconds, sampled linearly
 // between keys (before the first key its value holds, after the last key the last value). A
 // track without keys leaves that property alone. In a template:
@@ -41,6 +58,20 @@ struct AnimationClip {
     float duration = 0.0f;
     bool loop = false;
     TimeMode clock = TimeMode::Unscaled;
+    // The clip's values at the time the TweenSystem's pass last sampled it (see
+    // TweenSystem::animate), beside what the pass reads of the clip for every animation. They
+    // are the tracks' values at that time and nothing else, so they hold as long as the clip's
+    // tracks do; a copy of the clip starts without them. Only the pass reads and writes them.
+    struct LastSample {
+        ClipSample sample;
+        LastSample() = default;
+        LastSample(const LastSample&) {}
+        LastSample& operator=(const LastSample&) {
+            sample = {};
+            return *this;
+        }
+    };
+    mutable LastSample lastSample;
     std::vector<VectorKey> position;
     std::vector<VectorKey> scale;
     std::vector<FloatKey> rotation;

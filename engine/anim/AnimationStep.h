@@ -24,21 +24,6 @@ namespace engine {
     return true;
 }
 
-// A clip's values at one time, for the tracks it has. `time` is kept as its bits: two animations
-// whose times have the same bits get the same values.
-struct ClipSample {
-    // What a sample writes: one bit per track the clip has (and whether its z is keyed), so that
-    // writing it asks nothing of the clip.
-    enum : std::uint8_t { kPosition = 1, kPositionZ = 2, kScale = 4, kScaleZ = 8, kRotation = 16, kAlpha = 32 };
-    const AnimationClip* clip = nullptr;  // null: holds nothing
-    std::uint32_t timeBits = 0;
-    std::uint8_t writes = 0;
-    Vec3 position;
-    Vec3 scale;
-    float rotation = 0.0f;
-    float alpha = 0.0f;
-};
-
 [[gnu::always_inline]] inline void Animation::sampleClip(const AnimationClip& c, float t, ClipPlayback& p, ClipSample& s) {
     s.clip = &c;
     s.timeBits = std::bit_cast<std::uint32_t>(t);

@@ -226,25 +226,16 @@ void TweenSystem::animate() {
     // and alpha, all over the heap), and prefetching the next entries' lines only made it slower,
     // as the fetches then queue behind each other instead of behind the writes.
     // Animations of the same clip started in the same frame stand at the same time (the damage
-    // numbers of a volley, its hit effects, which take turns down the list): the clip is sampled
-    // once for them and kept for the next entries, looked for first in a place chosen by the
-    // clip's address. A sample is a clip's values at a time, so it holds as long as that clip
-    // does: they are dropped whenever game code runs (an end method, another animator), which
-    // may replace clips. The step is kept short: the pass waits on the lines it
-    // writes, and the fewer instructions stand between those writes, the more of them the
-    // processor has under way at once.
+    // numbers of a volley, its hit effects, which take turns down the list): the clip keeps its
+    // last sample, and the next entries at that time write it again without sampling. The step
+    // is kept short: the pass waits on the lines it writes, and the fewer instructions stand
+    // between those writes, the more of them the processor has under way at once.
     //
     // A track that drives another object than the animation's own looks whether that object died
     // before it writes to it. Those objects are marked (Object::markAnimated) and their deaths
     // counted, so while none died since the last pass that looked, none needs a look. An entry
     // that joined the list again looks anyway: it may have been away during that pass.
     const std::uint64_t deathsAtStart = Object::animatedDeaths();
-    constexpr std::size_t kSamples = 8;  // a clip's own place: the top three bits of a hash
-    ClipSample samples[kSamples];
-    std::size_t nextSample = 0;
-    auto forgetSamples = [&] {
-        for (ClipSample& s : samples) s.clip = nullptr;
-    };
     const float deltas[2] = {scaled, unscaled};
     static_assert(static_cast<int>(TimeMode::Scaled) == 0 && static_cast<int>(TimeMode::Unscaled) == 1);
     bool someDied = Object::animatedDeaths() != seenAnimatedDeaths_;
@@ -260,44 +251,18 @@ void TweenSystem::animate() {
             p.time += deltas[static_cast<int>(c.clock)];
             if (p.time >= c.duration) {
                 guarded("animation", [owner] { owner->reachEnd(); });
-                forgetSamples();
                 someDied = Object::animatedDeaths() != seenAnimatedDeaths_;
                 continue;
             }
-            const std::uint32_t bits = std::bit_cast<std::uint32_t>(p.time);
-            const std::size_t home = (reinterpret_cast<std::uintptr_t>(&c) * 0x9E3779B97F4A7C15ull) >> 61;
-            ClipSample* sample = &samples[home];
-            if (sample->clip != &c || sample->timeBits != bits) {
-                sample = nullptr;
-                for (ClipSample& s : samples)
-                    if (s.clip == &c && s.timeBits == bits) {
-                        sample = &s;
-                        break;
-                    }
-                if (!sample) {
-                    // Into the clip's own place when that is free or holds this clip; else over this
-                    // clip's sample of another time; else over the next in turn. Two clips that
-                    // share a place so cost a search, never a sampling.
-                    sample = &samples[home];
-                    if (sample->clip && sample->clip != &c) {
-                        ClipSample* earlier = nullptr;
-                        for (ClipSample& s : samples)
-                            if (s.clip == &c) {
-                                earlier = &s;
-                                break;
-                            }
-                        sample = earlier ? earlier : &samples[nextSample++ % kSamples];
-                    }
-                    Animation::sampleClip(c, p.time, p, *sample);
-                }
-            }
-            Animation::writeSample(p, *owner, *sample, someDied || p.lookAtTargets);
+            ClipSample& sample = c.lastSample.sample;
+            if (!sample.clip || sample.timeBits != std::bit_cast<std::uint32_t>(p.time))
+                Animation::sampleClip(c, p.time, p, sample);
+            Animation::writeSample(p, *owner, sample, someDied || p.lookAtTargets);
             // Stored only when set: every store waits in line behind the ones to lines not yet here.
             if (p.lookAtTargets) p.lookAtTargets = false;
         } else if (!animatorInfo_[i].clip) {
             Animator* a = entry.animator;
             guarded("animation", [&] { a->advance(scaled, unscaled); });
-            forgetSamples();
             someDied = Object::animatedDeaths() != seenAnimatedDeaths_;
         }
     }

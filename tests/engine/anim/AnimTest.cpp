@@ -165,6 +165,30 @@ TEST_F(AnimTest, AClipReplacedOnOneInstanceLeavesTheOthersOfItsTemplateAlone) {
     EXPECT_TRUE(first->getComponent<Layer>()->events.empty()) << "the new clip has no end method";
 }
 
+TEST_F(AnimTest, AnimationsOfOneClipShowTheirOwnPointOfItWhateverPlayedItBefore) {
+    // Started a frame apart, each stands at its own time of the template's clip, next to the
+    // other in the pass.
+    Object* first = d->spawn("PauseLayer");
+    d->step(0.1f);
+    Object* second = d->spawn("PauseLayer");
+    d->step(0.1f);
+    const float openScale = 0.5f;
+    EXPECT_NEAR(first->transform().localScale.x, openScale + 0.5f * (0.2f / 0.3f), 1e-4f);
+    EXPECT_NEAR(second->transform().localScale.x, openScale + 0.5f * (0.1f / 0.3f), 1e-4f);
+
+    // A copy of that clip with keys of its own, played from the start, shows its own keys at
+    // the times the template's clip was shown at before.
+    AnimationClip grow = *first->getComponent<Animation>()->clip("open");
+    grow.scale = {{0.0f, {2, 2, 1}, false}, {0.3f, {4, 4, 1}, false}};
+    Object* third = d->spawn("PauseLayer");
+    third->getComponent<Animation>()->addClip(grow);
+    Object* fourth = d->spawn("PauseLayer");
+    d->step(0.1f);
+    EXPECT_NEAR(third->transform().localScale.x, 2.0f + 2.0f * (0.1f / 0.3f), 1e-4f);
+    EXPECT_NEAR(fourth->transform().localScale.x, openScale + 0.5f * (0.1f / 0.3f), 1e-4f);
+    EXPECT_NEAR(second->transform().localScale.x, openScale + 0.5f * (0.2f / 0.3f), 1e-4f);
+}
+
 TEST_F(AnimTest, TweenStopsSilentlyWithItsOwner) {
     auto& tweens = d->tweens();
     Object* saw = Object::create("Saw");
