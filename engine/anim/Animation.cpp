@@ -106,9 +106,18 @@ void Animation::resolveTargets(ClipPlayback& p) {
     holdsTargets_ = true;
     const LifeToken* watch = nullptr;
     bool several = false;
+    // Tracks mostly drive one object between them (a number's text rises, swells and fades):
+    // a path the track before named is not looked up again.
+    const std::string* lastPath = nullptr;
+    Object* lastTarget = nullptr;
     for (int i = 0; i < AnimationClip::TrackCount; ++i) {
         const std::string& path = c.targets[i];
-        Object* target = path.empty() ? nullptr : object().find(path);
+        Object* target = nullptr;
+        if (!path.empty()) {
+            target = lastPath && *lastPath == path ? lastTarget : object().find(path);
+            lastPath = &path;
+            lastTarget = target;
+        }
         if (target && !target->alive()) target = nullptr;
         // The same object as the last play keeps its handle (no count taken and given back). Told
         // by its token, which only that object has, without reading the token itself.

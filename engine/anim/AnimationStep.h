@@ -68,13 +68,13 @@ namespace engine {
     if ((writes & ClipSample::kRotation) && p.transforms[2]) p.transforms[2]->localRotation = s.rotation;
     if (!(writes & ClipSample::kAlpha)) return;
     const float a = s.alpha;
-    // The battle's two, asked first: a number's group, an effect's sprite.
-    if (p.alpha == ClipPlayback::AlphaTarget::Group) {
-        *static_cast<float*>(p.alphaTarget) = a;
-        return;
-    }
+    // The battle's two, asked first: an effect's sprite, a number's text.
     if (p.alpha == ClipPlayback::AlphaTarget::Sprite) {
         static_cast<SpriteRenderer*>(p.alphaTarget)->setAlpha(a);
+        return;
+    }
+    if (p.alpha == ClipPlayback::AlphaTarget::Widget) {
+        static_cast<Widget*>(p.alphaTarget)->setAlpha(a);
         return;
     }
     if (p.alpha == ClipPlayback::AlphaTarget::Unresolved) owner.findAlphaTarget(p);
