@@ -41,8 +41,8 @@ struct ClipSample {
 //    "alpha":    [[0, 0], [0.3, 1]],                 // [time, alpha]
 //    "onEnd": "openAni"}                             // or {"method": "...", "arg": ...}
 // A track drives the animation's own object unless it names another one under it, by a path of
-// child names: "position": {"target": "Text", "keys": [[0, 0, 0], [0.8, 0, 70]]}. So one clip
-// can scale and fade a damage number while it raises the number's text.
+// child names: "position": {"target": "Text", "keys": [[0, 0, 0], [0.8, 0, 70]]}. So a clip on a
+// damage number can raise, swell and fade the number's text.
 struct AnimationClip {
     struct VectorKey {
         float time = 0.0f;
