@@ -363,7 +363,6 @@ void Animation::readFields(FieldReader& reader) {
                 if (same != clips_.end()) *same = c;
                 else clips_.push_back(c);
             }
-            refreshDefault();
             refreshPlaying();
         }
     }

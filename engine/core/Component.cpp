@@ -20,17 +20,18 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::bindMethod(std::string name, std::function<void()> method) {
-    // One not yet attached answers no kept message: its object's count of components changes
-    // as it joins (a pooled unit's components bind as they are made, by the hundred).
-    if (object_) ++methodBinds_;
-    methods()[std::move(name)] = std::make_shared<const Method>([m = std::move(method)](const MethodArg&) { m(); });
+    keepMethod(std::move(name), std::make_shared<const Method>([m = std::move(method)](const MethodArg&) { m(); }));
 }
 
 void Component::bindMethod(std::string name, std::function<void(const MethodArg&)> method) {
+    keepMethod(std::move(name), std::make_shared<const Method>(std::move(method)));
+}
+
+void Component::keepMethod(std::string name, std::shared_ptr<const Method> method) {
     // One not yet attached answers no kept message: its object's count of components changes
     // as it joins (a pooled unit's components bind as they are made, by the hundred).
     if (object_) ++methodBinds_;
-    methods()[std::move(name)] = std::make_shared<const Method>(std::move(method));
+    methods()[std::move(name)] = std::move(method);
 }
 
 bool Component::hasMethod(std::string_view name) const { return findMethod(name) != nullptr; }

@@ -148,6 +148,8 @@ private:
         if (!methods_) methods_ = std::make_unique<Methods>();
         return *methods_;
     }
+    // Both bindMethod forms end here.
+    void keepMethod(std::string name, std::shared_ptr<const Method> method);
 };
 
 }  // namespace engine
