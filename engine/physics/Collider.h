@@ -69,7 +69,7 @@ public:
     Rigidbody2D* attachedRigidbody() const;
     // Whether an enter between the two was delivered and their exit has not been yet.
     bool isTouching(const Collider& other) const;
-    std::size_t touchingCount() const { return touching_.size(); }
+    std::size_t touchingCount() const { return touching_.size() - touchHoles_; }
     // Creation order of colliders; contact events are delivered sorted by it.
     std::uint64_t serial() const { return serial_; }
 
@@ -94,9 +94,15 @@ private:
     virtual ShapeKind shapeKind() const = 0;
     virtual void shapeInto(b2Shape& shape, const Affine2& frame) const = 0;
 
+    // One side of a pair that touches. A pair that ends leaves a hole in both lists (`other`
+    // null), so that the others keep their places and their order: each side knows where the
+    // pair stands in the other's list (`mirror`), and a pair ends without a search. A fighter in
+    // a crowd holds dozens of pairs and loses one to each arrow that leaves it; the holes are
+    // closed when the next pair begins on a list that is half holes (see PhysicsWorld).
     struct Touch {
         Collider* other;
-        bool told;  // this side got the enter (so it gets the exit)
+        std::uint32_t mirror;  // this pair's place in other->touching_
+        bool told;             // this side got the enter (so it gets the exit)
     };
 
     bool isTrigger_ = false;
@@ -116,6 +122,7 @@ private:
     std::unique_ptr<PhysicsBody> ownBody_;  // the static body of a lone collider
     std::unique_ptr<QueryCollider> query_;  // shape and overlaps while on the query path
     bool targeted_ = false;  // met by a query collider during this attachment (may be in its overlaps)
+    std::uint32_t touchHoles_ = 0;  // ended pairs still standing in touching_
     std::vector<Touch> touching_;
 };
 

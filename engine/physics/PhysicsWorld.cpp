@@ -866,19 +866,27 @@ void PhysicsWorld::colliderDestroyed(Collider& c) {
     if (c.queueSlot_ >= 0) queue_[static_cast<std::size_t>(c.queueSlot_)] = nullptr;
     c.queueSlot_ = -1;
     detachFixture(c);
-    for (const auto& t : c.touching_) dropTouch(*t.other, c);
+    for (const auto& t : c.touching_)
+        if (t.other) holeTouch(*t.other, t.mirror);
     c.touching_.clear();
+    c.touchHoles_ = 0;
 }
 
 void PhysicsWorld::endContacts(Collider& c) {
-    // Game code runs between the exits and may stop or start more colliders: re-read each time.
-    while (!c.touching_.empty()) {
-        Collider::Touch t = c.touching_.front();
-        c.touching_.erase(c.touching_.begin());
-        bool otherTold = dropTouch(*t.other, c);
+    // Oldest pair first. Game code runs between the exits and may stop or start more colliders
+    // (this one too): re-read each time. Nothing begins meanwhile (pairs begin only as the step's
+    // events are delivered), so the places stay as they are until the list is emptied below.
+    for (std::size_t i = 0; i < c.touching_.size(); ++i) {
+        Collider::Touch t = c.touching_[i];
+        if (!t.other) continue;
+        const bool otherTold = t.other->touching_[t.mirror].told;
+        holeTouch(c, static_cast<std::uint32_t>(i));
+        holeTouch(*t.other, t.mirror);
         if (t.told) tell(c, *t.other, false);
         if (otherTold) tell(*t.other, c, false);
     }
+    c.touching_.clear();
+    c.touchHoles_ = 0;
 }
 
 // --- Bodies --------------------------------------------------------------------------------
@@ -1080,39 +1088,62 @@ void PhysicsWorld::deliverEnter(Collider& a, Collider& b) {
     // Both sides always hold the pair alike: look it up in the shorter list (a zone over a crowd
     // holds many).
     if (a.touching_.size() <= b.touching_.size() ? a.isTouching(b) : b.isTouching(a)) return;
-    a.touching_.push_back({&b, false});
-    b.touching_.push_back({&a, false});
+    closeTouchHoles(a);
+    closeTouchHoles(b);
+    const auto atA = static_cast<std::uint32_t>(a.touching_.size());
+    const auto atB = static_cast<std::uint32_t>(b.touching_.size());
+    a.touching_.push_back({&b, atB, false});
+    b.touching_.push_back({&a, atA, false});
     ++enters_;
-    // Each side is told only while the pair still stands: a handler on the first side may end it.
-    // The pair is normally still the newest of the list.
-    auto toldNow = [](Collider& self, const Collider& other) {
-        for (auto t = self.touching_.rbegin(); t != self.touching_.rend(); ++t)
-            if (t->other == &other) {
-                t->told = true;
-                return true;
-            }
-        return false;
+    // Each side is told only while the pair still stands: a handler on the first side may end it
+    // (and a collider that stopped has emptied its list). Nothing begins meanwhile, so the pair
+    // is where it was put.
+    auto toldNow = [](Collider& self, std::uint32_t at, const Collider& other) {
+        if (at >= self.touching_.size() || self.touching_[at].other != &other) return false;
+        self.touching_[at].told = true;
+        return true;
     };
-    if (toldNow(a, b)) tell(a, b, true);
-    if (toldNow(b, a)) tell(b, a, true);
+    if (toldNow(a, atA, b)) tell(a, b, true);
+    if (toldNow(b, atB, a)) tell(b, a, true);
 }
 
 void PhysicsWorld::deliverExit(Collider& a, Collider& b) {
-    bool toldA = dropTouch(a, b);
-    bool toldB = dropTouch(b, a);
+    // Looked up in the shorter list; the other side's place comes with it.
+    const bool fromA = a.touching_.size() <= b.touching_.size();
+    Collider& self = fromA ? a : b;
+    const Collider& other = fromA ? b : a;
+    std::uint32_t at = 0;
+    while (at < self.touching_.size() && self.touching_[at].other != &other) ++at;
+    if (at == self.touching_.size()) return;
+    const Collider::Touch t = self.touching_[at];
+    const bool selfTold = t.told;
+    const bool otherTold = t.other->touching_[t.mirror].told;
+    holeTouch(self, at);
+    holeTouch(*t.other, t.mirror);
+    const bool toldA = fromA ? selfTold : otherTold;
+    const bool toldB = fromA ? otherTold : selfTold;
     if (toldA) tell(a, b, false);
     if (toldB) tell(b, a, false);
 }
 
-bool PhysicsWorld::dropTouch(Collider& self, const Collider& other) {
-    auto& list = self.touching_;
-    for (auto it = list.begin(); it != list.end(); ++it)
-        if (it->other == &other) {
-            bool told = it->told;
-            list.erase(it);
-            return told;
-        }
-    return false;
+void PhysicsWorld::holeTouch(Collider& c, std::uint32_t at) {
+    c.touching_[at].other = nullptr;
+    ++c.touchHoles_;
+}
+
+void PhysicsWorld::closeTouchHoles(Collider& c) {
+    // Worth it once they are half the list; in order, and each pair's other side learns its new
+    // place. Only as a pair begins: nothing walks the list then.
+    auto& list = c.touching_;
+    if (c.touchHoles_ == 0 || c.touchHoles_ * 2 < list.size()) return;
+    std::uint32_t out = 0;
+    for (const Collider::Touch& t : list) {
+        if (!t.other) continue;
+        t.other->touching_[t.mirror].mirror = out;
+        list[out++] = t;
+    }
+    list.resize(out);
+    c.touchHoles_ = 0;
 }
 
 void PhysicsWorld::tell(Collider& self, Collider& other, bool enter) {
@@ -1145,6 +1176,7 @@ void PhysicsWorld::shutdown() {
             c->host_ = nullptr;
             c->riderSlot_ = -1;
             c->touching_.clear();
+            c->touchHoles_ = 0;
             c->world_ = nullptr;
         }
         pb->colliders.clear();

@@ -265,7 +265,9 @@ private:
     void deliverEnter(Collider& a, Collider& b);
     void deliverExit(Collider& a, Collider& b);
     void tell(Collider& self, Collider& other, bool enter);
-    static bool dropTouch(Collider& self, const Collider& other);
+    // The pair at `at` in the collider's list has ended: a hole until the list is closed up.
+    static void holeTouch(Collider& c, std::uint32_t at);
+    static void closeTouchHoles(Collider& c);
 
     std::uint16_t filterMask(int layer) const { return masks_[static_cast<std::size_t>(layer)]; }
     int resolveLayer(Collider& collider);

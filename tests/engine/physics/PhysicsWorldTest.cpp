@@ -197,6 +197,44 @@ TEST_P(PhysicsTest, ABulletRemovedByItsFirstHitIsNotDeliveredTheSecondFighterOfT
     EXPECT_EQ(takeLog(), Events{});
 }
 
+TEST_P(PhysicsTest, AFighterInACrowdKeepsItsPairsInOrderAsArrowsLeaveAndNewOnesArrive) {
+    // A fighter among eight arrows; six of them leave in a scattered order (the fighter's list is
+    // then mostly ended pairs), two more arrive, one of the first ones leaves after that, and
+    // at last the fighter goes: each exit goes to the pair that ended, and the fighter's last
+    // exits come oldest pair first.
+    Object* f = fighter("F", {0, 0});
+    std::vector<Object*> arrows;
+    for (int i = 0; i < 10; ++i) {
+        arrows.push_back(bullet("A" + std::to_string(i), {0.1f * static_cast<float>(i % 5), 0}));
+        if (i >= 8) arrows.back()->setActive(false);
+    }
+    step();
+    takeLog();
+    auto leave = [&](int i) { arrows[static_cast<std::size_t>(i)]->setActive(false); };
+    for (int i : {5, 0, 7, 2, 6, 3}) leave(i);
+    Events expected;
+    for (int i : {5, 0, 7, 2, 6, 3}) {
+        const std::string a = "A" + std::to_string(i);
+        expected.push_back(a + "-F");
+        expected.push_back("F-" + a);
+    }
+    EXPECT_EQ(takeLog(), expected);
+    EXPECT_EQ(f->getComponent<Collider>()->touchingCount(), 2u);
+
+    arrows[8]->setActive(true);
+    arrows[9]->setActive(true);
+    step();
+    EXPECT_EQ(takeLog(), (Events{"F+A8", "A8+F", "F+A9", "A9+F"}));
+    leave(4);
+    EXPECT_EQ(takeLog(), (Events{"A4-F", "F-A4"}));
+    EXPECT_EQ(f->getComponent<Collider>()->touchingCount(), 3u);
+    for (int i : {1, 8, 9}) EXPECT_EQ(arrows[static_cast<std::size_t>(i)]->getComponent<Collider>()->touchingCount(), 1u);
+
+    f->setActive(false);
+    EXPECT_EQ(takeLog(), (Events{"F-A1", "A1-F", "F-A8", "A8-F", "F-A9", "A9-F"}));
+    for (Object* a : arrows) EXPECT_EQ(a->getComponent<Collider>()->touchingCount(), 0u) << a->name();
+}
+
 TEST_P(PhysicsTest, APairEndedByTheFirstSideIsNeverToldToTheSecond) {
     Object* f = fighter("F", {0, 0});
     Object* b = bullet("B", {0, 0});
