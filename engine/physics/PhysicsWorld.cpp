@@ -1132,10 +1132,12 @@ void PhysicsWorld::holeTouch(Collider& c, std::uint32_t at) {
 }
 
 void PhysicsWorld::closeTouchHoles(Collider& c) {
-    // Worth it once they are half the list; in order, and each pair's other side learns its new
-    // place. Only as a pair begins: nothing walks the list then.
+    // Worth it once they are half the list, and before the list would grow for holes (its room
+    // then grows only for pairs that stand, as a steady battle's frames allocate nothing). In
+    // order, and each pair's other side learns its new place. Only as a pair begins: nothing
+    // walks the list then.
     auto& list = c.touching_;
-    if (c.touchHoles_ == 0 || c.touchHoles_ * 2 < list.size()) return;
+    if (c.touchHoles_ == 0 || (c.touchHoles_ * 2 < list.size() && list.size() < list.capacity())) return;
     std::uint32_t out = 0;
     for (const Collider::Touch& t : list) {
         if (!t.other) continue;
