@@ -98,7 +98,7 @@ private:
     // null), so that the others keep their places and their order: each side knows where the
     // pair stands in the other's list (`mirror`), and a pair ends without a search. A fighter in
     // a crowd holds dozens of pairs and loses one to each arrow that leaves it; the holes are
-    // closed when the next pair begins on a list that is half holes (see PhysicsWorld).
+    // closed when the next pair begins on a list that is half holes or full (see PhysicsWorld).
     struct Touch {
         Collider* other;
         std::uint32_t mirror;  // this pair's place in other->touching_
