@@ -877,13 +877,10 @@ void PhysicsWorld::endContacts(Collider& c) {
     // (this one too): re-read each time. Nothing begins meanwhile (pairs begin only as the step's
     // events are delivered), so the places stay as they are until the list is emptied below.
     for (std::size_t i = 0; i < c.touching_.size(); ++i) {
-        Collider::Touch t = c.touching_[i];
-        if (!t.other) continue;
-        const bool otherTold = t.other->touching_[t.mirror].told;
-        holeTouch(c, static_cast<std::uint32_t>(i));
-        holeTouch(*t.other, t.mirror);
-        if (t.told) tell(c, *t.other, false);
-        if (otherTold) tell(*t.other, c, false);
+        if (!c.touching_[i].other) continue;
+        const EndedTouch e = endTouch(c, static_cast<std::uint32_t>(i));
+        if (e.selfTold) tell(c, *e.other, false);
+        if (e.otherTold) tell(*e.other, c, false);
     }
     c.touching_.clear();
     c.touchHoles_ = 0;
@@ -1115,15 +1112,19 @@ void PhysicsWorld::deliverExit(Collider& a, Collider& b) {
     std::uint32_t at = 0;
     while (at < self.touching_.size() && self.touching_[at].other != &other) ++at;
     if (at == self.touching_.size()) return;
-    const Collider::Touch t = self.touching_[at];
-    const bool selfTold = t.told;
-    const bool otherTold = t.other->touching_[t.mirror].told;
-    holeTouch(self, at);
-    holeTouch(*t.other, t.mirror);
-    const bool toldA = fromA ? selfTold : otherTold;
-    const bool toldB = fromA ? otherTold : selfTold;
+    const EndedTouch e = endTouch(self, at);
+    const bool toldA = fromA ? e.selfTold : e.otherTold;
+    const bool toldB = fromA ? e.otherTold : e.selfTold;
     if (toldA) tell(a, b, false);
     if (toldB) tell(b, a, false);
+}
+
+PhysicsWorld::EndedTouch PhysicsWorld::endTouch(Collider& c, std::uint32_t at) {
+    const Collider::Touch t = c.touching_[at];
+    const EndedTouch ended{t.other, t.told, t.other->touching_[t.mirror].told};
+    holeTouch(c, at);
+    holeTouch(*t.other, t.mirror);
+    return ended;
 }
 
 void PhysicsWorld::holeTouch(Collider& c, std::uint32_t at) {

@@ -265,7 +265,14 @@ private:
     void deliverEnter(Collider& a, Collider& b);
     void deliverExit(Collider& a, Collider& b);
     void tell(Collider& self, Collider& other, bool enter);
-    // The pair at `at` in the collider's list has ended: a hole until the list is closed up.
+    // Ends the pair at `at` in the collider's list, on both sides (a hole in each list until it
+    // is closed up), and says who was told of its enter.
+    struct EndedTouch {
+        Collider* other;
+        bool selfTold, otherTold;
+    };
+    static EndedTouch endTouch(Collider& c, std::uint32_t at);
+    // One side's entry of an ended pair: a hole until the list is closed up.
     static void holeTouch(Collider& c, std::uint32_t at);
     static void closeTouchHoles(Collider& c);
 
