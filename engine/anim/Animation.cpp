@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <unordered_map>
 
@@ -76,6 +77,7 @@ void Animation::refreshPlaying() {
     // The new clip may drive other objects than the one it replaced.
     resolveTargets(p);
     p.alpha = ClipPlayback::AlphaTarget::Unresolved;
+    p.alphaWritten = std::numeric_limits<float>::quiet_NaN();  // the new clip's target gets its first value
 }
 
 namespace {

@@ -24,10 +24,12 @@ class Widget;
 // when it has one as the clip starts, else every widget and world sprite on it then); a track
 // may drive an object under it instead, found by its path when the clip starts (a missing one is
 // an error in the log, and its track is left out; one destroyed while the clip plays is let go
-// of). When
-// it reaches its end it sends its end method to the object (sendMessage: `openAni`, `closeAni`, `onAniFinish`,
-// `onTipAniFinish`, ...); a looping clip sends it at the end of every round. Clips run on unscaled time unless they say
-// "clock": "scaled", so UI animations finish while the game's time scale is 0.
+// of). An alpha that holds is written once as the hold begins, not every frame: a value other
+// code gives it meanwhile stands until the clip's alpha moves again or the clip is played anew.
+// When it reaches its end it sends its end method to the object (sendMessage: `openAni`,
+// `closeAni`, `onAniFinish`, `onTipAniFinish`, ...); a looping clip sends it at the end of every
+// round. Clips run on unscaled time unless they say "clock": "scaled", so UI animations finish
+// while the game's time scale is 0.
 //
 // With `playOnEnable` (the default) the default clip starts from the beginning each time the
 // object becomes active; so showing a layer replays its opening. Deactivating the object stops

@@ -68,6 +68,13 @@ namespace engine {
     if ((writes & ClipSample::kRotation) && p.transforms[2]) p.transforms[2]->localRotation = s.rotation;
     if (!(writes & ClipSample::kAlpha)) return;
     const float a = s.alpha;
+    // An alpha that holds (a damage number stays opaque for most of its rise) is written once,
+    // not every frame: it lies in another component than the transforms, a line of its own for
+    // each of thousands of animations, and writing the same value again fetched that line for
+    // nothing. So while the clip's alpha holds, a value other code gives the target stands until
+    // the clip's alpha moves again (or the clip is played anew).
+    if (a == p.alphaWritten) return;
+    p.alphaWritten = a;
     // The battle's two, asked first: an effect's sprite, a number's text.
     if (p.alpha == ClipPlayback::AlphaTarget::Sprite) {
         static_cast<SpriteRenderer*>(p.alphaTarget)->setAlpha(a);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -57,6 +58,9 @@ struct ClipPlayback {
     // other objects died, whatever died meanwhile, as it was away from the list (see
     // TweenSystem::animate). Looking at the targets anew as a clip starts clears it.
     bool lookAtTargets = false;
+    // The alpha this playback last wrote to its target (NaN: none since the play began or the
+    // target was looked for anew). An alpha that holds is not written again, see writeSample.
+    float alphaWritten = std::numeric_limits<float>::quiet_NaN();
 };
 
 }  // namespace engine

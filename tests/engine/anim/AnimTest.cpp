@@ -462,6 +462,46 @@ TEST_F(AnimTest, AlphaTrackDrivesTheGroupElseEveryWidgetAndSpriteOnTheObject) {
     EXPECT_FLOAT_EQ(first->alpha(), 0.0f);
 }
 
+// An alpha that holds is written as the hold begins, not on every frame of it; a play writes
+// its first value whatever was written before, and so does a clip replaced while it plays,
+// to the object it drives.
+TEST_F(AnimTest, AHeldAlphaIsWrittenAsItsHoldBeginsAndEachPlayWritesItsFirstValue) {
+    AnimationClip blink;
+    blink.name = "blink";
+    blink.duration = 1.0f;
+    blink.alpha = {{0.0f, 1.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}};
+    Object* lamp = Object::create("Lamp");
+    auto* image = lamp->addComponent<Image>();
+    Object* glow = Object::create("Glow");
+    glow->setParent(lamp, false);
+    auto* glowImage = glow->addComponent<Image>();
+    auto* anim = lamp->addComponent<Animation>();
+    anim->addClip(blink);
+    ASSERT_TRUE(anim->play());
+    EXPECT_FLOAT_EQ(image->alpha(), 1.0f);
+
+    image->setAlpha(0.3f);  // another hand, during the hold
+    d->step(0.25f);
+    EXPECT_FLOAT_EQ(image->alpha(), 0.3f) << "the held value is not written again";
+    d->step(0.5f);
+    EXPECT_NEAR(image->alpha(), 0.5f, 1e-4f) << "the fade is written";
+
+    d->step(0.5f);
+    EXPECT_FLOAT_EQ(image->alpha(), 0.0f) << "its end value";
+    ASSERT_TRUE(anim->play());
+    d->step(0.1f);
+    image->setAlpha(0.3f);
+    ASSERT_TRUE(anim->play());
+    EXPECT_FLOAT_EQ(image->alpha(), 1.0f) << "played anew: its first value, the same as the last one written";
+
+    // The same clip, its alpha now driving the glow: the glow gets the held value at once.
+    glowImage->setAlpha(0.0f);
+    blink.targets[AnimationClip::Alpha] = "Glow";
+    anim->addClip(blink);
+    d->step(0.1f);
+    EXPECT_FLOAT_EQ(glowImage->alpha(), 1.0f);
+}
+
 // A track may drive an object under the animation's own, named by its path: one clip scales the
 // number, raises its text and fades its glow. A missing object is an error and its track is left
 // out; one destroyed while the clip plays is let go of, and the rest of the clip goes on.
