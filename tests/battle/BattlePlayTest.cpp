@@ -92,14 +92,26 @@ TEST_F(BattlePlayTest, ADragMovesTheHeroItsWayAtTheRuledSpeedAndReleaseStopsIt) 
         engine::Vec2 push;   // canvas units from the touch point
         float strength;      // 0.65 + 0.35 * d / r, d held at the ring
     };
+    const std::string handle = kHud + "Joy/Scope/Handle";
+    const engine::Object* knobObject = h.driver.find(handle);
+    ASSERT_NE(knobObject, nullptr) << "the handle sits in the ring";
+    EXPECT_FALSE(shown(handle)) << "untouched, the joystick shows nothing";
     for (const Case& c : {Case{{radius * 0.5f, 0.0f}, 0.825f}, Case{{0.0f, -3.0f * radius}, 1.0f}}) {
         const engine::Vec2 down{0.0f, -300.0f};
         h.driver.pointerDown(down);
         EXPECT_TRUE(shown(kHud + "Joy/Scope"));
+        EXPECT_TRUE(shown(handle));
         h.driver.pointerMove({down.x + c.push.x * 0.5f, down.y + c.push.y * 0.5f});
         h.driver.pointerMove({down.x + c.push.x, down.y + c.push.y});
         const engine::Vec2 dir = h.scene().joyMod->joyData->moveDir;
         EXPECT_NEAR(std::hypot(dir.x, dir.y), c.strength, 1e-3f);
+        // The handle has eased from the ring's centre towards the push, never past the ring.
+        const engine::Vec3 knob = knobObject->transform().localPosition;
+        const float knobLength = std::hypot(knob.x, knob.y);
+        EXPECT_GT(knobLength, 0.0f);
+        EXPECT_LE(knobLength, radius + 1e-3f);
+        EXPECT_NEAR(knob.x / knobLength, dir.x / std::hypot(dir.x, dir.y), 1e-3f);
+        EXPECT_NEAR(knob.y / knobLength, dir.y / std::hypot(dir.x, dir.y), 1e-3f);
         const engine::Vec3 from = hero.object().transform().position();
         h.driver.steps(30);  // held: every frame the hero runs on
         const engine::Vec3 to = hero.object().transform().position();
@@ -112,6 +124,9 @@ TEST_F(BattlePlayTest, ADragMovesTheHeroItsWayAtTheRuledSpeedAndReleaseStopsIt) 
 
         h.driver.pointerUp({down.x + c.push.x, down.y + c.push.y});
         EXPECT_FALSE(shown(kHud + "Joy/Scope"));
+        EXPECT_FALSE(shown(handle)) << "released: hidden with the ring, back at its centre";
+        EXPECT_FLOAT_EQ(knobObject->transform().localPosition.x, 0.0f);
+        EXPECT_FLOAT_EQ(knobObject->transform().localPosition.y, 0.0f);
         h.driver.steps(2);
         const engine::Vec3 stopped = hero.object().transform().position();
         h.driver.steps(20);
