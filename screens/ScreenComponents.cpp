@@ -24,6 +24,7 @@
 #include "screens/role/HeroAbilityUnit.h"
 #include "screens/role/HeroLayer.h"
 #include "screens/role/HeroShowUnit.h"
+#include "screens/role/ItemUnit.h"
 #include "screens/role/MaterialLayer.h"
 #include "screens/role/RoleMod.h"
 #include "screens/role/ShowEquipLayer.h"
@@ -64,6 +65,7 @@ void registerScreenComponents(engine::ComponentRegistry& registry) {
     registry.add<EquipUnit>("EquipUnit");
     registry.add<BagUnit>("BagUnit");
     registry.add<HeroShowUnit>("HeroShowUnit");
+    registry.add<ItemUnit>("ItemUnit");
     registry.add<HeroLayer>("HeroLayer");
     registry.add<HeadUnit>("HeadUnit");
     registry.add<HeroAbilityUnit>("HeroAbilityUnit");
