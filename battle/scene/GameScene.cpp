@@ -176,7 +176,7 @@ void GameScene::addTrap() {
     const TStage* stage = gameData().stageData;
     if (!stage || stage->tarpGroupCount <= 0 || gameData().trap.empty()) return;
     BaseUnit* group = takeUnit(gameData().trap, nullptr);
-    if (group && map) group->object().setParent(&map->object(), false);
+    if (group && map) group->object().setParent(&map->object(), true);  // its emitters stand where it was taken
     trapGroup = group;
 }
 

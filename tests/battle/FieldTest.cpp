@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "app/tags/TAudio.h"
@@ -22,6 +23,7 @@
 #include "data/player/EffectData.h"
 #include "data/player/HeartData.h"
 #include "data/tables/TableData.h"
+#include "engine/assets/Template.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -148,6 +150,33 @@ TEST_F(FieldTest, AChargeWarningTurnsOnceFollowsItsMonsterAndDiesWithIt) {
 }
 
 // --- Traps -------------------------------------------------------------------------------------
+
+// Traps strike where they are drawn, also on a map whose root is not at the world's origin:
+// the group joins the map where it stands.
+TEST_F(FieldTest, TrapsStrikeWhereTheyStandOnAMapMovedFromTheOrigin) {
+    h.beforeBattle = [this] {
+        const std::shared_ptr<const engine::Template> map = h.driver.catalogue().resolveTemplate("map_2");
+        ASSERT_NE(map, nullptr);
+        nlohmann::json tree = map->tree();
+        tree["position"] = {3.0f, -1.0f, 0.0f};
+        h.driver.catalogue().addTemplate("map_2", std::move(tree));
+        Game::resMgr->prefabDic.erase("map_2");  // loaded afresh for the battle
+    };
+    h.startBattle(eGameType::stage, 5, 2);
+    GameScene& s = h.scene();
+    ASSERT_NE(s.map, nullptr);
+    ASSERT_FLOAT_EQ(s.map->object().transform().position().x, 3.0f);
+    auto* group = dynamic_cast<TrapGroupUnit*>(s.trapGroup.get());
+    ASSERT_NE(group, nullptr);
+    const auto spikes = bulletsOf(s, 72);
+    ASSERT_EQ(spikes.size(), 2u);
+    for (BulletUnit* b : spikes) {
+        const bool underATrap = std::any_of(group->trapModList.begin(), group->trapModList.end(), [&](const auto& mod) {
+            return mod && distance2D(mod->object().transform().position(), b->position()) < 1e-3f;
+        });
+        EXPECT_TRUE(underATrap) << "spikes at " << b->position().x << ", " << b->position().y;
+    }
+}
 
 TEST_F(FieldTest, AChapterTwoBattlePlacesItsTrapsWhichHurtHeroAndMonstersAlike) {
     h.startBattle(eGameType::stage, 5, 2);

@@ -71,10 +71,14 @@ public:
             save.maxStage = std::max(save.maxStage, chapter);
             Game::dataMgr->modAdvData->nowStage = chapter;
         }
+        if (beforeBattle) beforeBattle();
         Game::dataMgr->enterBattle(type);
         Game::sceneMgr->changeScene(TScene::GameScene);
         runUntilBattle();
     }
+    // Run by enterBattle once the game has loaded, just before the battle is entered (to change
+    // a loaded template, say).
+    std::function<void()> beforeBattle;
 
     // Steps until the scene switch is over and the curtain takes no taps any more.
     void waitForUi() {
