@@ -12,4 +12,10 @@ public:
     void onInit(const BaseDataPtr& payload) override;
     void fixedUpdate() override;
     std::string_view typeName() const override { return "Bullet_1"; }
+
+protected:
+    // The growing kinds (Bullet_103, Bullet_108; otherInfo {start scale, end scale, ...}): the
+    // scale goes from start to end linearly over the lifetime, in place of the row's scale.
+    void startGrowth(float& nowScale, float& scaleSpeed);
+    void grow(float& nowScale, float scaleSpeed);
 };

@@ -52,7 +52,7 @@ void Bullet_6::fixedUpdate() {
     bulletHeight += vy * step;
     const engine::Vec3 drawn{projectionPos.x, projectionPos.y + bulletHeight, projectionPos.z};
     if (engine::Rigidbody2D* b = body.get()) b->setVelocity((drawn - position()).xy() * (1.0f / step));
-    if (engine::Object* shadow = projection.get()) shadow->transform().setPosition(projectionPos);
+    if (engine::Transform* shadow = projectionTransform()) shadow->setPosition(projectionPos);
     nowTime += step;
     if (t >= T) {
         setColliderOn(true);

@@ -22,6 +22,11 @@ public:
     virtual void onGround() {}
     std::string_view typeName() const override { return "Bullet_6"; }
 
+    // The shadow's transform while the bullet flies; null once the shadow is gone.
+    engine::Transform* projectionTransform() const {
+        engine::Object* shadow = projection.get();
+        return shadow ? &shadow->transform() : nullptr;
+    }
     float flightTime() const { return flightTime_; }
     float apexHeight() const { return apexHeight_; }
 

@@ -7,6 +7,7 @@
 #include "battle/BattleMath.h"
 #include "battle/bullet/Bullet_101.h"
 #include "battle/bullet/Bullet_102.h"
+#include "battle/bullet/Bullet_103.h"
 #include "battle/bullet/Bullet_104.h"
 #include "battle/bullet/Bullet_106.h"
 #include "battle/bullet/Bullet_107.h"
@@ -56,7 +57,7 @@ bool fitsRow(const TBullet& row, engine::Object& o) {
             if (other == 3) return dynamic_cast<Bullet_101*>(b) || (dynamic_cast<Bullet_108*>(b) && row.lifeTime > 0);
             return dynamic_cast<Bullet_1*>(b) && !dynamic_cast<Bullet_102*>(b) && !dynamic_cast<Bullet_107*>(b) &&
                    !dynamic_cast<Bullet_109*>(b) && !dynamic_cast<Bullet_101*>(b) && !dynamic_cast<Bullet_103*>(b) &&
-                   !dynamic_cast<Bullet_104*>(b) && !dynamic_cast<Bullet_106*>(b);
+                   !dynamic_cast<Bullet_104*>(b) && !dynamic_cast<Bullet_106*>(b) && !dynamic_cast<Bullet_108*>(b);
         case 2: return other ? dynamic_cast<Bullet_201*>(b) != nullptr : dynamic_cast<Bullet_2*>(b) && !dynamic_cast<Bullet_201*>(b);
         case 3: return other ? dynamic_cast<Bullet_301*>(b) != nullptr : dynamic_cast<Bullet_3*>(b) && !dynamic_cast<Bullet_301*>(b);
         // Rows 11 and 101 are marked boomerangs but carry homing values: they are homing shots.
