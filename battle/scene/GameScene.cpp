@@ -201,10 +201,14 @@ void GameScene::addHero() {
 void GameScene::checkCtrl() {
     NativeData& save = *Game::dataMgr->nativeData;
     if (save.showCtrl) return;
-    // Marked shown only when the choice really opens, so a game without its template still
-    // offers it once the template is there.
+    // Marked shown when the choice opens or waits its turn behind a layer above it; not when it
+    // cannot open, so a game without its template still offers it once the template is there.
     if (!openBattleLayer(TLayer::CtrlLayer, kBattleLayerZ, nullptr)) return;
-    if (!Game::uiMgr->checkActiveLayer(TLayer::CtrlLayer)) return;
+    const auto& queue = Game::uiMgr->popList;
+    const bool waiting = std::any_of(queue.begin(), queue.end(), [](const std::shared_ptr<PopLayerData>& request) {
+        return request && request->layerTag == TLayer::CtrlLayer;
+    });
+    if (!waiting && !Game::uiMgr->checkActiveLayer(TLayer::CtrlLayer)) return;
     save.setShowCtrl(true);
 }
 

@@ -133,6 +133,21 @@ TEST_F(BattleViewTest, TheFirstBattleAsksForTheControlModeOnceBeforeItsFirstChoi
     EXPECT_EQ(h.scene().wavePhase(), GameScene::WavePhase::intro);
 }
 
+// Behind a layer still open over the battle, the control choice waits its turn: it counts as
+// shown (it is not offered again next battle) and opens as that layer closes.
+TEST_F(BattleViewTest, AControlChoiceWaitingBehindAnotherLayerOpensWhenItClosesAndCountsAsShown) {
+    h.beforeBattle = [] {
+        Game::dataMgr->nativeData->showCtrl = false;
+        Game::uiMgr->openLayer(TLayer::SetLayer, 2, nullptr);
+    };
+    h.enterBattle(eGameType::stage);
+    ASSERT_TRUE(h.layerOpen(TLayer::SetLayer));
+    EXPECT_FALSE(h.layerOpen(TLayer::CtrlLayer));
+    EXPECT_TRUE(Game::dataMgr->nativeData->showCtrl);
+    Game::uiMgr->closeLayer(TLayer::SetLayer);
+    EXPECT_TRUE(h.runUntil([&] { return h.layerOpen(TLayer::CtrlLayer); }, 120));
+}
+
 TEST_F(BattleViewTest, WithoutItsTemplateTheControlChoiceStaysUnshownForALaterBattle) {
     h.driver.catalogue().addTemplate(TLayer::CtrlLayer, {{"components", nlohmann::json::array()}});
     h.startFirstBattle(false);
