@@ -32,6 +32,8 @@ engine::Camera* CameraFollow::camera() {
 
 void CameraFollow::setPos(engine::Vec3 pos) { object().transform().setPosition({pos.x, pos.y, kCameraZ}); }
 
+CameraFollow::CameraFollow() { bindMethod("reSet", [this] { reSet(); }); }
+
 void CameraFollow::reSet() {
     target.reset();
     object().transform().setPosition({0.0f, 0.0f, kCameraZ});

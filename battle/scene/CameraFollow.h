@@ -22,6 +22,9 @@ public:
     // How far inside the view's edges the hero's position is kept (its body, ring and hp bar).
     static constexpr engine::Vec2 kKeepInView{0.9f, 1.3f};
 
+    // "reSet" is bound: the main screen, which may not know the battle's code, sends it.
+    CameraFollow();
+
     engine::Ref<engine::Object> target;  // the hero in battle; none on the main screen
     engine::Vec3 offset{0.0f, 0.0f, kCameraZ};
     engine::Vec3 min{-3.92f, -3.84f, kCameraZ};

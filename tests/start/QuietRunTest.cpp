@@ -10,6 +10,7 @@
 #include "app/tags/TScene.h"
 #include "app/ui/UIMgr.h"
 #include "battle/fighter/MonsterUnit.h"
+#include "battle/scene/CameraFollow.h"
 #include "battle/scene/GameScene.h"
 #include "data/player/DataMgr.h"
 #include "data/player/ModAdvData.h"
@@ -109,6 +110,30 @@ TEST_F(QuietRunTest, AHeadlessStartAndAChapterOneBattlePrintNoWarningAndNoError)
     takeResult();
     const auto lines = complaints();
     EXPECT_TRUE(lines.empty()) << lines.size() << " warning and error lines, the first: " << lines.front();
+}
+
+// Back on the main screen after a battle, the battle camera rests: no hero to follow, at the
+// world's origin.
+TEST_F(QuietRunTest, BackOnTheMainScreenTheBattleCameraFollowsNobody) {
+    Root& root = h.spawnRoot();
+    root.pubChannel = EPubChannel::JiuYou;
+    ASSERT_TRUE(h.driver.runUntil([] { return Game::dataMgr && Game::dataMgr->nativeData; }, 50));
+    Game::dataMgr->nativeData->advCount = 5;
+    Game::dataMgr->nativeData->showCtrl = true;
+    ASSERT_TRUE(h.driver.runUntil([&] { return h.currentScene() == TScene::MainScene && !Game::sceneMgr->switching(); }, 60 * 60));
+    Game::dataMgr->enterBattle(eGameType::stage);
+    Game::sceneMgr->changeScene(TScene::GameScene);
+    ASSERT_TRUE(h.driver.runUntil([&] { return inBattle(); }, 60 * 10));
+    CameraFollow* camera = CameraFollow::main();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(camera->target.get(), nullptr) << "in battle it follows the hero";
+    Game::sceneMgr->changeScene(TScene::MainScene);
+    ASSERT_TRUE(h.driver.runUntil([&] { return h.currentScene() == TScene::MainScene && !Game::sceneMgr->switching(); }, 60 * 10));
+    h.driver.steps(30);
+    EXPECT_EQ(camera->target.get(), nullptr);
+    const engine::Vec3 at = camera->object().transform().position();
+    EXPECT_FLOAT_EQ(at.x, 0.0f);
+    EXPECT_FLOAT_EQ(at.y, 0.0f);
 }
 
 // A returning player's battle of a later chapter, with its own monsters, map and traps, entered
