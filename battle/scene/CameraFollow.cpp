@@ -19,6 +19,8 @@ float clampTo(float v, float lo, float hi) {
 
 }  // namespace
 
+CameraFollow::CameraFollow() { bindMethod("reSet", [this] { reSet(); }); }
+
 CameraFollow* CameraFollow::main() {
     Root* root = Game::root.get();
     engine::Object* holder = root ? root->follow.get() : nullptr;
@@ -31,8 +33,6 @@ engine::Camera* CameraFollow::camera() {
 }
 
 void CameraFollow::setPos(engine::Vec3 pos) { object().transform().setPosition({pos.x, pos.y, kCameraZ}); }
-
-CameraFollow::CameraFollow() { bindMethod("reSet", [this] { reSet(); }); }
 
 void CameraFollow::reSet() {
     target.reset();
