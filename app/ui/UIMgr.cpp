@@ -100,6 +100,11 @@ bool UIMgr::checkActiveLayer(const std::string& layerTag) const {
     return layer && layer->object().activeSelf();
 }
 
+bool UIMgr::isLayerWaiting(const std::string& layerTag) const {
+    return std::any_of(popList.begin(), popList.end(),
+                       [&](const std::shared_ptr<PopLayerData>& request) { return request && request->layerTag == layerTag; });
+}
+
 int UIMgr::getActiveLayerCount() const {
     int count = 0;
     for (const auto& [tag, layer] : layerDic)

@@ -53,6 +53,8 @@ public:
 
     BaseLayer* getLayer(const std::string& layerTag) const;
     bool checkActiveLayer(const std::string& layerTag) const;
+    // Whether a request to open the layer waits in popList behind a layer above it.
+    bool isLayerWaiting(const std::string& layerTag) const;
     int getActiveLayerCount() const;
     // The layer opened last while it is still open; null once it has closed.
     BaseLayer* getTopLayer() const;

@@ -204,11 +204,7 @@ void GameScene::checkCtrl() {
     // Marked shown when the choice opens or waits its turn behind a layer above it; not when it
     // cannot open, so a game without its template still offers it once the template is there.
     if (!openBattleLayer(TLayer::CtrlLayer, kBattleLayerZ, nullptr)) return;
-    const auto& queue = Game::uiMgr->popList;
-    const bool waiting = std::any_of(queue.begin(), queue.end(), [](const std::shared_ptr<PopLayerData>& request) {
-        return request && request->layerTag == TLayer::CtrlLayer;
-    });
-    if (!waiting && !Game::uiMgr->checkActiveLayer(TLayer::CtrlLayer)) return;
+    if (!Game::uiMgr->checkActiveLayer(TLayer::CtrlLayer) && !Game::uiMgr->isLayerWaiting(TLayer::CtrlLayer)) return;
     save.setShowCtrl(true);
 }
 

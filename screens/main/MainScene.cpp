@@ -75,9 +75,7 @@ bool MainScene::canShowUnlockedSkills() {
     UIMgr* ui = Game::uiMgr.get();
     const std::string& tag = TLayer::UnlockSkillLayer;
     // Already showing a chapter, or a request for it still waits behind another layer.
-    if (ui->checkActiveLayer(tag)) return false;
-    for (const auto& request : ui->popList)
-        if (request && request->layerTag == tag) return false;
+    if (ui->checkActiveLayer(tag) || ui->isLayerWaiting(tag)) return false;
     if (ui->getLayer(tag)) return true;
     if (!Game::resMgr->getPrefab(tag)) {
         engine::Log::warning("MainScene: the unlocked skills wait: the layer '" + tag + "' is not loaded");
