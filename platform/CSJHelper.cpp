@@ -32,7 +32,8 @@ void CSJHelper::LoadRewardAd(AdsDataPtr adsData) {
 
     const bool iphone = Game::platMgr && Game::platMgr->platTag == TPlat::ios;
     engine::PangleAdSlot slot;
-    slot.codeId = iphone ? iosSlotID : AndroidSlotID;
+    // A request that names no iPhone slot (the developer panel's test video) plays the Android one.
+    slot.codeId = iphone && !iosSlotID.empty() ? iosSlotID : AndroidSlotID;
     slot.supportDeepLink = true;
     slot.imageWidth = 1080;
     slot.imageHeight = 1920;

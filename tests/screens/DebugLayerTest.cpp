@@ -129,3 +129,33 @@ TEST(DebugLayerOnDevices, OpensOnlyWithTheSettingDebugPanel) {
         EXPECT_EQ(Game::dataMgr->nativeData->goldNum, 0);
     }
 }
+
+// The panel's test video names no iPhone slot; on an iPhone it plays the Android one rather than
+// failing to load.
+TEST(DebugLayerOnDevices, ItsTestVideoPlaysAndGrantsOnAnIphone) {
+    struct ResetSettings {
+        ~ResetSettings() {
+            engine::settings().set("debugPanel", false);
+            engine::settings().set("pangleAndroidSlotId", "");
+        }
+    } reset;
+    engine::settings().set("debugPanel", true);
+    engine::settings().set("pangleAndroidSlotId", "100000001");
+    ShellHarness h(engine::testing::DriverOptions{.loadMode = engine::LoadMode::Immediate,
+                                                  .platform = engine::Platform::Ios},
+                   {.realMainScene = true});
+    Root& root = h.spawnRoot();
+    root.pubChannel = EPubChannel::JiuYou;
+    h.driver.step();
+    Game::dataMgr->nativeData->advCount = 1;  // not a new player's first run, which goes to battle
+    ASSERT_TRUE(h.driver.runUntil([&] { return h.currentScene() == TScene::LoadScene && Game::resMgr->isPreLoadFinish; }, 600));
+    Game::evnetMgr->sendEvent(EEvent::loginFinish);
+    ASSERT_TRUE(h.driver.runUntil([&] { return h.currentScene() == TScene::MainScene && !Game::sceneMgr->switching(); }, 600));
+    h.driver.steps(30);
+    Game::uiMgr->openLayer(TLayer::DebugLayer, 2, nullptr);
+    ASSERT_TRUE(h.driver.runUntil([] { return Game::uiMgr->checkActiveLayer(TLayer::DebugLayer); }, 60));
+    h.driver.finishAnimations();
+    auto pressed = h.driver.click(kOps + "OnPlayAdTest");
+    ASSERT_TRUE(pressed) << pressed.error;
+    EXPECT_TRUE(h.driver.runUntil([] { return Game::dataMgr->nativeData->goldNum == 100000; }, 1200));
+}
