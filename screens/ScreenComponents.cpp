@@ -40,6 +40,7 @@
 #include "screens/skill/RefreshSkillBoxLayer.h"
 #include "screens/skill/SkillBoxUnit.h"
 #include "screens/skill/SkillInfoLayer.h"
+#include "screens/skill/SkillInfoUnit.h"
 #include "screens/skill/SkillMod.h"
 #include "screens/skill/SkillUpUnit.h"
 #include "screens/skill/UnlockSkillLayer.h"
@@ -90,5 +91,6 @@ void registerScreenComponents(engine::ComponentRegistry& registry) {
     registry.add<SkillUpUnit>("SkillUpUnit");
     registry.add<RefreshSkillBoxLayer>("RefreshSkillBoxLayer");
     registry.add<SkillInfoLayer>("SkillInfoLayer");
+    registry.add<SkillInfoUnit>("SkillInfoUnit");
     registry.add<UnlockSkillLayer>("UnlockSkillLayer");
 }

@@ -21,6 +21,7 @@
 #include "engine/ui/UiRect.h"
 #include "screens/common/RewardLayer.h"
 #include "screens/skill/SkillInfoLayer.h"
+#include "screens/skill/SkillInfoUnit.h"
 #include "screens/skill/SkillMod.h"
 #include "screens/skill/UnlockSkillLayer.h"
 
@@ -423,6 +424,47 @@ TEST_F(SkillPageTest, LikingStopsAtThePlayerLevelsCapWithItsTipAndTakingOneOffFr
     EXPECT_TRUE(saved(106).isLike);
     EXPECT_EQ(skills().likeSkillCount, 3);
     EXPECT_EQ(heard(TAudio::ui_upgrade) + heard(TAudio::ui_reward), 0) << "liking makes no sound of its own";
+}
+
+// The small skill tile tells the bus when a finger goes down on it (with its skill) and comes up.
+TEST_F(SkillPageTest, ASkillTileTellsWhenAFingerGoesDownOnItAndComesUp) {
+    enterSkills();
+    engine::Object* tile = engine::Object::create("SkillTile", d.find("Root/UIRoot"));
+    tile->addComponent<engine::UiRect>()->size = {120, 120};
+    tile->addComponent<engine::Image>();
+    auto* unit = tile->addComponent<SkillInfoUnit>();
+    auto part = [&](const char* name) {
+        auto* image = engine::Object::create(name, tile)->addComponent<engine::Image>();
+        image->setRaycastTarget(false);
+        return engine::Ref<engine::Image>(image);
+    };
+    unit->iconImg = part("Icon");
+    unit->rectImg = part("Rect");
+    unit->lockImg = part("Lock");
+    const auto skill = SaveSkillData::create(101, 9, 4, false);
+    unit->init(skill);
+    EXPECT_EQ(unit->iconImg->spriteName(), "skillIcon_101");
+    EXPECT_EQ(unit->rectImg->spriteName(), "skillRect_6") << "the last frame drawn";
+    unit->setLock(true);
+    EXPECT_TRUE(shown("Root/UIRoot/SkillTile/Lock"));
+    unit->setLock(false);
+    EXPECT_FALSE(shown("Root/UIRoot/SkillTile/Lock"));
+
+    std::vector<std::string> heard;
+    Game::evnetMgr->addListener(EEvent::touchSkillBegin, this, [&](const BaseDataPtr& data) {
+        heard.push_back(data == skill ? "begin with the tile's skill" : "begin");
+    });
+    Game::evnetMgr->addListener(EEvent::touchSkillEnd, this, [&](const BaseDataPtr& data) {
+        heard.push_back(data ? "end with a payload" : "end");
+    });
+    const auto at = d.rect("Root/UIRoot/SkillTile");
+    ASSERT_TRUE(at);
+    d.pointerDown(at->center());
+    EXPECT_EQ(heard, std::vector<std::string>{"begin with the tile's skill"});
+    d.pointerUp(at->center());
+    EXPECT_EQ(heard, (std::vector<std::string>{"begin with the tile's skill", "end"}));
+    Game::evnetMgr->removeListener(EEvent::touchSkillBegin, this);
+    Game::evnetMgr->removeListener(EEvent::touchSkillEnd, this);
 }
 
 TEST_F(SkillPageTest, TheSkillTabsRedPointFollowsWhatBoxesAndUpgradesDo) {
