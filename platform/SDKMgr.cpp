@@ -23,8 +23,16 @@ void SDKMgr::Init() {
     pangle_->configure(s);
     publisher_->configure(s);
     publisherAds_->configure(s);
+    InitCSJHelper();
+    InitTaptapHelper();
+}
+
+void SDKMgr::InitCSJHelper() {
     CsjHelper = std::make_unique<::CSJHelper>(*pangle_, scheduler_);
     CsjHelper->Init();
+}
+
+void SDKMgr::InitTaptapHelper() {
     TapTapHelper = std::make_unique<::TapTapHelper>(*publisher_, *publisherAds_, scheduler_);
     TapTapHelper->Init();
 }

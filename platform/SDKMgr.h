@@ -23,6 +23,8 @@ public:
 
     // Makes and initialises the second ad network's wrapper, then the publisher's.
     void Init();
+    void InitCSJHelper();
+    void InitTaptapHelper();
 
     // The SDKs themselves (tests script their answers).
     engine::PublisherSdk& publisherSdk() { return *publisher_; }
