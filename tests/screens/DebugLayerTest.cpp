@@ -26,6 +26,25 @@ protected:
     void press(const std::string& op) { tap(kOps + op); }
 };
 
+// A device run (a publisher channel whose login is answered at once) taken to the main screen,
+// as a returning player: a new player's first run goes straight to a battle.
+std::unique_ptr<ShellHarness> mainScreenOn(engine::Platform platform) {
+    auto h = std::make_unique<ShellHarness>(
+        engine::testing::DriverOptions{.loadMode = engine::LoadMode::Immediate, .platform = platform},
+        HarnessScenes{.realMainScene = true});
+    Root& root = h->spawnRoot();
+    root.pubChannel = EPubChannel::JiuYou;
+    h->driver.step();
+    Game::dataMgr->nativeData->advCount = 1;
+    if (!h->driver.runUntil([&] { return h->currentScene() == TScene::LoadScene && Game::resMgr->isPreLoadFinish; }, 600))
+        return nullptr;
+    Game::evnetMgr->sendEvent(EEvent::loginFinish);  // the device's login, answered
+    if (!h->driver.runUntil([&] { return h->currentScene() == TScene::MainScene && !Game::sceneMgr->switching(); }, 600))
+        return nullptr;
+    h->driver.steps(30);
+    return h;
+}
+
 }  // namespace
 
 TEST_F(DebugLayerTest, KeyPTogglesThePanelInEditorRunsAndItsButtonsGrant) {
@@ -110,18 +129,9 @@ TEST(DebugLayerOnDevices, OpensOnlyWithTheSettingDebugPanel) {
     for (bool setting : {false, true}) {
         SCOPED_TRACE(setting ? "debugPanel on" : "debugPanel off");
         engine::settings().set("debugPanel", setting);
-        ShellHarness h(engine::testing::DriverOptions{.loadMode = engine::LoadMode::Immediate,
-                                                      .platform = engine::Platform::Android},
-                       {.realMainScene = true});
-        Root& root = h.spawnRoot();
-        root.pubChannel = EPubChannel::JiuYou;
-        h.driver.step();
-        Game::dataMgr->nativeData->advCount = 1;
-        ASSERT_TRUE(h.driver.runUntil([&] { return h.currentScene() == TScene::LoadScene && Game::resMgr->isPreLoadFinish; }, 600));
-        Game::evnetMgr->sendEvent(EEvent::loginFinish);  // the device's login, answered
-        ASSERT_TRUE(h.driver.runUntil([&] { return h.currentScene() == TScene::MainScene && !Game::sceneMgr->switching(); }, 600));
-        h.driver.steps(30);
-        h.driver.pressKey(SDLK_p);
+        auto h = mainScreenOn(engine::Platform::Android);
+        ASSERT_TRUE(h);
+        h->driver.pressKey(SDLK_p);
         EXPECT_FALSE(Game::uiMgr->checkActiveLayer(TLayer::DebugLayer));
         Game::uiMgr->openLayer(TLayer::DebugLayer, 2, nullptr);
         EXPECT_EQ(Game::uiMgr->checkActiveLayer(TLayer::DebugLayer), setting);
@@ -141,21 +151,12 @@ TEST(DebugLayerOnDevices, ItsTestVideoPlaysAndGrantsOnAnIphone) {
     } reset;
     engine::settings().set("debugPanel", true);
     engine::settings().set("pangleAndroidSlotId", "100000001");
-    ShellHarness h(engine::testing::DriverOptions{.loadMode = engine::LoadMode::Immediate,
-                                                  .platform = engine::Platform::Ios},
-                   {.realMainScene = true});
-    Root& root = h.spawnRoot();
-    root.pubChannel = EPubChannel::JiuYou;
-    h.driver.step();
-    Game::dataMgr->nativeData->advCount = 1;  // not a new player's first run, which goes to battle
-    ASSERT_TRUE(h.driver.runUntil([&] { return h.currentScene() == TScene::LoadScene && Game::resMgr->isPreLoadFinish; }, 600));
-    Game::evnetMgr->sendEvent(EEvent::loginFinish);
-    ASSERT_TRUE(h.driver.runUntil([&] { return h.currentScene() == TScene::MainScene && !Game::sceneMgr->switching(); }, 600));
-    h.driver.steps(30);
+    auto h = mainScreenOn(engine::Platform::Ios);
+    ASSERT_TRUE(h);
     Game::uiMgr->openLayer(TLayer::DebugLayer, 2, nullptr);
-    ASSERT_TRUE(h.driver.runUntil([] { return Game::uiMgr->checkActiveLayer(TLayer::DebugLayer); }, 60));
-    h.driver.finishAnimations();
-    auto pressed = h.driver.click(kOps + "OnPlayAdTest");
+    ASSERT_TRUE(h->driver.runUntil([] { return Game::uiMgr->checkActiveLayer(TLayer::DebugLayer); }, 60));
+    h->driver.finishAnimations();
+    auto pressed = h->driver.click(kOps + "OnPlayAdTest");
     ASSERT_TRUE(pressed) << pressed.error;
-    EXPECT_TRUE(h.driver.runUntil([] { return Game::dataMgr->nativeData->goldNum == 100000; }, 1200));
+    EXPECT_TRUE(h->driver.runUntil([] { return Game::dataMgr->nativeData->goldNum == 100000; }, 1200));
 }
