@@ -103,7 +103,7 @@ private:
                int layer) {
         for (const Spawn& s : spawns) {
             Object* o = Object::create("unit", root);
-            o->transform().localPosition = {s.x, s.y, 0};
+            o->transform().localPosition() = {s.x, s.y, 0};
             auto* rb = o->addComponent<Rigidbody2D>();
             rb->setBodyType(type);
             rb->setVelocity({s.vx, s.vy});

@@ -29,8 +29,8 @@ public:
         // Named by its place, so each item of the list is found by path ("RewardUnit_2").
         object.setName(unitTag + "_" + std::to_string(items_.size()));
         if (root) object.setParent(root, false);
-        object.transform().localPosition = {0.0f, 0.0f, 0.0f};
-        object.transform().localScale = {1.0f, 1.0f, 1.0f};
+        object.transform().localPosition() = {0.0f, 0.0f, 0.0f};
+        object.transform().localScale() = {1.0f, 1.0f, 1.0f};
         items_.emplace_back(item);
         return item;
     }

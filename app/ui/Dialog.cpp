@@ -15,7 +15,7 @@ void Dialog::readFields(engine::FieldReader& r) {
 }
 
 void Dialog::show(const std::string& theText, engine::Vec3 pos) {
-    object().transform().localPosition = pos;
+    object().transform().localPosition() = pos;
     if (wordTex) wordTex->setText("");
     text = theText;
     object().setActive(true);

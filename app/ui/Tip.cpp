@@ -15,7 +15,7 @@ void Tip::readFields(engine::FieldReader& r) {
 
 void Tip::show(const std::string& text) {
     Game::audioMgr->playEffectOnce(TAudio::ui_tip);
-    object().transform().localScale = {1.0f, 1.0f, 1.0f};
+    object().transform().localScale() = {1.0f, 1.0f, 1.0f};
     object().setActive(true);
     if (infoText) infoText->setText(text);
     if (engine::Animation* a = ani.get()) {

@@ -59,7 +59,7 @@ void UIMgr::openLayer(const std::string& layerTag, int zIndex, const BaseDataPtr
             engine::Log::error("UIMgr: the template '" + layerTag + "' has no layer component; it does not open");
             return;
         }
-        made->transform().localPosition = {0.0f, 0.0f, 0.0f};
+        made->transform().localPosition() = {0.0f, 0.0f, 0.0f};
         // Becomes the last child of the UI root; the layer's creation hook runs here.
         engine::Engine::instance().adopt(std::move(made), parent);
         layerDic[layerTag] = layer;
@@ -164,7 +164,7 @@ void UIMgr::showTip(const std::string& text) {
     if (!tip) {
         Tip* made = makeOverlay<Tip>(Tui::Tip);
         if (!made) return;
-        made->object().transform().localPosition = {0.0f, 0.0f, 0.0f};
+        made->object().transform().localPosition() = {0.0f, 0.0f, 0.0f};
         tip = made;
     }
     tip->show(text);

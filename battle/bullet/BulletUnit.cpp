@@ -58,9 +58,9 @@ void BulletUnit::onInit(const BaseDataPtr& payload) {
     if (!data || !data->tableData) return;
     owner_ = data->ownerBattleUnit.get();
     auto& t = object().transform();
-    t.localRotation = 0.0f;  // a bullet that rode a turning ring comes back turned
+    t.localRotation() = 0.0f;  // a bullet that rode a turning ring comes back turned
     t.setPosition(data->fromPos);
-    t.localScale = {data->tableData->scale, data->tableData->scale, 1.0f};
+    t.localScale() = {data->tableData->scale, data->tableData->scale, 1.0f};
     if (engine::Rigidbody2D* b = body.get()) b->setVelocity({});
     setRotate();
     if (data->tableData->warnId > 0)
@@ -69,7 +69,7 @@ void BulletUnit::onInit(const BaseDataPtr& payload) {
 }
 
 void BulletUnit::setRotate() {
-    if (data && data->tableData && data->tableData->isRotate) object().transform().localRotation = DataTool::dirToAngle(data->dir);
+    if (data && data->tableData && data->tableData->isRotate) object().transform().localRotation() = DataTool::dirToAngle(data->dir);
 }
 
 BaseUnit* BulletUnit::liveOwner() const { return owner_.get(); }

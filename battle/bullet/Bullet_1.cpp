@@ -26,10 +26,10 @@ void Bullet_1::startGrowth(float& nowScale, float& scaleSpeed) {
     nowScale = other(0);
     const float life = data->tableData->lifeTime;
     scaleSpeed = life > 0.0f ? (other(1) - other(0)) / life : 0.0f;
-    object().transform().localScale = {nowScale, nowScale, 1.0f};
+    object().transform().localScale() = {nowScale, nowScale, 1.0f};
 }
 
 void Bullet_1::grow(float& nowScale, float scaleSpeed) {
     nowScale += scaleSpeed * time().fixedDeltaTime();
-    object().transform().localScale = {nowScale, nowScale, 1.0f};
+    object().transform().localScale() = {nowScale, nowScale, 1.0f};
 }

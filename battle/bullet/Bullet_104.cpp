@@ -27,5 +27,5 @@ void Bullet_104::onHit(BattleUnit& unit) {
     const engine::Vec2 dir = BattleMath::dirTo(at, best->centerPos());
     if (dir == engine::Vec2{}) return;
     data->dir = dir;
-    object().transform().localRotation = DataTool::dirToAngle(dir);
+    object().transform().localRotation() = DataTool::dirToAngle(dir);
 }

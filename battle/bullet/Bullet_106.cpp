@@ -35,7 +35,7 @@ void Bullet_106::update() {
         setColliderOn(false);
         return;
     }
-    object().transform().localPosition = {nowRadius * data->dir.x, nowRadius * data->dir.y, data->fromPos.z};
+    object().transform().localPosition() = {nowRadius * data->dir.x, nowRadius * data->dir.y, data->fromPos.z};
 }
 
 void Bullet_106::readFields(engine::FieldReader& reader) { reader.part("ballObj", ballObj); }

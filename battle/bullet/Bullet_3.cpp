@@ -44,7 +44,7 @@ void Bullet_3::fixedUpdate() {
     if (BattleUnit* t = targetUnit.get()) {
         steer(t->centerPos(), info(3), nowDir, nowAngle);
         data->dir = nowDir;
-        object().transform().localRotation = nowAngle;
+        object().transform().localRotation() = nowAngle;
     }
     if (engine::Rigidbody2D* b = body.get()) b->setVelocity(nowDir * nowSpeed);
     nowSpeed = nextSpeed(nowSpeed, info(1), info(2), time().fixedDeltaTime());

@@ -20,7 +20,7 @@ void EffectUnit::onInit(const BaseDataPtr& payload) {
     if (!data) return;
     auto& t = object().transform();
     t.setPosition(data->pos);
-    t.localScale = {data->scale, data->scale, 1.0f};
+    t.localScale() = {data->scale, data->scale, 1.0f};
 }
 
 bool EffectUnit::following() const { return follows_ && data && data->ownUnit; }

@@ -19,7 +19,7 @@ void EmitterUnit::onInit(const BaseDataPtr& payload) {
     if (!data || !data->tableData) return;
     const TEmitter& row = *data->tableData;
     owner_ = data->ownerBattleUnit.get();
-    object().transform().localRotation = 0.0f;  // a ring comes back from the pool turned
+    object().transform().localRotation() = 0.0f;  // a ring comes back from the pool turned
     object().transform().setPosition(data->fromPos);
     nowLifeTime = 0.0f;
     theName = row.name;

@@ -30,7 +30,7 @@ void Emitter_3::onShot() {
 }
 
 void Emitter_3::update() {
-    if (data) object().transform().localRotation += data->rotateSpeed * time().deltaTime();
+    if (data) object().transform().localRotation() += data->rotateSpeed * time().deltaTime();
     EmitterUnit::update();
 }
 

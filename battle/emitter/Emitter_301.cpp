@@ -5,7 +5,7 @@
 
 void Emitter_301::onInit(const BaseDataPtr& payload) {
     Emitter_3::onInit(payload);
-    if (data) object().transform().localRotation = DataTool::dirToAngle(data->dir);
+    if (data) object().transform().localRotation() = DataTool::dirToAngle(data->dir);
 }
 
 void Emitter_301::onShot() {

@@ -74,7 +74,7 @@ void BattleUnit::_addHpBar() {
     hpBar = dynamic_cast<HpbarUnit*>(Game::unitMgr->getUnit(TUnit::HpbarUnit, data));
     if (HpbarUnit* bar = hpBar.get()) {
         bar->object().setParent(&object(), false);
-        bar->object().transform().localPosition = kHpBarOffset;
+        bar->object().transform().localPosition() = kHpBarOffset;
     }
 }
 

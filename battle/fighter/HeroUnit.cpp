@@ -152,7 +152,7 @@ void HeroUnit::skillEmitter(const SkillData& skill, engine::Vec3 fromPos, engine
 void HeroUnit::checkDir() {
     engine::SkeletonAnimation* ani = aniController.get();
     if (!ani) return;
-    auto& scale = ani->object().transform().localScale;
+    auto& scale = ani->object().transform().localScale();
     const bool facingRight = scale.x >= 0.0f;
     const bool wantRight = nowDir.x >= 0.0f;
     if (facingRight != wantRight) scale = DataTool::filpX(scale);

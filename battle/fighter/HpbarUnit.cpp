@@ -8,7 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 void HpbarUnit::onInit(const BaseDataPtr& data) {
-    object().transform().localScale = {1.0f, 1.0f, 1.0f};
+    object().transform().localScale() = {1.0f, 1.0f, 1.0f};
     auto fighter = std::dynamic_pointer_cast<BattleData>(data);
     if (engine::SpriteRenderer* bar = barSp.get(); bar && fighter) {
         if (fighter->camp == TCamp::hero) bar->setSprite("life_0");
@@ -23,8 +23,8 @@ void HpbarUnit::setPercent(float p) {
     if (!bar) return;
     if (fullWidth_ <= 0.0f) fullWidth_ = bar->drawnSize().x;  // known once the fill's sprite is loaded
     auto& t = bar->object().transform();
-    t.localScale = {p, 1.0f, 1.0f};
-    t.localPosition.x = -0.5f * fullWidth_ * (1.0f - p);
+    t.localScale() = {p, 1.0f, 1.0f};
+    t.localPosition().x = -0.5f * fullWidth_ * (1.0f - p);
 }
 
 void HpbarUnit::readFields(engine::FieldReader& reader) { reader.part("barSp", barSp); }

@@ -64,13 +64,13 @@ void MonsterUnit::checkTarget() {
 }
 
 void MonsterUnit::checkDir() {
-    auto& scale = object().transform().localScale;
+    auto& scale = object().transform().localScale();
     if (target && !isAttacking && !isIgnoreRepel && !isDie) {
         const float towardHero = targetPos.x - centerPos().x;
         if (sign(towardHero) != sign(scale.x)) scale = DataTool::filpX(scale);
     }
     if (HpbarUnit* bar = hpBar.get()) {
-        auto& barScale = bar->object().transform().localScale;
+        auto& barScale = bar->object().transform().localScale();
         barScale = DataTool::setFilpX(barScale, sign(scale.x));
     }
 }

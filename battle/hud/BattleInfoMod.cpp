@@ -36,7 +36,7 @@ void sound(const std::string& clip) {
 }
 
 void setScale(engine::Object* object, float x, float y, float z) {
-    if (object) object->transform().localScale = {x, y, z};
+    if (object) object->transform().localScale() = {x, y, z};
 }
 
 void pool(BaseUnit* unit) {
@@ -54,8 +54,8 @@ T* takeIcon(const std::string& tag, const BaseDataPtr& data, engine::Object* roo
     }
     icon->object().setName(tag + "_" + std::to_string(place));
     if (root) icon->object().setParent(root, false);
-    icon->object().transform().localPosition = {0.0f, 0.0f, 0.0f};
-    icon->object().transform().localScale = {scale, scale, 1.0f};
+    icon->object().transform().localPosition() = {0.0f, 0.0f, 0.0f};
+    icon->object().transform().localScale() = {scale, scale, 1.0f};
     return icon;
 }
 

@@ -50,11 +50,11 @@ void JoyMod::onPointerDown(const engine::PointerEventData& event) {
     const engine::Vec3 p = localPoint(event.position);
     if (engine::Object* ring = scope.get()) {
         ring->setActive(true);
-        ring->transform().localPosition = p;
+        ring->transform().localPosition() = p;
     }
     beginPos = p;
     // The handle starts at the touch point (it sits on the ring's centre).
-    if (engine::Object* handle = joy.get(); handle && handle->parent() != scope.get()) handle->transform().localPosition = p;
+    if (engine::Object* handle = joy.get(); handle && handle->parent() != scope.get()) handle->transform().localPosition() = p;
     send(EEvent::joyBegin);
 }
 
@@ -73,7 +73,7 @@ void JoyMod::onDrag(const engine::PointerEventData& event) {
         // The handle lives inside the ring: its goal is relative to the ring's centre.
         const bool inRing = handle->parent() == scope.get();
         const engine::Vec3 goal = inRing ? engine::Vec3{toPos.x - beginPos.x, toPos.y - beginPos.y, 0.0f} : toPos;
-        engine::Vec3& at = handle->transform().localPosition;
+        engine::Vec3& at = handle->transform().localPosition();
         const float t = std::clamp(kHandleEase * time().deltaTime(), 0.0f, 1.0f);
         at = {at.x + (goal.x - at.x) * t, at.y + (goal.y - at.y) * t, 0.0f};
     }
@@ -87,7 +87,7 @@ void JoyMod::onPointerUp(const engine::PointerEventData&) {
     if (!joyData) return;
     if (engine::Object* ring = scope.get()) ring->setActive(false);
     if (engine::Object* handle = joy.get())
-        handle->transform().localPosition = handle->parent() == scope.get() ? engine::Vec3{} : beginPos;
+        handle->transform().localPosition() = handle->parent() == scope.get() ? engine::Vec3{} : beginPos;
     joyData->moveDir = {0.0f, 0.0f};
     send(EEvent::joyEnd);
 }

@@ -80,8 +80,8 @@ void ChooseLayer::updateChooseList() {
         if (!card) continue;
         card->object().setName(TUnit::ChooseSkillUnit + "_" + std::to_string(skillList.size()));
         if (chooseRoot) card->object().setParent(chooseRoot.get(), false);
-        card->object().transform().localPosition = {0.0f, 0.0f, 0.0f};
-        card->object().transform().localScale = {1.0f, 1.0f, 1.0f};
+        card->object().transform().localPosition() = {0.0f, 0.0f, 0.0f};
+        card->object().transform().localScale() = {1.0f, 1.0f, 1.0f};
         card->setClickEnable(!isAll);
         skillList.emplace_back(card);
     }

@@ -31,8 +31,8 @@ BaseUnit* place(const std::string& tag, const BaseDataPtr& data, engine::Object*
     if (!unit) return nullptr;
     unit->object().setName(tag + "_" + std::to_string(index));
     if (root) unit->object().setParent(root, false);
-    unit->object().transform().localPosition = {0.0f, 0.0f, 0.0f};
-    unit->object().transform().localScale = {1.0f, 1.0f, 1.0f};
+    unit->object().transform().localPosition() = {0.0f, 0.0f, 0.0f};
+    unit->object().transform().localScale() = {1.0f, 1.0f, 1.0f};
     return unit;
 }
 

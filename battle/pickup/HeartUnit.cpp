@@ -22,7 +22,7 @@ void HeartUnit::onInit(const BaseDataPtr& payload) {
     isFlyToPos = false;
     if (engine::Rigidbody2D* b = body.get()) b->setVelocity({});
     const float scale = data && data->tHeartData ? data->tHeartData->scale : 1.0f;
-    object().transform().localScale = {scale, scale, 1.0f};
+    object().transform().localScale() = {scale, scale, 1.0f};
 }
 
 void HeartUnit::onRemove() {

@@ -194,7 +194,7 @@ void GameScene::addHero() {
     if (camera) camera->target = h->object().ref();
     if (engine::Object* root = rootObject()) h->object().setParent(root, true);
     if (MapUnit* m = map.get(); m && m->enterObj)
-        h->object().transform().localPosition = m->enterObj->transform().localPosition;
+        h->object().transform().localPosition() = m->enterObj->transform().localPosition();
     if (camera) camera->setPos(h->object().transform().position());
 }
 
@@ -541,8 +541,8 @@ void GameScene::addNumText(int num, engine::Vec3 pos, bool isCrit, const std::st
     auto& random = engine::Random::shared();
     const float dx = static_cast<float>(random.range(-30, 30));
     const float dy = static_cast<float>(random.range(-30, 30));
-    number->object().transform().localPosition = {screen.x + dx, screen.y + 120.0f + dy, 0.0f};
-    number->object().transform().localScale = {1.0f, 1.0f, 1.0f};
+    number->object().transform().localPosition() = {screen.x + dx, screen.y + 120.0f + dy, 0.0f};
+    number->object().transform().localScale() = {1.0f, 1.0f, 1.0f};
     append(numList, number);
 }
 

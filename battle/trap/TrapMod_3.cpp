@@ -12,7 +12,7 @@ void TrapMod_3::onInit(const BaseDataPtr& data) {
         if (auto* sprite = track->getComponent<engine::SpriteRenderer>()) w = sprite->drawnSize().x;
     startPos = {-0.25f * w, 0.0f, 0.0f};
     endPos = {0.25f * w, 0.0f, 0.0f};
-    if (engine::Object* saw = sawObj.get()) saw->transform().localPosition = startPos;
+    if (engine::Object* saw = sawObj.get()) saw->transform().localPosition() = startPos;
     addTrapEmitter();
     MoveTo();
 }

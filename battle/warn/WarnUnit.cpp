@@ -19,9 +19,9 @@ void WarnUnit::onInit(const BaseDataPtr& payload) {
     follow_ = data ? data->followUnit.get() : nullptr;
     followsSomeone_ = follow_.raw() != nullptr;
     auto& t = object().transform();
-    t.localRotation = 0.0f;
+    t.localRotation() = 0.0f;
     const float scale = data && data->tableData ? data->tableData->scale : 1.0f;
-    t.localScale = {scale, scale, 1.0f};
+    t.localScale() = {scale, scale, 1.0f};
     if (engine::SpriteRenderer* r = render.get()) r->setFloat(kFillProperty, 0.0f);
 }
 
@@ -64,7 +64,7 @@ float WarnUnit::length() const { return data && data->tableData ? data->tableDat
 void WarnUnit::placeTurned() {
     if (!data) return;
     object().transform().setPosition(data->fromPos);
-    object().transform().localRotation = DataTool::dirToAngle(data->dir);
+    object().transform().localRotation() = DataTool::dirToAngle(data->dir);
 }
 
 void WarnUnit::readFields(engine::FieldReader& reader) { reader.part("render", render); }

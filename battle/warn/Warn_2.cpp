@@ -11,5 +11,5 @@ void Warn_2::onInit(const BaseDataPtr& payload) {
     const engine::Vec2 size = r->drawnSize();
     r->setSize({length(), size.y});
     // The look is a child of the warning: it starts at the warning's point and runs forward.
-    if (&r->object() != &object()) r->object().transform().localPosition = {length() * 0.5f, 0.0f, 0.0f};
+    if (&r->object() != &object()) r->object().transform().localPosition() = {length() * 0.5f, 0.0f, 0.0f};
 }

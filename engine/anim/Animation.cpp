@@ -11,6 +11,7 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 namespace {
@@ -37,10 +38,137 @@ const ClipList& sharedClips(const nlohmann::json& description, ClipList read) {
 
 }  // namespace
 
+Animation::Animation() {
+    spriteAlpha_.owner = this;
+    placement_.owner = this;
+}
+
+Animation::~Animation() {
+    // Gone with its object: what it drove by reading, if it outlives this by a moment, is not
+    // read from here again.
+    if (spriteAlpha_.sprite) spriteAlpha_.sprite->dropAlphaDriver();
+    for (Transform* t : placement_.driven)
+        if (t && t->driver_ == &placement_) t->driver_ = nullptr;
+}
+
+std::uint8_t Animation::Placement::placementChanges() const { return owner->playback().placementChanges; }
+
+void Animation::Placement::catchUp(Transform& transform) {
+    ClipPlayback& p = owner->playback();
+    if (!p.clip) return;
+    const AnimationClip& c = *p.clip;
+    ClipSample sample;
+    sampleClip(c, std::min(p.time, c.duration), p, sample);
+    for (int i = 0; i < 3; ++i)
+        if (driven[i] == &transform) writeTrack(transform, i, sample);
+}
+
+void Animation::Placement::transformGone(Transform& transform) {
+    ClipPlayback& p = owner->playback();
+    for (int i = 0; i < 3; ++i) {
+        if (driven[i] == &transform) driven[i] = nullptr;
+        if (p.transforms[i] == &transform) {
+            p.transforms[i] = nullptr;
+            p.readTracks = static_cast<std::uint8_t>(p.readTracks & ~(1u << i));
+        }
+    }
+}
+
+void Animation::writeTrack(Transform& t, int track, const ClipSample& s) {
+    const std::uint8_t writes = s.writes;
+    if (track == 0 && (writes & ClipSample::kPosition)) {
+        t.localPosition_.x = s.position.x;
+        t.localPosition_.y = s.position.y;
+        if (writes & ClipSample::kPositionZ) t.localPosition_.z = s.position.z;
+    } else if (track == 1 && (writes & ClipSample::kScale)) {
+        t.localScale_.x = s.scale.x;
+        t.localScale_.y = s.scale.y;
+        if (writes & ClipSample::kScaleZ) t.localScale_.z = s.scale.z;
+    } else if (track == 2 && (writes & ClipSample::kRotation)) {
+        t.localRotation_ = s.rotation;
+    }
+}
+
+void Animation::writeReadTracks(ClipPlayback& p, const ClipSample& s) {
+    for (int i = 0; i < 3; ++i) {
+        Transform* t = p.transforms[i];
+        if (!t || !(p.readTracks & (1u << i))) continue;
+        writeTrack(*t, i, s);
+        t->placementSeen_ = p.placementChanges;
+    }
+}
+
+void Animation::driveTransforms(ClipPlayback& p) {
+    const AnimationClip& c = *p.clip;
+    const bool tracks[3] = {!c.position.empty(), !c.scale.empty(), !c.rotation.empty()};
+    for (int i = 0; i < 3; ++i) {
+        Transform* t = p.transforms[i];
+        if (!tracks[i] || !t) continue;
+        // Another clip that drives the same transform this way keeps it; this one writes as it goes.
+        if (t->driver_ && t->driver_ != &placement_) continue;
+        if (!t->driver_) t->drive(&placement_);
+        placement_.driven[i] = t;
+        p.readTracks = static_cast<std::uint8_t>(p.readTracks | (1u << i));
+    }
+}
+
+void Animation::releaseTransforms() {
+    bool any = false;
+    for (int i = 0; i < 3; ++i) {
+        Transform* t = placement_.driven[i];
+        if (!t) continue;
+        any = true;
+        if (t->driver_ == &placement_) t->drive(nullptr);  // takes the last step first
+        for (int j = i; j < 3; ++j)
+            if (placement_.driven[j] == t) placement_.driven[j] = nullptr;
+    }
+    if (any) playback().readTracks = 0;
+}
+
+void Animation::letGo() {
+    releaseSprite();
+    releaseTransforms();
+}
+
+std::uint8_t Animation::SpriteAlpha::alphaChanges() const { return owner->playback().alphaChanges; }
+
+float Animation::SpriteAlpha::drivenAlpha() const { return owner->playback().alphaWritten; }
+
+void Animation::SpriteAlpha::spriteGone(SpriteRenderer& gone) {
+    if (sprite != &gone) return;
+    sprite = nullptr;
+    ClipPlayback& p = owner->playback();
+    if (p.alpha == ClipPlayback::AlphaTarget::DrivenSprite && p.alphaTarget == &gone) {
+        p.alpha = ClipPlayback::AlphaTarget::Nothing;
+        p.alphaTarget = nullptr;
+    }
+    if (owner->alphaFound_.target == &gone) owner->alphaFound_ = AlphaFound{};
+}
+
+void Animation::driveSprite(ClipPlayback& p) {
+    auto* sprite = static_cast<SpriteRenderer*>(p.alphaTarget);
+    if (spriteAlpha_.sprite && spriteAlpha_.sprite != sprite) releaseSprite();
+    // Another clip that drives the same sprite this way keeps it; this one writes as it goes.
+    if (sprite->alphaDriver() && sprite->alphaDriver() != &spriteAlpha_) return;
+    spriteAlpha_.sprite = sprite;
+    p.alpha = ClipPlayback::AlphaTarget::DrivenSprite;
+    sprite->driveAlpha(&spriteAlpha_);
+}
+
+void Animation::releaseSprite() {
+    SpriteRenderer* sprite = spriteAlpha_.sprite;
+    if (!sprite) return;
+    sprite->driveAlpha(nullptr);  // what it shows now stays
+    spriteAlpha_.sprite = nullptr;
+    ClipPlayback& p = playback();
+    if (p.alpha == ClipPlayback::AlphaTarget::DrivenSprite) p.alpha = ClipPlayback::AlphaTarget::Sprite;
+}
+
 void Animation::addClip(AnimationClip clip) {
     auto shared = std::make_shared<const AnimationClip>(std::move(clip));
     for (auto& c : clips_) {
         if (c->name == shared->name) {
+            letGo();  // while the clip it replaces is still there to read
             c = std::move(shared);
             refreshDefault();
             refreshPlaying();
@@ -70,12 +198,14 @@ const std::shared_ptr<const AnimationClip>& Animation::playingShared() const {
 }
 
 void Animation::refreshPlaying() {
+    letGo();  // what the old clip drove keeps what it showed
     ClipPlayback& p = playback();
     p.clip = playing_ >= 0 ? clips_[static_cast<std::size_t>(playing_)].get() : nullptr;
     std::fill(std::begin(p.keys), std::end(p.keys), std::uint8_t{0});
     if (!p.clip) return;
     // The new clip may drive other objects than the one it replaced.
     resolveTargets(p);
+    driveTransforms(p);
     p.alpha = ClipPlayback::AlphaTarget::Unresolved;
     p.alphaWritten = std::numeric_limits<float>::quiet_NaN();  // the new clip's target gets its first value
 }
@@ -158,6 +288,13 @@ void Animation::dropGoneTargets(ClipPlayback& p) {
                    c.name + "' played; the clip leaves it alone");
         target.reset();
         if (i < 3) {
+            if (Transform* t = placement_.driven[i]) {
+                placement_.driven[i] = nullptr;
+                bool still = false;
+                for (Transform* other : placement_.driven) still = still || other == t;
+                if (!still && t->driver_ == &placement_) t->driver_ = nullptr;  // its object is gone
+            }
+            p.readTracks = static_cast<std::uint8_t>(p.readTracks & ~(1u << i));
             p.transforms[i] = nullptr;
         } else {
             widgets_.clear();
@@ -198,11 +335,13 @@ bool Animation::play() {
 }
 
 bool Animation::playAt(std::size_t i) {
+    letGo();
     playing_ = static_cast<int>(i);
     ClipPlayback& p = playback();
     p = ClipPlayback{};
     p.clip = playing_ == defaultIndex_ ? defaultClipPtr_ : clips_[i].get();
     resolveTargets(p);
+    driveTransforms(p);
     // Every target was looked at just now.
     ClipSample sample;
     sampleClip(*p.clip, 0.0f, p, sample);
@@ -219,6 +358,7 @@ bool Animation::play(std::string_view name) {
 }
 
 void Animation::stop() {
+    letGo();
     playing_ = -1;
     ClipPlayback& p = playback();
     p.clip = nullptr;
@@ -269,6 +409,8 @@ void Animation::apply(float t) {
     ClipSample sample;
     sampleClip(*p.clip, t, p, sample);
     writeSample(p, *this, sample, targetsMayBeGone(p));
+    // An end's or a loop's values are written as well: the clip may stop right after them.
+    if (p.readTracks) writeReadTracks(p, sample);
 }
 
 bool Animation::targetsMayBeGone(const ClipPlayback& p) const {
@@ -288,6 +430,7 @@ void Animation::findAlphaTarget(ClipPlayback& p) {
     if (target && alphaFoundStill(*target)) {
         p.alpha = alphaFound_.alpha;
         p.alphaTarget = alphaFound_.target;
+        if (p.alpha == ClipPlayback::AlphaTarget::Sprite && !other) driveSprite(p);
         return;  // widgets_ and sprites_ are still what was found
     }
     widgets_.clear();  // keeps its storage for the next play
@@ -319,6 +462,7 @@ void Animation::findAlphaTarget(ClipPlayback& p) {
     alphaFound_.components = target->components().size();
     alphaFound_.alpha = p.alpha;
     alphaFound_.target = p.alphaTarget;
+    if (p.alpha == ClipPlayback::AlphaTarget::Sprite && !other) driveSprite(p);
 }
 
 void Animation::writeAlphaToAll(float a) {
@@ -360,6 +504,7 @@ void Animation::readFields(FieldReader& reader) {
                 if (same != read.end()) *same = std::move(shared);
                 else read.push_back(std::move(shared));
             }
+            letGo();  // while the clips it may replace are still there to read
             for (const auto& c : sharedClips(*clips, std::move(read))) {
                 auto same = std::find_if(clips_.begin(), clips_.end(), [&](const auto& r) { return r->name == c->name; });
                 if (same != clips_.end()) *same = c;

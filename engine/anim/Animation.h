@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/render/SpriteAlphaDriver.h"
 
 namespace engine {
 
@@ -26,6 +27,10 @@ class Widget;
 // an error in the log, and its track is left out; one destroyed while the clip plays is let go
 // of). An alpha that holds is written once as the hold begins, not every frame: a value other
 // code gives it meanwhile stands until the clip's alpha moves again or the clip is played anew.
+// The transforms the tracks drive, and a sprite on the object whose alpha they drive, take each
+// step when they are read (Transform::drive, SpriteRenderer::driveAlpha) rather than being
+// written as it comes; what they show is the same, and a value other code gives them meanwhile
+// stands until the clip's next step (for the alpha: its next change).
 // When it reaches its end it sends its end method to the object (sendMessage: `openAni`,
 // `closeAni`, `onAniFinish`, `onTipAniFinish`, ...); a looping clip sends it at the end of every
 // round. Clips run on unscaled time unless they say "clock": "scaled", so UI animations finish
@@ -61,6 +66,11 @@ public:
     std::string_view currentClip() const;
     float time() const;
 
+    Animation();
+    Animation(const Animation&) = delete;
+    Animation& operator=(const Animation&) = delete;
+    ~Animation() override;
+
     void advance(float scaledDelta, float unscaledDelta) override;
     void onEnable() override;
     void onDisable() override;
@@ -95,6 +105,25 @@ private:
     void dropGoneTargets(ClipPlayback& playback);
     void setWatch(ClipPlayback& playback, const LifeToken* watch);
     void writeAlphaToAll(float alpha);
+    // A sprite on its own object that no other clip drives is driven by reading (DrivenSprite):
+    // the sprite asks for the alpha when its colour is read. Let go of as the clip stops or is
+    // played anew, the sprite keeping the alpha it shows then.
+    void driveSprite(ClipPlayback& playback);
+    void releaseSprite();
+    static inline void countAlphaChange(ClipPlayback& playback);
+    // The transforms its tracks drive are driven by reading (Transform::drive) unless another
+    // clip drives one so: a step counts the change, and a transform read or written takes the
+    // clip's latest step first. Every 128th step, and the steps an end or a loop writes, are
+    // written all the same. Let go of as the clip stops or is played anew, each transform
+    // keeping the placement it shows then.
+    void driveTransforms(ClipPlayback& playback);
+    void releaseTransforms();
+    // Both kinds of reading (sprite, transforms) let go of.
+    void letGo();
+    static inline void countPlacementChange(ClipPlayback& playback, const ClipSample& sample);
+    // Writes the tracks whose transforms are driven by reading, as a step that writes all would.
+    static void writeReadTracks(ClipPlayback& playback, const ClipSample& sample);
+    static void writeTrack(Transform& transform, int track, const ClipSample& sample);
     // After the clips changed: the playing clip may have been replaced under its name.
     void refreshPlaying();
 
@@ -161,6 +190,24 @@ private:
     // long as it does.
     std::vector<Widget*> widgets_;
     std::vector<SpriteRenderer*> sprites_;
+    // The sprite it drives by reading, and what that sprite asks.
+    struct SpriteAlpha final : SpriteAlphaDriver {
+        Animation* owner = nullptr;
+        SpriteRenderer* sprite = nullptr;  // while it drives one
+        std::uint8_t alphaChanges() const override;
+        float drivenAlpha() const override;
+        void spriteGone(SpriteRenderer& gone) override;
+    };
+    SpriteAlpha spriteAlpha_;
+    // The transforms it drives by reading, and what they ask.
+    struct Placement final : TransformDriver {
+        Animation* owner = nullptr;
+        Transform* driven[3] = {};  // per transform track, while its transform is driven so
+        std::uint8_t placementChanges() const override;
+        void catchUp(Transform& transform) override;
+        void transformGone(Transform& transform) override;
+    };
+    Placement placement_;
 };
 
 }  // namespace engine

@@ -53,19 +53,21 @@ namespace engine {
                                                         bool lookAtTargets) {
     if (lookAtTargets && p.drivesOthers && !owner.watch_->alive) owner.dropGoneTargets(p);
     const std::uint8_t writes = s.writes;
-    if ((writes & ClipSample::kPosition) && p.transforms[0]) {
-        Vec3& out = p.transforms[0]->localPosition;
+    const std::uint8_t read = p.readTracks;  // those transforms are not written, see countPlacementChange
+    if (!(read & 1u) && (writes & ClipSample::kPosition) && p.transforms[0]) {
+        Vec3& out = p.transforms[0]->localPosition();
         out.x = s.position.x;
         out.y = s.position.y;
         if (writes & ClipSample::kPositionZ) out.z = s.position.z;
     }
-    if ((writes & ClipSample::kScale) && p.transforms[1]) {
-        Vec3& out = p.transforms[1]->localScale;
+    if (!(read & 2u) && (writes & ClipSample::kScale) && p.transforms[1]) {
+        Vec3& out = p.transforms[1]->localScale();
         out.x = s.scale.x;
         out.y = s.scale.y;
         if (writes & ClipSample::kScaleZ) out.z = s.scale.z;
     }
-    if ((writes & ClipSample::kRotation) && p.transforms[2]) p.transforms[2]->localRotation = s.rotation;
+    if (!(read & 4u) && (writes & ClipSample::kRotation) && p.transforms[2]) p.transforms[2]->localRotation() = s.rotation;
+    if (read) countPlacementChange(p, s);
     if (!(writes & ClipSample::kAlpha)) return;
     const float a = s.alpha;
     // An alpha that holds (a damage number stays opaque for most of its rise) is written once,
@@ -76,6 +78,10 @@ namespace engine {
     if (a == p.alphaWritten) return;
     p.alphaWritten = a;
     // The battle's two, asked first: an effect's sprite, a number's text.
+    if (p.alpha == ClipPlayback::AlphaTarget::DrivenSprite) {
+        owner.countAlphaChange(p);
+        return;
+    }
     if (p.alpha == ClipPlayback::AlphaTarget::Sprite) {
         static_cast<SpriteRenderer*>(p.alphaTarget)->setAlpha(a);
         return;
@@ -93,6 +99,9 @@ namespace engine {
             // World sprites (the battle's effects) fade by their colour's alpha.
             static_cast<SpriteRenderer*>(p.alphaTarget)->setAlpha(a);
             break;
+        case ClipPlayback::AlphaTarget::DrivenSprite:
+            owner.countAlphaChange(p);
+            break;
         case ClipPlayback::AlphaTarget::Widget:
             static_cast<Widget*>(p.alphaTarget)->setAlpha(a);
             break;
@@ -103,6 +112,22 @@ namespace engine {
         case ClipPlayback::AlphaTarget::Nothing:
             break;
     }
+}
+
+[[gnu::always_inline]] inline void Animation::countAlphaChange(ClipPlayback& p) {
+    // The sprite is not written: it reads the alpha from here when its colour is read (none is,
+    // in a battle run without a window). Every 128th change is written all the same, so that the
+    // change number the sprite saw last is never a whole turn of the count behind.
+    if ((++p.alphaChanges & 127u) == 0)
+        static_cast<SpriteRenderer*>(p.alphaTarget)->takeDrivenAlpha(p.alphaWritten, p.alphaChanges);
+}
+
+[[gnu::always_inline]] inline void Animation::countPlacementChange(ClipPlayback& p, const ClipSample& s) {
+    // The transforms are not written: each takes the step when it is read or written (none is,
+    // for a damage number or a hit effect in a battle run without a window). Every 128th step is
+    // written all the same, so that the change number each saw last is never a whole turn of the
+    // count behind.
+    if ((++p.placementChanges & 127u) == 0) writeReadTracks(p, s);
 }
 
 [[gnu::always_inline]] inline void Animation::applyPlayback(ClipPlayback& p, Animation& owner, float t) {

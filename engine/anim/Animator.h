@@ -37,6 +37,9 @@ struct ClipPlayback {
         Group,   // target: the CanvasGroup's alpha (a float)
         Widget,  // target: the one Widget
         Sprite,  // target: the one SpriteRenderer (its colour's alpha)
+        // target: the one SpriteRenderer, on the animation's own object, which asks for its alpha
+        // when its colour is read (see SpriteRenderer::driveAlpha): only the changes are counted
+        DrivenSprite,
         Several  // the animation's lists of widgets and sprites
     };
 
@@ -53,11 +56,20 @@ struct ClipPlayback {
     AlphaTarget alpha = AlphaTarget::Unresolved;
     // Whether a track drives another object: its death is watched by the animation (see
     // Animation::dropGoneTargets), which the step asks only then.
-    bool drivesOthers = false;
+    bool drivesOthers : 1 = false;
     // Set as the playback moves into the TweenSystem's list: its next step looks whether the
     // other objects died, whatever died meanwhile, as it was away from the list (see
     // TweenSystem::animate). Looking at the targets anew as a clip starts clears it.
-    bool lookAtTargets = false;
+    bool lookAtTargets : 1 = false;
+    // Per transform track (bit 0 position, 1 scale, 2 rotation): its transform is driven by
+    // reading (see Transform::drive), so a step counts the change instead of writing it.
+    std::uint8_t readTracks : 3 = 0;
+    // The number of the last step that changed the placement of those transforms (wrapping),
+    // which each of them compares with the one it saw.
+    std::uint8_t placementChanges = 0;
+    // For a DrivenSprite: the number of the last change of the alpha (wrapping), which the
+    // sprite compares with the one it saw.
+    std::uint8_t alphaChanges = 0;
     // The alpha this playback last wrote to its target (NaN: none since the play began or the
     // target was looked for anew). An alpha that holds is not written again, see writeSample.
     float alphaWritten = std::numeric_limits<float>::quiet_NaN();

@@ -36,10 +36,10 @@ TweenId TweenSystem::tweenFloat(Object& owner, float from, float to, float durat
 }
 
 TweenId TweenSystem::moveLocal(Object& object, Vec3 to, float duration, TweenOptions options) {
-    Vec3 from = object.transform().localPosition;
+    Vec3 from = object.transform().localPosition();
     Ref<Object> target(&object);
     return tween(object, duration, [target, from, to](float p) {
-        if (Object* o = target.get()) o->transform().localPosition = from + (to - from) * p;
+        if (Object* o = target.get()) o->transform().localPosition() = from + (to - from) * p;
     }, std::move(options));
 }
 
@@ -222,14 +222,16 @@ void TweenSystem::animate() {
 
     // Clip animations advance right here from their packed playback; only one whose clip ends
     // (its end values, its end method) or another kind of animator is called, under the guard.
-    // Nothing is fetched ahead: the pass waits on the lines it writes (each animation's transforms
-    // and alpha, all over the heap), and prefetching the next entries' lines only made it slower,
-    // as the fetches then queue behind each other instead of behind the writes.
+    // Most of what the battle's clips drive (the transforms and sprites of damage numbers and hit
+    // effects) is driven by reading: their steps are counted in the entries here, and a transform
+    // or sprite takes its clip's latest step when it is read (see Animation::driveTransforms),
+    // so the pass does not reach into them all over the heap. What is written here (a number's
+    // text fading, a clip that shares its transform with another) waits on its lines; fetching
+    // the next entries' lines ahead only made that slower, as the fetches then queue behind each
+    // other instead of behind the writes.
     // Animations of the same clip started in the same frame stand at the same time (the damage
     // numbers of a volley, its hit effects, which take turns down the list): the clip keeps its
-    // last sample, and the next entries at that time write it again without sampling. The step
-    // is kept short: the pass waits on the lines it writes, and the fewer instructions stand
-    // between those writes, the more of them the processor has under way at once.
+    // last sample, and the next entries at that time use it again without sampling.
     //
     // A track that drives another object than the animation's own looks whether that object died
     // before it writes to it. Those objects are marked (Object::markAnimated) and their deaths

@@ -43,10 +43,10 @@ std::unique_ptr<Object> build(const nlohmann::json& node, const std::string& add
         else Log::error(here + ".active: expected true or false");
     }
     Transform& t = object->transform();
-    readVec3(node, "position", t.localPosition, here);
-    readVec3(node, "scale", t.localScale, here);
+    readVec3(node, "position", t.localPosition(), here);
+    readVec3(node, "scale", t.localScale(), here);
     if (auto it = node.find("rotation"); it != node.end()) {
-        if (it->is_number()) t.localRotation = it->get<float>();
+        if (it->is_number()) t.localRotation() = it->get<float>();
         else Log::error(here + ".rotation: expected a number of degrees");
     }
     static const char* kNodeKeys[] = {"name", "tag", "active", "position", "scale", "rotation", "components",

@@ -175,11 +175,11 @@ void Object::setParent(Object* newParent, bool keepWorld) {
     if (keepWorld) {
         bool targetIsTop = target == engine_->sceneRoot_.get();
         Affine2 parentWorld = targetIsTop ? Affine2{} : target->transform_.worldMatrix();
-        transform_.localPosition = parentWorld.inverse().apply(worldPos);
-        transform_.localRotation = worldRot - (targetIsTop ? 0.0f : target->transform_.rotation());
+        transform_.localPosition() = parentWorld.inverse().apply(worldPos);
+        transform_.localRotation() = worldRot - (targetIsTop ? 0.0f : target->transform_.rotation());
         Vec3 ps = targetIsTop ? Vec3{1, 1, 1} : target->transform_.lossyScale();
         auto div = [](float a, float b) { return b == 0.0f ? a : a / b; };
-        transform_.localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        transform_.localScale() = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
     parent_ = nullptr;
     target->insertChild(std::move(self), target->childCount());
@@ -189,8 +189,10 @@ bool Object::placesAsWorld(const Object* parent) const {
     const Object* top = engine_->sceneRoot_.get();
     for (const Object* p = parent; p && p != top; p = p->parent_) {
         const Transform& t = p->transform_;
-        if (t.localPosition.x != 0.0f || t.localPosition.y != 0.0f || t.localPosition.z != 0.0f ||
-            t.localRotation != 0.0f || t.localScale.x != 1.0f || t.localScale.y != 1.0f || t.localScale.z != 1.0f)
+        const Vec3& position = t.localPosition();
+        const Vec3& scale = t.localScale();
+        if (position.x != 0.0f || position.y != 0.0f || position.z != 0.0f || t.localRotation() != 0.0f ||
+            scale.x != 1.0f || scale.y != 1.0f || scale.z != 1.0f)
             return false;
     }
     return true;

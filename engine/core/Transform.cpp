@@ -61,16 +61,34 @@ Affine2 Transform::worldMatrix() const {
     return m;
 }
 
+Transform::~Transform() {
+    if (driver_) driver_->transformGone(*this);
+}
+
+void Transform::drive(TransformDriver* driver) {
+    if (driver_) catchUpDriven();
+    driver_ = driver;
+    if (driver) placementSeen_ = driver->placementChanges();
+}
+
+void Transform::catchUpDriven() {
+    const std::uint8_t changes = driver_->placementChanges();
+    if (changes == placementSeen_) return;
+    placementSeen_ = changes;  // first: the driver writes the placement through its own way in
+    driver_->catchUp(*this);
+}
+
 Vec3 Transform::position() const {
     // The object's own turn and scale do not move its origin: the parents' maps carried over the
     // local position are the translation of the world matrix, with the same operations in the
     // same order (no sine and cosine of a turned bullet per call). Applying the world matrix to
     // the origin adds the matrix's a * 0 + c * 0 (and b * 0 + d * 0) first, which changes the
     // sum only for a zero (its sign) or a value that is not finite: those take the full way.
-    const float rot = localRotation;
-    if (!std::isfinite(rot) || !std::isfinite(localScale.x) || !std::isfinite(localScale.y))
+    const Transform& self = catchUp();
+    const float rot = self.localRotation_;
+    if (!std::isfinite(rot) || !std::isfinite(self.localScale_.x) || !std::isfinite(self.localScale_.y))
         return worldMatrix().apply({});
-    Vec3 p = localPosition;
+    Vec3 p = self.localPosition_;
     for (Object* o = owner_->parent(); o; o = o->parent()) p = o->transform().localMatrix().apply(p);
     if (p.x == 0.0f || p.y == 0.0f || !std::isfinite(p.x) || !std::isfinite(p.y)) return worldMatrix().apply({});
     p.z = 0.0f + p.z;  // as the origin's z is added in the full way
@@ -79,26 +97,27 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
     Object* parent = owner_->parent();
-    localPosition = parent ? parent->transform().worldMatrix().inverse().apply(world) : world;
+    localPosition() = parent ? parent->transform().worldMatrix().inverse().apply(world) : world;
 }
 
 float Transform::rotation() const {
-    float r = localRotation;
-    for (Object* p = owner_->parent(); p; p = p->parent()) r += p->transform().localRotation;
+    float r = localRotation();
+    for (Object* p = owner_->parent(); p; p = p->parent()) r += p->transform().localRotation();
     return r;
 }
 
 void Transform::setRotation(float worldDeg) {
     Object* parent = owner_->parent();
-    localRotation = worldDeg - (parent ? parent->transform().rotation() : 0.0f);
+    localRotation() = worldDeg - (parent ? parent->transform().rotation() : 0.0f);
 }
 
 Vec3 Transform::lossyScale() const {
-    Vec3 s = localScale;
+    Vec3 s = localScale();
     for (Object* p = owner_->parent(); p; p = p->parent()) {
-        s.x *= p->transform().localScale.x;
-        s.y *= p->transform().localScale.y;
-        s.z *= p->transform().localScale.z;
+        const Vec3& parentScale = p->transform().localScale();
+        s.x *= parentScale.x;
+        s.y *= parentScale.y;
+        s.z *= parentScale.z;
     }
     return s;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -18,15 +20,42 @@ struct Affine2 {
     static Affine2 compose(Vec3 position, float rotationDeg, Vec3 scale);
 };
 
+class Transform;
+
+// What places a transform without writing it on every frame (a playing clip: thousands of damage
+// numbers and hit effects move at once): the transform asks it when it is read or written.
+class TransformDriver {
+public:
+    // Moves on by one (wrapping) at each step of the driver.
+    virtual std::uint8_t placementChanges() const = 0;
+    // Writes what it drives of `transform` as its last step left it.
+    virtual void catchUp(Transform& transform) = 0;
+    // The transform is being freed while driven: the driver lets go of it.
+    virtual void transformGone(Transform& transform) = 0;
+
+protected:
+    ~TransformDriver() = default;
+};
+
 // Placement of a scene object relative to its parent: position (x, y, z), rotation about z in
 // degrees, and scale (a negative x scale flips the object to face left).
+//
+// A driven transform (see drive) holds what its driver's last step gave it unless it was set
+// since: reading or writing it first takes the driver's latest step, as if the driver had
+// written every step when it came.
 class Transform {
 public:
     explicit Transform(Object& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+    ~Transform();
 
-    Vec3 localPosition;
-    float localRotation = 0.0f;
-    Vec3 localScale{1.0f, 1.0f, 1.0f};
+    Vec3& localPosition() { return catchUp().localPosition_; }
+    const Vec3& localPosition() const { return catchUp().localPosition_; }
+    float& localRotation() { return catchUp().localRotation_; }
+    float localRotation() const { return catchUp().localRotation_; }
+    Vec3& localScale() { return catchUp().localScale_; }
+    const Vec3& localScale() const { return catchUp().localScale_; }
 
     // World placement, through every parent.
     Vec3 position() const;
@@ -36,7 +65,10 @@ public:
     // The scale the object appears with in the world (rotation of parents ignored).
     Vec3 lossyScale() const;
 
-    Affine2 localMatrix() const { return Affine2::compose(localPosition, localRotation, localScale); }
+    Affine2 localMatrix() const {
+        const Transform& t = catchUp();
+        return Affine2::compose(t.localPosition_, t.localRotation_, t.localScale_);
+    }
     Affine2 worldMatrix() const;
 
     Vec3 transformPoint(Vec3 local) const { return worldMatrix().apply(local); }
@@ -44,8 +76,26 @@ public:
 
     Object& object() const { return *owner_; }
 
+    // Null lets go of the driver, keeping the placement the transform has now.
+    void drive(TransformDriver* driver);
+    TransformDriver* driver() const { return driver_; }
+
 private:
+    friend class Animation;  // a clip's steps, written as they come now and then (see there)
+
+    Transform& catchUp() const {
+        Transform& self = const_cast<Transform&>(*this);
+        if (driver_) self.catchUpDriven();
+        return self;
+    }
+    void catchUpDriven();
+
     Object* owner_;
+    Vec3 localPosition_;
+    float localRotation_ = 0.0f;
+    Vec3 localScale_{1.0f, 1.0f, 1.0f};
+    std::uint8_t placementSeen_ = 0;  // the driver's change number the placement stands at
+    TransformDriver* driver_ = nullptr;
 };
 
 }  // namespace engine

@@ -23,13 +23,15 @@ namespace {
 // Transform::localMatrix without the sine and cosine for the common unrotated case: the parent
 // chain of every body is walked once per step.
 Affine2 localAffine(const Transform& t) {
-    if (t.localRotation != 0.0f) return t.localMatrix();
+    if (t.localRotation() != 0.0f) return t.localMatrix();
+    const Vec3& scale = t.localScale();
+    const Vec3& position = t.localPosition();
     Affine2 m;
-    m.a = t.localScale.x;
-    m.d = t.localScale.y;
-    m.tx = t.localPosition.x;
-    m.ty = t.localPosition.y;
-    m.tz = t.localPosition.z;
+    m.a = scale.x;
+    m.d = scale.y;
+    m.tx = position.x;
+    m.ty = position.y;
+    m.tz = position.z;
     return m;
 }
 
@@ -55,18 +57,20 @@ ParentFrame parentFrameOf(const Object& object) {
     for (const Object* p = object.parent(); p; p = p->parent()) {
         const Transform& t = p->transform();
         f.matrix = localAffine(t) * f.matrix;
-        f.rotation += t.localRotation;
-        f.scale.x *= t.localScale.x;
-        f.scale.y *= t.localScale.y;
+        const Vec3& scale = t.localScale();
+        f.rotation += t.localRotation();
+        f.scale.x *= scale.x;
+        f.scale.y *= scale.y;
     }
     return f;
 }
 
 bool unchanged(const PhysicsBody& pb, const ParentFrame& pf, const Transform& t) {
-    return t.localPosition.x == pb.localPosition.x && t.localPosition.y == pb.localPosition.y &&
-           t.localRotation == pb.localRotation && t.localScale.x == pb.localScale.x &&
-           t.localScale.y == pb.localScale.y && pf.rotation == pb.parentRotation && pf.scale == pb.parentScale &&
-           sameAffine(pf.matrix, pb.parentWorld);
+    const Vec3& position = t.localPosition();
+    const Vec3& scale = t.localScale();
+    return position.x == pb.localPosition.x && position.y == pb.localPosition.y &&
+           t.localRotation() == pb.localRotation && scale.x == pb.localScale.x && scale.y == pb.localScale.y &&
+           pf.rotation == pb.parentRotation && pf.scale == pb.parentScale && sameAffine(pf.matrix, pb.parentWorld);
 }
 
 // Frame of a riding collider in its body's frame: the local transforms between the two objects,
@@ -322,16 +326,16 @@ namespace {
 // the record still takes the local values so the same fault is reported once.
 bool capturePlacement(PhysicsBody& pb, const ParentFrame& pf) {
     const Transform& t = pb.object->transform();
-    pb.localPosition = t.localPosition;
-    pb.localRotation = t.localRotation;
-    pb.localScale = t.localScale;
+    pb.localPosition = t.localPosition();
+    pb.localRotation = t.localRotation();
+    pb.localScale = t.localScale();
     if (!sameAffine(pf.matrix, pb.parentWorld)) pb.parentInverse = pf.matrix.inverse();
     pb.parentWorld = pf.matrix;
     pb.parentRotation = pf.rotation;
     pb.parentScale = pf.scale;
-    Vec3 world = pf.matrix.apply(t.localPosition);
-    float angle = (pf.rotation + t.localRotation) * kDegToRad;
-    Vec2 scale{pf.scale.x * t.localScale.x, pf.scale.y * t.localScale.y};
+    Vec3 world = pf.matrix.apply(pb.localPosition);
+    float angle = (pf.rotation + pb.localRotation) * kDegToRad;
+    Vec2 scale{pf.scale.x * pb.localScale.x, pf.scale.y * pb.localScale.y};
     if (!std::isfinite(world.x) || !std::isfinite(world.y) || !std::isfinite(angle) || !std::isfinite(scale.x) ||
         !std::isfinite(scale.y)) {
         Log::error("physics body of '" + pb.object->path() + "': its placement is not finite; the body stays where it was");
@@ -467,11 +471,13 @@ void PhysicsWorld::writeBack(PhysicsBody& body) {
     Transform& t = pb->object->transform();
     // The parents have not moved since the step began: no game code ran in between.
     Vec3 local = pb->parentInverse.apply(Vec3{p.x, p.y, 0.0f});
-    t.localPosition.x = local.x;
-    t.localPosition.y = local.y;
-    if (angle != pb->angle) t.localRotation = angle * kRadToDeg - pb->parentRotation;
-    pb->localPosition = t.localPosition;
-    pb->localRotation = t.localRotation;
+    Vec3& position = t.localPosition();
+    position.x = local.x;
+    position.y = local.y;
+    float& rotation = t.localRotation();
+    if (angle != pb->angle) rotation = angle * kRadToDeg - pb->parentRotation;
+    pb->localPosition = position;
+    pb->localRotation = rotation;
     pb->position = {p.x, p.y};
     pb->angle = angle;
 }

@@ -27,7 +27,7 @@ std::shared_ptr<const Sprite> shape(const std::string& name, const std::string& 
 
 SpriteRenderer* addSprite(const std::string& name, std::shared_ptr<const Sprite> sprite, Vec3 at, float size) {
     Object* o = Object::create(name);
-    o->transform().localPosition = at;
+    o->transform().localPosition() = at;
     auto* r = o->addComponent<SpriteRenderer>();
     r->setSprite(std::move(sprite));
     r->setSize({size, size});
@@ -35,7 +35,7 @@ SpriteRenderer* addSprite(const std::string& name, std::shared_ptr<const Sprite>
 }
 
 struct Spin : Component {
-    void update() override { object().transform().localRotation += 45.0f * time().deltaTime(); }
+    void update() override { object().transform().localRotation() += 45.0f * time().deltaTime(); }
 };
 
 // Fills its sprite over two seconds, again and again, the way an attack warning does.
@@ -74,7 +74,7 @@ private:
 void buildDemoScene(Engine& engine) {
     (void)engine;
     Object* camera = Object::create("Main Camera");
-    camera->transform().localPosition = {0, 0, -10};
+    camera->transform().localPosition() = {0, 0, -10};
     camera->addComponent<Camera>();
 
     addSprite("Circle", shape("demo_circle", "circle", {0.25f, 0.55f, 0.95f, 1}), {-2, 2.5f}, 1.6f);
@@ -85,11 +85,11 @@ void buildDemoScene(Engine& engine) {
     warn->setFill("_jindu", FillMethod::Radial);
     warn->object().addComponent<FillLoop>();
     addSprite("Ring", shape("demo_ring", "ring", {0.95f, 0.95f, 0.95f, 1}), {1.5f, 0}, 2.4f)->setSortOrder(1);
-    addSprite("Hero", shape("demo_triangle", "triangle", {0.95f, 0.5f, 0.2f, 1}), {0, -2.5f}, 1.4f)->object().transform().localScale.x = -1;
+    addSprite("Hero", shape("demo_triangle", "triangle", {0.95f, 0.5f, 0.2f, 1}), {0, -2.5f}, 1.4f)->object().transform().localScale().x = -1;
 
     Object* beam = Object::create("Beam");
-    beam->transform().localPosition = {-2.5f, -4};
-    beam->transform().localRotation = 15;
+    beam->transform().localPosition() = {-2.5f, -4};
+    beam->transform().localRotation() = 15;
     auto* line = beam->addComponent<LineRenderer>();
     line->setPositions({{0, 0, 0}, {5, 0, 0}});
     line->setWidth(0.12f);

@@ -33,6 +33,23 @@ Vec2 SpriteRenderer::drawnSize() const {
     return s ? Vec2{s->width() / kPixelsPerUnit, s->height() / kPixelsPerUnit} : Vec2{};
 }
 
+SpriteRenderer::~SpriteRenderer() {
+    if (alphaDriver_) alphaDriver_->spriteGone(*this);
+}
+
+void SpriteRenderer::driveAlpha(SpriteAlphaDriver* driver) {
+    if (alphaDriver_) catchUpAlpha();
+    alphaDriver_ = driver;
+    if (driver) alphaSeen_ = driver->alphaChanges();
+}
+
+void SpriteRenderer::catchUpAlpha() const {
+    const std::uint8_t changes = alphaDriver_->alphaChanges();
+    if (changes == alphaSeen_) return;
+    color_.a = alphaDriver_->drivenAlpha();
+    alphaSeen_ = changes;
+}
+
 float SpriteRenderer::getFloat(const std::string& name, float fallback) const {
     auto it = floats_.find(name);
     return it == floats_.end() ? fallback : it->second;
@@ -50,7 +67,8 @@ void SpriteRenderer::draw(Painter& painter) {
     float w = size.x * sx, h = size.y * sy;
     SpriteDraw d;
     d.sprite = s;
-    d.color = color_;
+    const Color color = this->color();
+    d.color = color;
     // A skeletal animation on the same object moves and tints the sprite it drives (bob, lunge,
     // the fading fall of a death) on top of the object's own placement.
     if (const auto* skeleton = object().getComponent<SkeletonAnimation>()) {
@@ -58,7 +76,7 @@ void SpriteRenderer::draw(Painter& painter) {
         m.tx += shift.x;
         m.ty += shift.y;
         const Color tint = skeleton->tint();
-        d.color = {color_.r * tint.r, color_.g * tint.g, color_.b * tint.b, color_.a * tint.a};
+        d.color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
     }
     d.flipX = flipX_;
     d.flipY = flipY_ != mirrored;
@@ -74,7 +92,7 @@ void SpriteRenderer::readFields(FieldReader& r) {
     std::string name;
     if (r.read("sprite", name)) setSprite(name);
     r.read("size", size_);
-    r.read("color", color_);
+    if (r.read("color", color_)) noteOwnAlpha();
     r.read("flipX", flipX_);
     r.read("flipY", flipY_);
     r.read("sortOrder", sortOrder_);

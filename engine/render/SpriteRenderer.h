@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/assets/AssetTypes.h"
+#include "engine/render/SpriteAlphaDriver.h"
 #include "engine/render/WorldRenderer.h"
 
 namespace engine {
@@ -30,11 +32,34 @@ public:
     void setSize(Vec2 size) { size_ = size; }
     bool hasSize() const { return size_.x != 0.0f || size_.y != 0.0f; }
 
-    Color color() const { return color_; }
-    void setColor(Color c) { color_ = c; }
+    Color color() const {
+        if (alphaDriver_) catchUpAlpha();
+        return color_;
+    }
+    void setColor(Color c) {
+        color_ = c;
+        noteOwnAlpha();
+    }
     // Only the alpha (a fade): the rest of the colour is not read, so thousands of fading
     // effects a frame do not wait for their colours before writing.
-    void setAlpha(float a) { color_.a = a; }
+    void setAlpha(float a) {
+        color_.a = a;
+        noteOwnAlpha();
+    }
+
+    // A driven alpha is the driver's latest unless this sprite's own alpha was set since the
+    // driver's last change, as if the driver wrote each change when it came. Null lets go of the
+    // driver, keeping the alpha the sprite shows now.
+    void driveAlpha(SpriteAlphaDriver* driver);
+    SpriteAlphaDriver* alphaDriver() const { return alphaDriver_; }
+    // The driver's change number `changes` with its alpha, written all the same (see
+    // Animation::writeSample): so the number seen last is never a whole turn behind.
+    void takeDrivenAlpha(float a, std::uint8_t changes) {
+        color_.a = a;
+        alphaSeen_ = changes;
+    }
+    // For a driver going away with its sprite: lets go without reading it.
+    void dropAlphaDriver() { alphaDriver_ = nullptr; }
     bool flipX() const { return flipX_; }
     bool flipY() const { return flipY_; }
     void setFlipX(bool f) { flipX_ = f; }
@@ -54,11 +79,23 @@ public:
     void readFields(FieldReader& reader) override;
     std::string_view typeName() const override { return "SpriteRenderer"; }
 
+    SpriteRenderer() = default;
+    SpriteRenderer(const SpriteRenderer&) = delete;
+    SpriteRenderer& operator=(const SpriteRenderer&) = delete;
+    ~SpriteRenderer() override;
+
 private:
+    void catchUpAlpha() const;
+    void noteOwnAlpha() {
+        if (alphaDriver_) alphaSeen_ = alphaDriver_->alphaChanges();
+    }
+
     std::string spriteName_;
     mutable std::shared_ptr<const Sprite> sprite_;
     Vec2 size_;
-    Color color_;
+    mutable Color color_;
+    SpriteAlphaDriver* alphaDriver_ = nullptr;
+    mutable std::uint8_t alphaSeen_ = 0;  // the driver's change number the colour's alpha stands at
     bool flipX_ = false;
     bool flipY_ = false;
     std::map<std::string, float, std::less<>> floats_;

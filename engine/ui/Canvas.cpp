@@ -100,7 +100,7 @@ UiNode Canvas::childNode(const UiNode& parent, Object& child) {
     const auto* rect = child.getComponent<UiRect>();
     node.localRect = rect ? rect->localRect(parent.localRect) : parent.localRect;
     node.rect = toCanvas(node.matrix, node.localRect);
-    node.rotation = parent.rotation + t.localRotation;
+    node.rotation = parent.rotation + t.localRotation();
     node.flipX = node.matrix.a * node.matrix.d - node.matrix.b * node.matrix.c < 0.0f;
     node.alpha = parent.alpha * groupAlpha(child);
     return node;

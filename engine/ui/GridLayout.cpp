@@ -40,7 +40,7 @@ void GridLayout::apply(const Rect& localRect) {
         Object* cell = cells[static_cast<std::size_t>(i)];
         int col = i % cols;
         int row = i / cols;
-        Vec3& p = cell->transform().localPosition;
+        Vec3& p = cell->transform().localPosition();
         p.x = left + col * (cellSize.x + spacing.x) + cellSize.x * 0.5f;
         p.y = top - row * (cellSize.y + spacing.y) - cellSize.y * 0.5f;
         if (auto* rect = cell->getComponent<UiRect>()) {

@@ -32,7 +32,7 @@ Vec2 ScrollView::normalizedPosition() const {
     Object* c = content.get();
     if (!c) return {0.0f, 1.0f};
     Geometry g = geometry(object(), *c);
-    Vec3 p = c->transform().localPosition;
+    Vec3 p = c->transform().localPosition();
     float left = p.x + g.content.x;
     float top = p.y + g.content.y + g.content.height;
     float viewTop = g.view.y + g.view.height;
@@ -48,7 +48,7 @@ void ScrollView::place(Vec2 position, bool onX, bool onY) {
     Geometry g = geometry(object(), *c);
     float nx = std::clamp(position.x, 0.0f, 1.0f);
     float ny = std::clamp(position.y, 0.0f, 1.0f);
-    Vec3& p = c->transform().localPosition;
+    Vec3& p = c->transform().localPosition();
     if (onX) p.x = g.view.x - nx * g.range.x - g.content.x;
     if (onY) p.y = g.view.y + g.view.height + (1.0f - ny) * g.range.y - g.content.y - g.content.height;
 }
@@ -77,7 +77,7 @@ void ScrollView::onDrag(const PointerEventData& event) {
         sx = std::max(1e-6f, std::hypot(node->matrix.a, node->matrix.b));
         sy = std::max(1e-6f, std::hypot(node->matrix.c, node->matrix.d));
     }
-    Vec3& p = c->transform().localPosition;
+    Vec3& p = c->transform().localPosition();
     if (horizontal) p.x += event.delta.x / sx;
     if (vertical) p.y += event.delta.y / sy;
     // Keep the content within its range on the axes that scroll.

@@ -26,7 +26,7 @@ void Slider::showValue() {
     if (Image* image = fill.get()) image->setFillAmount(normalizedValue());
     if (Object* knob = handle.get(); knob && objectPtr()) {
         Rect r = Canvas::localRectOf(object());
-        knob->transform().localPosition.x = r.x + normalizedValue() * r.width;
+        knob->transform().localPosition().x = r.x + normalizedValue() * r.width;
     }
 }
 

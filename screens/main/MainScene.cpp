@@ -52,7 +52,7 @@ void MainScene::init(callback call) {
     }
     // The battle camera's follower goes back to rest: no target, at (0, 0, -10).
     if (Root* root = Game::root.get(); root && root->follow) {
-        root->follow->transform().localPosition = {0.0f, 0.0f, -10.0f};
+        root->follow->transform().localPosition() = {0.0f, 0.0f, -10.0f};
         root->follow->sendMessage("reSet");
     }
     if (auto notice = Game::dataMgr->takeSaveNotice()) ScreenTool::tip(*notice);

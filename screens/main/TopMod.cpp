@@ -59,7 +59,7 @@ void TopMod::updateInfo(const BaseDataPtr&) {
     if (crystalText) crystalText->setText(std::to_string(d->crystalNum));
     if (levelText) levelText->setText(std::to_string(d->playerLevel));
     if (powerText) powerText->setText(TextFormat::format(ScreenTool::text(TextId::fraction), d->powerNum, TConstant::maxPower));
-    if (expObj) expObj->transform().localScale = {ScreenTool::playerExpShare(), 1.0f, 1.0f};
+    if (expObj) expObj->transform().localScale() = {ScreenTool::playerExpShare(), 1.0f, 1.0f};
 }
 
 void TopMod::checkHeadRed(const BaseDataPtr&) {

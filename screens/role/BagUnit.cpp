@@ -30,7 +30,7 @@ bool BagUnit::isEquip() const { return data && data->type == static_cast<int>(EI
 void BagUnit::onInit(const BaseDataPtr& theData) {
     data = nullptr;
     isPutOn = isMargeUp = false;
-    object().transform().localScale = {1.0f, 1.0f, 1.0f};
+    object().transform().localScale() = {1.0f, 1.0f, 1.0f};
     checkArrow();
     auto item = std::dynamic_pointer_cast<ItemData>(theData);
     if (!item) {

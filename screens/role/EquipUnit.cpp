@@ -32,7 +32,7 @@ void EquipUnit::onInit(const BaseDataPtr& theData) {
     data = nullptr;
     isLevelUp = isMargeUp = false;
     checkArrow();
-    object().transform().localScale = {1.0f, 1.0f, 1.0f};
+    object().transform().localScale() = {1.0f, 1.0f, 1.0f};
     auto item = std::dynamic_pointer_cast<ItemData>(theData);
     if (item && item->equipData) {
         ScreenTool::setShown(backImg.get(), true);

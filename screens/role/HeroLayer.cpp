@@ -53,8 +53,8 @@ void HeroLayer::switchHero(const BaseDataPtr&) {
         BaseUnit* unit = Game::unitMgr->getUnit(heroData->tableData->showPrefab, nullptr);
         if (auto* model = dynamic_cast<HeroShowUnit*>(unit)) {
             if (heroRoot) model->object().setParent(heroRoot.get(), false);
-            model->object().transform().localPosition = {0.0f, 0.0f, 0.0f};
-            model->object().transform().localScale = {1.5f, 1.5f, 1.0f};
+            model->object().transform().localPosition() = {0.0f, 0.0f, 0.0f};
+            model->object().transform().localScale() = {1.5f, 1.5f, 1.0f};
             showUnit = model;
         } else if (unit) {
             Game::unitMgr->removeUnit(unit);

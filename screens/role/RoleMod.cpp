@@ -149,8 +149,8 @@ void RoleMod::updateHero() {
         BaseUnit* unit = Game::unitMgr->getUnit(row.showPrefab, nullptr);
         if (auto* model = dynamic_cast<HeroShowUnit*>(unit)) {
             if (heroRoot) model->object().setParent(heroRoot.get(), false);
-            model->object().transform().localPosition = {0.0f, 0.0f, 0.0f};
-            model->object().transform().localScale = {4.0f, 4.0f, 1.0f};
+            model->object().transform().localPosition() = {0.0f, 0.0f, 0.0f};
+            model->object().transform().localScale() = {4.0f, 4.0f, 1.0f};
             showUnit = model;
         } else if (unit) {
             Game::unitMgr->removeUnit(unit);

@@ -51,7 +51,7 @@ void PlayerInfoLayer::init(const BaseDataPtr&) {
     if (levelText) levelText->setText(TextFormat::format(ScreenTool::text(TextId::playerLevel), d->playerLevel));
     const TPlayerLevel* level = TableData::getTPlayerLevelData(d->playerLevel);
     if (expText) expText->setText(TextFormat::format(ScreenTool::text(TextId::fraction), d->playerExp, level ? level->exp : 0));
-    if (expObj) expObj->transform().localScale = {ScreenTool::playerExpShare(), 1.0f, 1.0f};
+    if (expObj) expObj->transform().localScale() = {ScreenTool::playerExpShare(), 1.0f, 1.0f};
     checkSignRed();
 }
 

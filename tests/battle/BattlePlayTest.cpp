@@ -106,7 +106,7 @@ TEST_F(BattlePlayTest, ADragMovesTheHeroItsWayAtTheRuledSpeedAndReleaseStopsIt) 
         const engine::Vec2 dir = h.scene().joyMod->joyData->moveDir;
         EXPECT_NEAR(std::hypot(dir.x, dir.y), c.strength, 1e-3f);
         // The handle has eased from the ring's centre towards the push, never past the ring.
-        const engine::Vec3 knob = knobObject->transform().localPosition;
+        const engine::Vec3 knob = knobObject->transform().localPosition();
         const float knobLength = std::hypot(knob.x, knob.y);
         EXPECT_GT(knobLength, 0.0f);
         EXPECT_LE(knobLength, radius + 1e-3f);
@@ -125,8 +125,8 @@ TEST_F(BattlePlayTest, ADragMovesTheHeroItsWayAtTheRuledSpeedAndReleaseStopsIt) 
         h.driver.pointerUp({down.x + c.push.x, down.y + c.push.y});
         EXPECT_FALSE(shown(kHud + "Joy/Scope"));
         EXPECT_FALSE(shown(handle)) << "released: hidden with the ring, back at its centre";
-        EXPECT_FLOAT_EQ(knobObject->transform().localPosition.x, 0.0f);
-        EXPECT_FLOAT_EQ(knobObject->transform().localPosition.y, 0.0f);
+        EXPECT_FLOAT_EQ(knobObject->transform().localPosition().x, 0.0f);
+        EXPECT_FLOAT_EQ(knobObject->transform().localPosition().y, 0.0f);
         h.driver.steps(2);
         const engine::Vec3 stopped = hero.object().transform().position();
         h.driver.steps(20);

@@ -200,7 +200,7 @@ TEST_F(BattleViewTest, TheHudFollowsTheWaveAndTheHerosTimedAbilities) {
     EXPECT_FALSE(h.driver.active(hud + "Tip").value_or(true));
 
     ASSERT_TRUE(h.runUntil([&] { return h.scene().wavePhase() == GameScene::WavePhase::fighting; }, 400));
-    const auto bar = [&] { return h.driver.find(hud + "Wave/Fill")->transform().localScale.x; };
+    const auto bar = [&] { return h.driver.find(hud + "Wave/Fill")->transform().localScale().x; };
     const std::size_t n = h.run().waveData->monsterList.size();
     ASSERT_GT(n, 1u);
     ASSERT_TRUE(h.runUntil([&] { return h.scene().monsterList.size() < n; }, 60 * 30, [&] { h.weakenMonsters(); }));
@@ -225,7 +225,7 @@ TEST_F(BattleViewTest, TheBossBarFollowsItsHitsAndTheResultGrowsARowPerSixItems)
     const std::string hud = "Root/GameScene/HUD/";
     EXPECT_FALSE(h.driver.active(hud + "Boss").value_or(true));  // every wave of the tables is of monsters
     Game::evnetMgr->sendEvent(EEvent::bossHpChange, BaseData::createFloat(0.4f));
-    EXPECT_FLOAT_EQ(h.driver.find(hud + "Boss/Fill")->transform().localScale.x, 0.4f);
+    EXPECT_FLOAT_EQ(h.driver.find(hud + "Boss/Fill")->transform().localScale().x, 0.4f);
 
     const std::string rewards = kUi + "EndLayer/Rewards";
     for (auto [count, height] : std::vector<std::pair<int, float>>{{7, 197}, {12, 197}, {13, 293}, {1, 101}}) {

@@ -96,11 +96,11 @@ TEST_F(BulletTest, GrowingBulletsSwellOverTheirLifeAndTheSnowballBurstsAtItsEnd)
     // 1.2 s as it rolls, and then bursts.
     const engine::Transform& pool = h.addBullet(1240, {-6, 6, 0}, {-6, 6, 0}, {1, 0}, TCamp::monster)->object().transform();
     const engine::Transform& ball = h.addBullet(1410, {-6, 8, 0}, {0, 8, 0}, {1, 0}, TCamp::monster)->object().transform();
-    EXPECT_FLOAT_EQ(pool.localScale.x, 0.5f);
-    EXPECT_FLOAT_EQ(ball.localScale.x, 0.6f);
+    EXPECT_FLOAT_EQ(pool.localScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(ball.localScale().x, 0.6f);
     seconds(0.6f);
-    EXPECT_NEAR(pool.localScale.x, 0.5f + 1.5f * 0.6f / 5.0f, 0.02f);
-    EXPECT_NEAR(ball.localScale.y, 0.6f + 0.6f * 0.6f / 1.2f, 0.02f);
+    EXPECT_NEAR(pool.localScale().x, 0.5f + 1.5f * 0.6f / 5.0f, 0.02f);
+    EXPECT_NEAR(ball.localScale().y, 0.6f + 0.6f * 0.6f / 1.2f, 0.02f);
     EXPECT_EQ(bulletsOf(1420), 0);
     seconds(0.7f);
     EXPECT_EQ(bulletsOf(1410), 0);

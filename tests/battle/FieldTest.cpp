@@ -101,7 +101,7 @@ TEST_F(FieldTest, AFallingShotsWarningMarksItsLandingPointForItsRowsTimeWhatever
     WarnUnit* warn = warns[0];
     EXPECT_EQ(warn->data->id, 1004);
     EXPECT_EQ(warn->unitTag, "Warn_1");
-    EXPECT_FLOAT_EQ(warn->object().transform().localScale.x, 0.4f);
+    EXPECT_FLOAT_EQ(warn->object().transform().localScale().x, 0.4f);
     EXPECT_LT(distance2D(warn->object().transform().position(), landing), 1e-4f);
     EXPECT_FLOAT_EQ(warn->render->getFloat(WarnUnit::kFillProperty, -1.0f), 0.0f);
 
@@ -134,13 +134,13 @@ TEST_F(FieldTest, AChargeWarningTurnsOnceFollowsItsMonsterAndDiesWithIt) {
     ASSERT_NE(warn, nullptr);
     EXPECT_EQ(warn->data->id, 2002);
     EXPECT_EQ(warn->followUnit(), &sheep);
-    const float turn = warn->object().transform().localRotation;
+    const float turn = warn->object().transform().localRotation();
     EXPECT_FLOAT_EQ(warn->render->drawnSize().x, 18.0f);  // the strip is as long as the charge
 
     h.driver.steps(5);
     ASSERT_TRUE(warn->object().activeSelf());
     EXPECT_LT(distance2D(warn->object().transform().position(), sheep.object().transform().position()), 1e-4f);
-    EXPECT_FLOAT_EQ(warn->object().transform().localRotation, turn);
+    EXPECT_FLOAT_EQ(warn->object().transform().localRotation(), turn);
 
     kill(sheep);
     EXPECT_TRUE(warn->object().activeSelf());  // until its next step
@@ -243,7 +243,7 @@ TEST_F(FieldTest, TheSawSlidesAlongItsTrackWhileItsHitZoneStaysAtTheModule) {
     auto zones = bulletsOf(h.scene(), 79);
     ASSERT_EQ(zones.size(), 1u);
     EXPECT_LT(distance2D(zones[0]->position(), module), 1e-4f);
-    auto sawX = [&] { return saw->sawObj->transform().localPosition.x; };
+    auto sawX = [&] { return saw->sawObj->transform().localPosition().x; };
     EXPECT_FLOAT_EQ(sawX(), -2.0f);
 
     float lowest = 0.0f, highest = 0.0f;
@@ -348,7 +348,7 @@ TEST_F(FieldTest, AHeartHealsOnlyWhenTheHerosCollectZoneMeetsItAndNeverAfterTheH
     hero.data->nowHp = full * 0.5f;
     const engine::Vec3 spot = hero.object().transform().position() + engine::Vec3{4, 3, 0};
     HeartUnit& heart = dropHeart(2, spot);
-    EXPECT_FLOAT_EQ(heart.object().transform().localScale.x, 1.0f);  // the big heart's row
+    EXPECT_FLOAT_EQ(heart.object().transform().localScale().x, 1.0f);  // the big heart's row
     // A monster standing on it collects nothing.
     h.addMonster(5, {spot.x, spot.y});
     h.driver.steps(60);

@@ -22,7 +22,7 @@ protected:
         if (!unit) throw std::runtime_error("no " + tag);
         unit->object().setName(name);
         unit->object().setParent(Game::root->UIRoot.get(), false);
-        unit->object().transform().localPosition = {0.0f, 0.0f, 0.0f};
+        unit->object().transform().localPosition() = {0.0f, 0.0f, 0.0f};
         return *unit;
     }
     // Into a battle whose curtain has lifted.

@@ -33,7 +33,7 @@ TEST_F(MainScreenFixture, AfterLoginTheTopBarShowsTheRecordAndThePageBarSwitches
     EXPECT_EQ(text(kMain + "Top/Power/Text"), "42/90");
     EXPECT_EQ(text(kMain + "Top/Head/Level/Text"), "3");
     EXPECT_EQ(text(kMain + "Top/Name"), "冒险者");
-    EXPECT_FLOAT_EQ(d.find(kMain + "Top/ExpBack/Exp")->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(d.find(kMain + "Top/ExpBack/Exp")->transform().localScale().x, 1.0f);
     EXPECT_EQ(sent<LogEnterGameData>().back()->enterState, TEnter::enterMainScene);
 
     // Exactly one page shows, and its button carries the highlight.

@@ -125,7 +125,7 @@ TEST_F(ProfileAndSettingsTest, TheProfileShowsTheAccountAndLevelAndOffTheChannel
     EXPECT_EQ(text(kInfo + "Id"), "ID:");
     EXPECT_EQ(text(kInfo + "Level"), "等级：2");
     EXPECT_EQ(text(kInfo + "ExpText"), "30/" + std::to_string(need));
-    EXPECT_FLOAT_EQ(d.find(kInfo + "ExpBack/Exp")->transform().localScale.x, 30.0f / static_cast<float>(need));
+    EXPECT_FLOAT_EQ(d.find(kInfo + "ExpBack/Exp")->transform().localScale().x, 30.0f / static_cast<float>(need));
     EXPECT_FALSE(shown(kInfo + "Sign/Red"));
 
     for (const char* button : {"Gift", "Notice", "Mail"}) {

@@ -99,11 +99,11 @@ TEST_F(AnimTest, OpeningClipEndsOnUnscaledTimeAtTimeScaleZeroAndCallsTheNamedMet
 
     d->steps(2, 0.1f);
     EXPECT_TRUE(layer->events.empty());
-    EXPECT_NEAR(layerObject->transform().localScale.x, 0.5f + 0.5f * (0.2f / 0.3f), 1e-4f);
+    EXPECT_NEAR(layerObject->transform().localScale().x, 0.5f + 0.5f * (0.2f / 0.3f), 1e-4f);
     d->step(0.1f);
     EXPECT_EQ(layer->events, (std::vector<std::string>{"openAni"}));
     EXPECT_FALSE(anim->isPlaying());
-    EXPECT_FLOAT_EQ(layerObject->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(layerObject->transform().localScale().x, 1.0f);
     EXPECT_FLOAT_EQ(layerObject->getComponent<Image>()->alpha(), 1.0f);
     d->steps(5, 0.1f);
     EXPECT_EQ(layer->events.size(), 1u) << "once";
@@ -152,8 +152,8 @@ TEST_F(AnimTest, AClipReplacedOnOneInstanceLeavesTheOthersOfItsTemplateAlone) {
     grow.scale = {{0.0f, {2, 2, 1}, false}, {1.0f, {4, 4, 1}, false}};
     replaced->addClip(grow);
     d->step(0.1f);
-    EXPECT_NEAR(first->transform().localScale.x, 2.0f + 2.0f * 0.1f, 1e-4f) << "the playing clip is the new one";
-    EXPECT_NEAR(second->transform().localScale.x, 0.5f + 0.5f * (0.1f / 0.3f), 1e-4f);
+    EXPECT_NEAR(first->transform().localScale().x, 2.0f + 2.0f * 0.1f, 1e-4f) << "the playing clip is the new one";
+    EXPECT_NEAR(second->transform().localScale().x, 0.5f + 0.5f * (0.1f / 0.3f), 1e-4f);
     EXPECT_FLOAT_EQ(kept->clip("open")->duration, 0.3f);
     EXPECT_TRUE(kept->clip("open")->endMethod == "openAni");
 
@@ -173,8 +173,8 @@ TEST_F(AnimTest, AnimationsOfOneClipShowTheirOwnPointOfItWhateverPlayedItBefore)
     Object* second = d->spawn("PauseLayer");
     d->step(0.1f);
     const float openScale = 0.5f;
-    EXPECT_NEAR(first->transform().localScale.x, openScale + 0.5f * (0.2f / 0.3f), 1e-4f);
-    EXPECT_NEAR(second->transform().localScale.x, openScale + 0.5f * (0.1f / 0.3f), 1e-4f);
+    EXPECT_NEAR(first->transform().localScale().x, openScale + 0.5f * (0.2f / 0.3f), 1e-4f);
+    EXPECT_NEAR(second->transform().localScale().x, openScale + 0.5f * (0.1f / 0.3f), 1e-4f);
 
     // A copy of that clip with keys of its own, played from the start, shows its own keys at
     // the times the template's clip was shown at before.
@@ -184,9 +184,9 @@ TEST_F(AnimTest, AnimationsOfOneClipShowTheirOwnPointOfItWhateverPlayedItBefore)
     third->getComponent<Animation>()->addClip(grow);
     Object* fourth = d->spawn("PauseLayer");
     d->step(0.1f);
-    EXPECT_NEAR(third->transform().localScale.x, 2.0f + 2.0f * (0.1f / 0.3f), 1e-4f);
-    EXPECT_NEAR(fourth->transform().localScale.x, openScale + 0.5f * (0.1f / 0.3f), 1e-4f);
-    EXPECT_NEAR(second->transform().localScale.x, openScale + 0.5f * (0.2f / 0.3f), 1e-4f);
+    EXPECT_NEAR(third->transform().localScale().x, 2.0f + 2.0f * (0.1f / 0.3f), 1e-4f);
+    EXPECT_NEAR(fourth->transform().localScale().x, openScale + 0.5f * (0.1f / 0.3f), 1e-4f);
+    EXPECT_NEAR(second->transform().localScale().x, openScale + 0.5f * (0.2f / 0.3f), 1e-4f);
 }
 
 TEST_F(AnimTest, TweenStopsSilentlyWithItsOwner) {
@@ -195,7 +195,7 @@ TEST_F(AnimTest, TweenStopsSilentlyWithItsOwner) {
     int completions = 0;
     tweens.moveLocal(*saw, {10, 0, 0}, 1.0f, {.onComplete = [&] { ++completions; }});
     d->steps(5, 0.1f);
-    EXPECT_NEAR(saw->transform().localPosition.x, 5.0f, 1e-4f);
+    EXPECT_NEAR(saw->transform().localPosition().x, 5.0f, 1e-4f);
     saw->destroy();
     d->steps(10, 0.1f);
     EXPECT_EQ(completions, 0);
@@ -391,9 +391,9 @@ TEST_F(AnimTest, APlayedClipCarriesOnAcrossActivationAndALoopSamplesEachRoundAfr
     swing.clock = TimeMode::Scaled;
     swing.position = {{0.0f, {0, 0, 0}, false}, {0.5f, {10, 0, 0}, false}, {1.0f, {0, 0, 0}, false}};
     anim->addClip(swing);
-    saw->transform().localPosition = {3, 3, 7};
+    saw->transform().localPosition() = {3, 3, 7};
     ASSERT_TRUE(anim->play("swing"));
-    EXPECT_EQ(saw->transform().localPosition, (Vec3{0, 0, 7})) << "applied at once; without z in the keys z stays";
+    EXPECT_EQ(saw->transform().localPosition(), (Vec3{0, 0, 7})) << "applied at once; without z in the keys z stays";
     d->steps(2, 0.2f);
     EXPECT_FLOAT_EQ(anim->time(), 0.0f) << "not advanced while inactive";
 
@@ -402,12 +402,12 @@ TEST_F(AnimTest, APlayedClipCarriesOnAcrossActivationAndALoopSamplesEachRoundAfr
     std::vector<float> xs;
     for (int i = 0; i < 5; ++i) {
         d->step(0.3f);
-        xs.push_back(saw->transform().localPosition.x);
+        xs.push_back(saw->transform().localPosition().x);
     }
     const std::vector<float> expected{6, 8, 2, 4, 10};  // 0.3, 0.6, 0.9, 0.2 and 0.5 into a round
     for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], expected[i], 1e-4f) << i;
     EXPECT_NEAR(anim->time(), 0.5f, 1e-4f);
-    EXPECT_FLOAT_EQ(saw->transform().localPosition.z, 7.0f);
+    EXPECT_FLOAT_EQ(saw->transform().localPosition().z, 7.0f);
 }
 
 // The alpha track drives the object's CanvasGroup when it has one; otherwise every widget and
@@ -502,6 +502,82 @@ TEST_F(AnimTest, AHeldAlphaIsWrittenAsItsHoldBeginsAndEachPlayWritesItsFirstValu
     EXPECT_FLOAT_EQ(glowImage->alpha(), 1.0f);
 }
 
+// A playing clip's placement and sprite alpha are what its latest step gave them whenever they
+// are read, however long they went unread (as many steps as a small change count holds); another
+// hand's value stands until the clip's next step, a second clip that drives the same transform
+// writes over the first as its steps come after, and a stop keeps what was shown last.
+TEST_F(AnimTest, WhatAClipDrivesShowsItsLatestStepWhenReadAndAnotherHandsValueStandsUntilTheNext) {
+    Object* spark = Object::create("Spark");
+    auto* sprite = spark->addComponent<SpriteRenderer>();
+    sprite->setColor({1.0f, 0.5f, 0.25f, 1.0f});
+    Object* trail = Object::create("Trail", spark);
+    auto* anim = spark->addComponent<Animation>();
+    AnimationClip fly;
+    fly.name = "fly";
+    fly.duration = 10.0f;
+    fly.position = {{0.0f, {0, 0, 0}}, {10.0f, {100, 0, 0}}};
+    fly.scale = {{0.0f, {1, 1, 1}}, {10.0f, {21, 21, 1}}};
+    fly.targets[AnimationClip::Scale] = "Trail";
+    fly.alpha = {{0.0f, 1.0f}, {10.0f, 0.0f}};
+    anim->addClip(fly);
+    ASSERT_TRUE(anim->play());
+
+    auto expectAt = [&](float t, const char* when) {
+        EXPECT_NEAR(spark->transform().localPosition().x, 10.0f * t, 1e-3f) << when;
+        EXPECT_NEAR(spark->transform().position().x, 10.0f * t, 1e-3f) << when;
+        EXPECT_NEAR(trail->transform().localScale().x, 1.0f + 2.0f * t, 1e-3f) << when;
+        EXPECT_NEAR(trail->transform().lossyScale().y, 1.0f + 2.0f * t, 1e-3f) << when;
+        EXPECT_NEAR(sprite->color().a, 1.0f - t / 10.0f, 1e-4f) << when;
+    };
+    // The play's first value and 255 steps: a count of changes that wrapped where it started.
+    d->steps(255, 0.01f);
+    expectAt(anim->time(), "255 steps unread");
+    EXPECT_FLOAT_EQ(sprite->color().g, 0.5f) << "only the alpha is the clip's";
+
+    spark->transform().localPosition().y = 5.0f;
+    sprite->setAlpha(0.3f);
+    EXPECT_FLOAT_EQ(spark->transform().localPosition().y, 5.0f) << "another hand's, until the next step";
+    EXPECT_FLOAT_EQ(sprite->color().a, 0.3f);
+    d->step(0.01f);
+    EXPECT_FLOAT_EQ(spark->transform().localPosition().y, 0.0f) << "the clip's again";
+    expectAt(anim->time(), "the step after");
+
+    // The trail's own clip, started later, steps after the spark's and so writes over it.
+    auto* own = trail->addComponent<Animation>();
+    own->playOnEnable = false;
+    AnimationClip swell;
+    swell.name = "swell";
+    swell.duration = 10.0f;
+    swell.scale = {{0.0f, {7, 7, 1}}, {10.0f, {7, 7, 1}}};
+    own->addClip(swell);
+    ASSERT_TRUE(own->play());
+    d->steps(3, 0.01f);
+    EXPECT_FLOAT_EQ(trail->transform().localScale().x, 7.0f);
+    own->stop();
+    d->step(0.01f);
+    EXPECT_NEAR(trail->transform().localScale().x, 1.0f + 2.0f * anim->time(), 1e-3f) << "the spark's alone again";
+
+    const float stoppedAt = anim->time();
+    spark->setActive(false);  // stops the clip where it is
+    d->steps(20, 0.01f);
+    expectAt(stoppedAt, "stopped");
+    sprite->setAlpha(0.6f);
+    trail->transform().localScale() = {2, 2, 1};
+    d->steps(5, 0.01f);
+    EXPECT_FLOAT_EQ(sprite->color().a, 0.6f) << "nothing drives it now";
+    EXPECT_FLOAT_EQ(trail->transform().localScale().x, 2.0f);
+
+    spark->setActive(true);  // plays again from the start
+    expectAt(0.0f, "played again");
+    d->steps(50, 0.01f);
+    trail->destroy();  // the clip goes on without it
+    d->steps(50, 0.01f);
+    EXPECT_NEAR(spark->transform().localPosition().x, 10.0f * anim->time(), 1e-3f);
+    EXPECT_NEAR(sprite->color().a, 1.0f - anim->time() / 10.0f, 1e-4f);
+    spark->destroy();
+    d->step(0.01f);
+}
+
 // A track may drive an object under the animation's own, named by its path: one clip scales the
 // number, raises its text and fades its glow. A missing object is an error and its track is left
 // out; one destroyed while the clip plays is let go of, and the rest of the clip goes on.
@@ -511,33 +587,33 @@ TEST_F(AnimTest, TracksDriveTheObjectsTheyNameUnderTheAnimation) {
     Object* glow = number->find("Glow");
     auto* sprite = glow->getComponent<SpriteRenderer>();
     EXPECT_EQ(Log::count(LogKind::Error), 1u) << "no 'Nope' under the number";
-    EXPECT_EQ(text->transform().localPosition, (Vec3{0, 0, 3})) << "without z in the keys z stays";
-    EXPECT_FLOAT_EQ(number->transform().localScale.x, 0.5f);
+    EXPECT_EQ(text->transform().localPosition(), (Vec3{0, 0, 3})) << "without z in the keys z stays";
+    EXPECT_FLOAT_EQ(number->transform().localScale().x, 0.5f);
 
     d->steps(2, 0.25f);
-    EXPECT_NEAR(text->transform().localPosition.y, 40.0f, 1e-4f);
-    EXPECT_NEAR(number->transform().localScale.x, 0.75f, 1e-4f);
+    EXPECT_NEAR(text->transform().localPosition().y, 40.0f, 1e-4f);
+    EXPECT_NEAR(number->transform().localScale().x, 0.75f, 1e-4f);
     EXPECT_NEAR(sprite->color().a, 0.5f, 1e-4f);
-    EXPECT_EQ(number->transform().localPosition, (Vec3{0, 0, 0})) << "its own object is not moved";
-    EXPECT_FLOAT_EQ(number->transform().localRotation, 0.0f);
-    EXPECT_EQ(number->find("Body")->transform().localPosition, (Vec3{0, 0, 0}));
+    EXPECT_EQ(number->transform().localPosition(), (Vec3{0, 0, 0})) << "its own object is not moved";
+    EXPECT_FLOAT_EQ(number->transform().localRotation(), 0.0f);
+    EXPECT_EQ(number->find("Body")->transform().localPosition(), (Vec3{0, 0, 0}));
 
     glow->destroy();
     d->step(0.25f);
     EXPECT_EQ(Log::count(LogKind::Error), 2u) << "the glow went while the clip played";
-    EXPECT_NEAR(text->transform().localPosition.y, 60.0f, 1e-4f);
+    EXPECT_NEAR(text->transform().localPosition().y, 60.0f, 1e-4f);
     d->step(0.25f);
     EXPECT_EQ(number->getComponent<Layer>()->events, (std::vector<std::string>{"openAni"}));
-    EXPECT_FLOAT_EQ(text->transform().localPosition.y, 80.0f);
-    EXPECT_FLOAT_EQ(number->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(text->transform().localPosition().y, 80.0f);
+    EXPECT_FLOAT_EQ(number->transform().localScale().x, 1.0f);
 
     // Played again, it finds its objects afresh.
     auto* anim = number->getComponent<Animation>();
     ASSERT_TRUE(anim->play("float"));
-    EXPECT_FLOAT_EQ(text->transform().localPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(text->transform().localPosition().y, 0.0f);
     EXPECT_EQ(Log::count(LogKind::Error), 4u) << "neither 'Glow' nor 'Nope' is there";
     anim->finish();
-    EXPECT_FLOAT_EQ(text->transform().localPosition.y, 80.0f);
+    EXPECT_FLOAT_EQ(text->transform().localPosition().y, 80.0f);
 
     // A track that names no object, or has no keys, is an error and left out.
     Log::clearEntries();

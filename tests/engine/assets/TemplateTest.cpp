@@ -84,7 +84,7 @@ TEST_F(TemplateTest, ExtendsPartsAndBoundMethodsGiveIndependentInstances) {
     EXPECT_EQ(pb->label.get(), b->find("Top/Label"));
     EXPECT_FALSE(a->find("Top")->activeSelf());
     EXPECT_NE(a->find("Extra"), nullptr);
-    EXPECT_FLOAT_EQ(a->transform().localPosition.x, 5);
+    EXPECT_FLOAT_EQ(a->transform().localPosition().x, 5);
 
     a->find("Add")->getComponent<Clicker>()->click();
     EXPECT_EQ(pa->lastArg, 3);

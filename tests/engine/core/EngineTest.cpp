@@ -164,16 +164,16 @@ TEST_F(EngineTest, AThrowingHookIsLoggedAsAnExceptionAndTheNextHookStillRuns) {
 
 TEST_F(EngineTest, ReparentingKeepsWorldOrLocalPlacement) {
     Object* a = Object::create("a");
-    a->transform().localPosition = {10, 0, 0};
-    a->transform().localScale = {2, 2, 1};
+    a->transform().localPosition() = {10, 0, 0};
+    a->transform().localScale() = {2, 2, 1};
     Object* b = Object::create("b");
-    b->transform().localPosition = {4, 6, 0};
+    b->transform().localPosition() = {4, 6, 0};
     b->setParent(a, true);
     EXPECT_FLOAT_EQ(b->transform().position().x, 4);
-    EXPECT_FLOAT_EQ(b->transform().localPosition.x, -3);
-    EXPECT_FLOAT_EQ(b->transform().localPosition.y, 3);
+    EXPECT_FLOAT_EQ(b->transform().localPosition().x, -3);
+    EXPECT_FLOAT_EQ(b->transform().localPosition().y, 3);
     Object* c = Object::create("c");
-    c->transform().localPosition = {1, 1, 0};
+    c->transform().localPosition() = {1, 1, 0};
     c->setParent(a, false);
     EXPECT_FLOAT_EQ(c->transform().position().x, 12);
     EXPECT_EQ(engine.find("a/c"), c);
@@ -287,17 +287,17 @@ TEST_F(EngineTest, ReparentingBetweenUnplacedParentsKeepsTheLocalPlacementExactl
     Object* from = Object::create("from");
     Object* to = Object::create("to", Object::create("top"));
     Object* o = Object::create("o", from);
-    o->transform().localPosition = {1.5f, -2.25f, 3.0f};
-    o->transform().localRotation = 33.0f;
-    o->transform().localScale = {-1.0f, 0.5f, 1.0f};
+    o->transform().localPosition() = {1.5f, -2.25f, 3.0f};
+    o->transform().localRotation() = 33.0f;
+    o->transform().localScale() = {-1.0f, 0.5f, 1.0f};
     o->setParent(to, true);
-    EXPECT_EQ(o->transform().localPosition, (Vec3{1.5f, -2.25f, 3.0f}));
-    EXPECT_EQ(o->transform().localRotation, 33.0f);
-    EXPECT_EQ(o->transform().localScale, (Vec3{-1.0f, 0.5f, 1.0f}));
+    EXPECT_EQ(o->transform().localPosition(), (Vec3{1.5f, -2.25f, 3.0f}));
+    EXPECT_EQ(o->transform().localRotation(), 33.0f);
+    EXPECT_EQ(o->transform().localScale(), (Vec3{-1.0f, 0.5f, 1.0f}));
     // Once a parent is turned the world placement is kept instead.
-    to->transform().localRotation = 90.0f;
+    to->transform().localRotation() = 90.0f;
     o->setParent(from, true);
-    EXPECT_NEAR(o->transform().localRotation, 123.0f, 1e-4f);
+    EXPECT_NEAR(o->transform().localRotation(), 123.0f, 1e-4f);
 }
 
 TEST_F(EngineTest, PostedCallsRunOnTheMainThreadAtTheStartOfALaterFrame) {
@@ -356,9 +356,9 @@ TEST_F(EngineTest, AWorldPositionIsBitForBitTheWorldMatrixAppliedToTheOrigin) {
         for (Object* o : {top, mid, leaf}) {
             auto pick = [&] { return values[random.range(0, 7)]; };
             Transform& t = o->transform();
-            t.localPosition = {pick(), pick(), pick()};
-            t.localRotation = random.range(0, 3) == 0 ? 0.0f : pick() * 37.0f;
-            t.localScale = {random.range(0, 3) == 0 ? -1.0f : 1.0f + pick() * 0.5f, 1.0f + pick() * 0.25f, 1.0f};
+            t.localPosition() = {pick(), pick(), pick()};
+            t.localRotation() = random.range(0, 3) == 0 ? 0.0f : pick() * 37.0f;
+            t.localScale() = {random.range(0, 3) == 0 ? -1.0f : 1.0f + pick() * 0.5f, 1.0f + pick() * 0.25f, 1.0f};
         }
         for (Object* o : {top, mid, leaf}) {
             const Vec3 expected = o->transform().worldMatrix().apply({});

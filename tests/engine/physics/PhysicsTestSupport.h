@@ -59,7 +59,7 @@ protected:
 
     Object* body(const std::string& name, Vec2 at, Rigidbody2D::BodyType type, Object* parent = nullptr) {
         Object* o = Object::create(name, parent);
-        o->transform().localPosition = Vec3(at);
+        o->transform().localPosition() = Vec3(at);
         o->addComponent<Rigidbody2D>()->setBodyType(type);
         o->addComponent<Probe>(log);
         return o;

@@ -25,7 +25,7 @@ public:
             collider_.setEnabled(false);
         } else if (steps_ == atStep_) {
             log_.push_back("on");
-            object().transform().localPosition = Vec3(target_);
+            object().transform().localPosition() = Vec3(target_);
             collider_.setEnabled(true);
         }
     }
@@ -126,7 +126,7 @@ TEST_P(PhysicsTest, AGrowingZoneKeepsItsContactsAndMeetsNewOnesAsItReachesThem) 
 
     // Grown by its scale, a step at a time: Far is reached once the radius passes 2.
     for (float s = 1.25f; s <= 5.0f; s += 0.25f) {
-        zone->transform().localScale = {s, s, 1};
+        zone->transform().localScale() = {s, s, 1};
         step();
     }
     EXPECT_EQ(takeLog(), (Events{"Far+Z", "Z+Far"}));
@@ -155,12 +155,12 @@ TEST_P(PhysicsTest, ABeamBoxCoversItsLengthAndTurnsAndFlipsWithItsObject) {
     step();
     EXPECT_EQ(takeLog(), (Events{"Ahead+Beam", "Beam+Ahead"}));
 
-    beam->transform().localRotation = 90;
+    beam->transform().localRotation() = 90;
     step();
     EXPECT_EQ(takeLog(), (Events{"Ahead-Beam", "Beam-Ahead", "Above+Beam", "Beam+Above"}));
 
-    beam->transform().localRotation = 0;
-    beam->transform().localScale = {-1, 1, 1};
+    beam->transform().localRotation() = 0;
+    beam->transform().localScale() = {-1, 1, 1};
     step();
     EXPECT_EQ(takeLog(), (Events{"Behind+Beam", "Beam+Behind", "Above-Beam", "Beam-Above"}));
 }
@@ -255,7 +255,7 @@ Events deliveryOrder(bool zoneFirst, bool mirrored, TriggerPath path) {
     useTriggerPath(PhysicsWorld::require(engine), path);
     auto make = [&](const std::string& name, Vec2 at, Rigidbody2D::BodyType type, float radius, bool trigger) {
         Object* o = Object::create(name);
-        o->transform().localPosition = Vec3(at);
+        o->transform().localPosition() = Vec3(at);
         o->addComponent<Rigidbody2D>()->setBodyType(type);
         o->addComponent<Probe>(log);
         auto* c = o->addComponent<CircleCollider2D>();

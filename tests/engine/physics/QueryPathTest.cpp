@@ -40,7 +40,7 @@ Events busyField(TriggerPath path) {
     int names = 0;
     auto make = [&](const std::string& kind, Vec2 at, Rigidbody2D::BodyType* type, Object* parent = nullptr) {
         Object* o = Object::create(kind + std::to_string(names++), parent);
-        o->transform().localPosition = Vec3(at);
+        o->transform().localPosition() = Vec3(at);
         if (type) o->addComponent<Rigidbody2D>()->setBodyType(*type);
         o->addComponent<Probe>(log);
         return o;
@@ -71,7 +71,7 @@ Events busyField(TriggerPath path) {
     for (Object* z : zones) circle(z, real(0.8f, 2.0f), true);
     for (int i = 0; i < 3; ++i) circle(make("L", {real(-6, 6), real(-6, 6)}, nullptr), 1.0f, true);
     auto shoot = [&](Object* b) {
-        b->transform().localPosition = {real(-7, 7), real(-7, 7), 0};
+        b->transform().localPosition() = {real(-7, 7), real(-7, 7), 0};
         b->getComponent<Rigidbody2D>()->setVelocity({real(-15, 15), real(-15, 15)});
     };
     for (int i = 0; i < 30; ++i) {
@@ -108,7 +108,7 @@ Events busyField(TriggerPath path) {
                 continue;
             }
             auto* collider = b->getComponent<Collider>();
-            Vec3 at = b->transform().localPosition;
+            Vec3 at = b->transform().localPosition();
             if (std::abs(at.x) > 8 || std::abs(at.y) > 8 || chance(0.01f)) shoot(b);
             if (chance(0.02f)) {
                 b->setActive(false);
@@ -121,14 +121,14 @@ Events busyField(TriggerPath path) {
                 circle(b, real(0.1f, 0.5f), true);
                 shoot(b);
             } else if (chance(0.05f)) {
-                b->transform().localRotation = real(0, 360);
+                b->transform().localRotation() = real(0, 360);
             }
         }
         for (Object* z : zones)
             if (chance(0.05f)) z->getComponent<CircleCollider2D>()->setRadius(real(0.5f, 2.5f));
         if (chance(0.05f)) {
             float s = real(0.5f, 2.0f);
-            fighters[static_cast<std::size_t>(step) % fighters.size()]->transform().localScale = {s, s, 1};
+            fighters[static_cast<std::size_t>(step) % fighters.size()]->transform().localScale() = {s, s, 1};
         }
         if (chance(0.03f)) fighters[3]->getComponent<Collider>()->setEnabled(!fighters[3]->getComponent<Collider>()->enabled());
         engine.frame(engine.time().fixedDeltaTime());
@@ -136,8 +136,8 @@ Events busyField(TriggerPath path) {
     // Where everything ended, to the bit: a bullet moved off Box2D lands where Box2D puts it.
     for (Object* o : bullets) {
         char at[96];
-        Vec3 p = o->transform().localPosition;
-        std::snprintf(at, sizeof at, "%s at %a %a turned %a", o->name().c_str(), p.x, p.y, o->transform().localRotation);
+        Vec3 p = o->transform().localPosition();
+        std::snprintf(at, sizeof at, "%s at %a %a turned %a", o->name().c_str(), p.x, p.y, o->transform().localRotation());
         log.push_back(at);
     }
     return log;
@@ -172,8 +172,8 @@ TEST(PhysicsQueryPathTest, CirclesOnTheEdgeOfTouchingMeetAlikeOnBothPaths) {
                     const Vec2 at{static_cast<float>(pair % 20) * 5.0f - 47.3f, static_cast<float>(pair / 20) * 5.0f - 31.7f};
                     const std::string n = std::to_string(pair++);
                     Object* f = Object::create("F" + n);
-                    f->transform().localPosition = Vec3(at);
-                    f->transform().localRotation = turn;
+                    f->transform().localPosition() = Vec3(at);
+                    f->transform().localRotation() = turn;
                     f->addComponent<Rigidbody2D>()->setBodyType(Rigidbody2D::BodyType::Dynamic);
                     auto* solid = f->addComponent<CircleCollider2D>();
                     solid->setRadius(0.5f);
@@ -183,7 +183,7 @@ TEST(PhysicsQueryPathTest, CirclesOnTheEdgeOfTouchingMeetAlikeOnBothPaths) {
                     const float angle = (turn + 17.0f) * kDegToRad;
                     Vec3 centre = f->transform().transformPoint({0.1f, -0.2f, 0.0f});
                     Object* b = Object::create("B" + n);
-                    b->transform().localRotation = -turn;
+                    b->transform().localRotation() = -turn;
                     b->addComponent<Rigidbody2D>()->setBodyType(Rigidbody2D::BodyType::Kinematic);
                     b->addComponent<Probe>(log);
                     auto* trigger = b->addComponent<CircleCollider2D>();
@@ -191,7 +191,7 @@ TEST(PhysicsQueryPathTest, CirclesOnTheEdgeOfTouchingMeetAlikeOnBothPaths) {
                     trigger->setTrigger(true);
                     trigger->setOffset({0.05f, 0.07f});
                     Vec3 own = b->transform().transformPoint({0.05f, 0.07f, 0.0f});
-                    b->transform().localPosition = {centre.x + distance * std::cos(angle) - own.x,
+                    b->transform().localPosition() = {centre.x + distance * std::cos(angle) - own.x,
                                                     centre.y + distance * std::sin(angle) - own.y, 0.0f};
                 }
         engine.frame(engine.time().fixedDeltaTime());
@@ -215,11 +215,11 @@ TEST_P(PhysicsTest, PairsOnOneBodyOrWithoutADynamicBodyNeverMeet) {
     bullet("B1", {10, 0});
     bullet("B2", {10.1f, 0});
     Object* lone = Object::create("Lone");
-    lone->transform().localPosition = {10, 0.1f, 0};
+    lone->transform().localPosition() = {10, 0.1f, 0};
     lone->addComponent<Probe>(log);
     circle(lone, 1, true);
     Object* lone2 = Object::create("Lone2");
-    lone2->transform().localPosition = {10, -0.1f, 0};
+    lone2->transform().localPosition() = {10, -0.1f, 0};
     lone2->addComponent<Probe>(log);
     circle(lone2, 1, true);
     step(2);

@@ -12,17 +12,17 @@ using namespace physics_test;
 
 TEST_P(PhysicsTest, AVelocityDrivenBodyWritesItsPoseBackUnderItsParent) {
     Object* parent = Object::create("Root");
-    parent->transform().localPosition = {10, 0, 0};
-    parent->transform().localScale = {2, 2, 1};
+    parent->transform().localPosition() = {10, 0, 0};
+    parent->transform().localScale() = {2, 2, 1};
     Object* unit = body("Unit", {0, 0}, Rigidbody2D::BodyType::Dynamic, parent);
-    unit->transform().localPosition.z = 3;
+    unit->transform().localPosition().z = 3;
     auto* rb = unit->getComponent<Rigidbody2D>();
     rb->setVelocity({2, 0});
     step(10);  // 0.2 s
     EXPECT_NEAR(unit->transform().position().x, 10.4f, 1e-4f);
-    EXPECT_NEAR(unit->transform().localPosition.x, 0.2f, 1e-4f);
-    EXPECT_FLOAT_EQ(unit->transform().localPosition.z, 3);
-    EXPECT_FLOAT_EQ(unit->transform().localRotation, 0) << "fixed rotation by default";
+    EXPECT_NEAR(unit->transform().localPosition().x, 0.2f, 1e-4f);
+    EXPECT_FLOAT_EQ(unit->transform().localPosition().z, 3);
+    EXPECT_FLOAT_EQ(unit->transform().localRotation(), 0) << "fixed rotation by default";
 
     // A body turned by Box2D writes its rotation back too.
     rb->setFixedRotation(false);
@@ -46,11 +46,11 @@ TEST_P(PhysicsTest, BodiesMovedByCodeOrByTheirParentAreMovedBeforeTheStep) {
     Object* ring = Object::create("Ring");
     Object* blade = bullet("Blade", {0, 0});
     blade->setParent(ring, false);
-    blade->transform().localPosition = {2, 0, 0};
+    blade->transform().localPosition() = {2, 0, 0};
     step();
     EXPECT_EQ(takeLog(), Events{});
 
-    ring->transform().localRotation = 90;  // carries the blade to (0, 2)
+    ring->transform().localRotation() = 90;  // carries the blade to (0, 2)
     step();
     EXPECT_EQ(takeLog(), (Events{"F+Blade", "Blade+F"}));
     EXPECT_NEAR(blade->getComponent<Rigidbody2D>()->position().y, 2, 1e-5f);
@@ -68,7 +68,7 @@ TEST_P(PhysicsTest, BodiesMovedByCodeOrByTheirParentAreMovedBeforeTheStep) {
 TEST_P(PhysicsTest, AChildColliderRidesOnItsParentsBodyAndFlipsWithIt) {
     Object* hero = body("Hero", {0, 0}, Rigidbody2D::BodyType::Dynamic);
     Object* collect = Object::create("Collect", hero);
-    collect->transform().localPosition = {1, 0, 0};
+    collect->transform().localPosition() = {1, 0, 0};
     collect->addComponent<Probe>(log);
     auto* zone = circle(collect, 0.3f, true);
     bullet("Ahead", {1, 0}, 0.1f)->getComponent<Rigidbody2D>()->setBodyType(Rigidbody2D::BodyType::Dynamic);
@@ -77,7 +77,7 @@ TEST_P(PhysicsTest, AChildColliderRidesOnItsParentsBodyAndFlipsWithIt) {
     EXPECT_EQ(zone->attachedRigidbody(), hero->getComponent<Rigidbody2D>());
     EXPECT_EQ(takeLog(), (Events{"Collect+Ahead", "Ahead+Collect"}));
 
-    hero->transform().localScale = {-1, 1, 1};  // facing left
+    hero->transform().localScale() = {-1, 1, 1};  // facing left
     step();
     EXPECT_EQ(takeLog(), (Events{"Collect-Ahead", "Ahead-Collect", "Collect+Behind", "Behind+Collect"}));
 
@@ -103,7 +103,7 @@ TEST_P(PhysicsTest, ALoneColliderGetsAStaticBodyPlacedFromItsTransform) {
     step();
     EXPECT_EQ(zone->getComponent<Collider>()->attachedRigidbody(), nullptr);
     EXPECT_EQ(takeLog(), Events{});
-    zone->transform().localPosition = {3, 0, 0};
+    zone->transform().localPosition() = {3, 0, 0};
     step();
     EXPECT_EQ(takeLog(), (Events{"F+Zone", "Zone+F"}));
 
@@ -177,9 +177,9 @@ TEST_P(PhysicsTest, ABodyWithoutCollidersMovesExactlyAsBox2dMovesOne) {
                 step();
                 const Transform& a = loose->transform();
                 const Transform& b = held->transform();
-                ASSERT_EQ(a.localPosition.x, b.localPosition.x) << i << "/" << s;
-                ASSERT_EQ(a.localPosition.y, b.localPosition.y) << i << "/" << s;
-                ASSERT_EQ(a.localRotation, b.localRotation) << i << "/" << s;
+                ASSERT_EQ(a.localPosition().x, b.localPosition().x) << i << "/" << s;
+                ASSERT_EQ(a.localPosition().y, b.localPosition().y) << i << "/" << s;
+                ASSERT_EQ(a.localRotation(), b.localRotation()) << i << "/" << s;
                 auto* ra = loose->getComponent<Rigidbody2D>();
                 auto* rb = held->getComponent<Rigidbody2D>();
                 ASSERT_EQ(ra->velocity().x, rb->velocity().x);
@@ -187,7 +187,7 @@ TEST_P(PhysicsTest, ABodyWithoutCollidersMovesExactlyAsBox2dMovesOne) {
                 ASSERT_EQ(ra->angularVelocity(), rb->angularVelocity());
             }
         }
-        ASSERT_NE(loose->transform().localPosition.x, 1.3f) << "it moved";
+        ASSERT_NE(loose->transform().localPosition().x, 1.3f) << "it moved";
         loose->destroy();
         held->destroy();
     }
@@ -206,8 +206,8 @@ TEST_P(PhysicsTest, ABodyGettingItsFirstFixtureLateFliesOnAndItsTriggerStillMeet
     fighter("F", {0.0f, 0.0f}, 0.5f);
     for (Object* o : {late, held}) o->getComponent<Rigidbody2D>()->setVelocity({7.3f, 0.0f});
     auto samePose = [&](int s) {
-        ASSERT_EQ(late->transform().localPosition.x, held->transform().localPosition.x) << s;
-        ASSERT_EQ(late->transform().localPosition.y, held->transform().localPosition.y) << s;
+        ASSERT_EQ(late->transform().localPosition().x, held->transform().localPosition().x) << s;
+        ASSERT_EQ(late->transform().localPosition().y, held->transform().localPosition().y) << s;
     };
     for (int s = 0; s < 3; ++s) {
         step();

@@ -46,7 +46,7 @@ protected:
     }
     SpriteRenderer* spriteAt(const std::string& name, Vec3 at, Vec2 size = {1, 1}) {
         Object* o = Object::create(name);
-        o->transform().localPosition = at;
+        o->transform().localPosition() = at;
         auto* r = o->addComponent<SpriteRenderer>();
         r->setSprite(sprite(name));
         r->setSize(size);
@@ -98,7 +98,7 @@ TEST_F(RendererTest, WorldToScreenFollowsTheCameraAndItsSize) {
     expectNear(r.worldToScreen({1, 0, 0}), {820, 640});
 
     Object* camObject = Object::create("Main Camera");
-    camObject->transform().localPosition = {3, -2, -10};
+    camObject->transform().localPosition() = {3, -2, -10};
     auto* camera = camObject->addComponent<Camera>();
     expectNear(r.worldToScreen({3, -2, 0}), {720, 640});
     expectNear(r.worldToScreen({4, -2, 0}), {820, 640});
@@ -153,7 +153,7 @@ TEST_F(RendererTest, CanvasesAreDrawnByTheirOrderWhereverTheySitInTheScene) {
 TEST_F(RendererTest, SpriteRendererPlacesMirrorsAndFillsItsSprite) {
     Renderer& r = makeRenderer();
     SpriteRenderer* s = spriteAt("s", {1, 1, 0}, {1.0f, 0.5f});
-    s->object().transform().localScale = {-2, 1, 1};  // facing left, twice as wide
+    s->object().transform().localScale() = {-2, 1, 1};  // facing left, twice as wide
 
     const Draw whole = drawn(r).back();
     EXPECT_NEAR(whole.left, 360 + 100 - 100, 1e-2);
@@ -165,7 +165,7 @@ TEST_F(RendererTest, SpriteRendererPlacesMirrorsAndFillsItsSprite) {
         EXPECT_NEAR(v.u, v.x < 400 ? 1.0f : 0.0f, 1e-4) << v.x;
 
     // The warning fill: a material float drives how much of the sprite shows.
-    s->object().transform().localScale = {1, 1, 1};
+    s->object().transform().localScale() = {1, 1, 1};
     s->setFill("_jindu", FillMethod::Horizontal);
     EXPECT_EQ(drawn(r).back().right - drawn(r).back().left, 100);  // unset: whole
     s->setFloat("_jindu", 0.25f);
@@ -187,8 +187,8 @@ TEST_F(RendererTest, SpriteRendererPlacesMirrorsAndFillsItsSprite) {
 TEST_F(RendererTest, LinePointsAreInTheObjectsOwnSpace) {
     Renderer& r = makeRenderer();
     Object* beam = Object::create("beam");
-    beam->transform().localPosition = {1, 0, 0};
-    beam->transform().localRotation = 90;
+    beam->transform().localPosition() = {1, 0, 0};
+    beam->transform().localRotation() = 90;
     auto* line = beam->addComponent<LineRenderer>();
     line->setPositions({{0, 0, 0}, {2, 0, 0}});
     line->setWidth(0.1f);

@@ -198,7 +198,7 @@ TEST_F(WidgetTest, ScrollViewClipsTapsAndScrollsByDrag) {
 TEST_F(WidgetTest, PointerHandlerGetsDownEveryDragAndUp) {
     Object* pad = Object::create("Pad", d->find("Panel"));
     pad->addComponent<UiRect>()->size = {300, 300};
-    pad->transform().localPosition = {0, -100, 0};
+    pad->transform().localPosition() = {0, -100, 0};
     pad->addComponent<Image>()->setAlpha(0.0f);
     auto* handler = pad->addComponent<PointerHandler>();
     std::vector<std::string> seen;
@@ -231,7 +231,7 @@ TEST_F(WidgetTest, CanvasDrawsInSiblingOrderClipsAndSkipsHidden) {
     back->addComponent<UiRect>()->size = {10, 10};
     back->addComponent<Image>();
     Object* front = Object::create("Front", screen);
-    front->transform().localPosition = {100, 50, 0};
+    front->transform().localPosition() = {100, 50, 0};
     front->addComponent<UiRect>()->size = {10, 10};
     front->addComponent<Image>()->setAlpha(0.5f);
     Object* label = Object::create("Label", front);
