@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/TweenSystem.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
@@ -182,6 +184,31 @@ TEST_F(RendererTest, SpriteRendererPlacesMirrorsAndFillsItsSprite) {
     EXPECT_NEAR(radial.right, 510, 1e-2);
     EXPECT_NEAR(radial.top, 515, 1e-2);
     EXPECT_NEAR(radial.bottom, 540, 1e-2);
+}
+
+// A hit effect's clip steps its sprite's place, size and fade without writing them each frame:
+// what is drawn is the clip's latest step all the same, however many frames went undrawn.
+TEST_F(RendererTest, AClipDrivenSpriteIsDrawnAtItsClipsLatestStep) {
+    Renderer& r = makeRenderer();
+    engine.addSubsystem(std::make_unique<TweenSystem>());
+    SpriteRenderer* s = spriteAt("spark", {0, 0, 0});
+    s->setColor({1.0f, 0.5f, 0.25f, 1.0f});
+    AnimationClip show;
+    show.name = "show";
+    show.duration = 10.0f;
+    show.position = {{0.0f, {0, 0, 0}}, {10.0f, {10, 0, 0}}};
+    show.scale = {{0.0f, {1, 1, 1}}, {10.0f, {3, 3, 1}}};
+    show.alpha = {{0.0f, 1.0f}, {10.0f, 0.0f}};
+    auto* anim = s->object().addComponent<Animation>();
+    anim->addClip(show);
+    ASSERT_TRUE(anim->play());
+    for (int frame = 0; frame < 250; ++frame) engine.frame(0.02f);  // five seconds, none drawn
+
+    const Draw d = drawn(r).back();
+    EXPECT_NEAR((d.left + d.right) / 2, 360 + 5 * 100, 0.5) << "half way along";
+    EXPECT_NEAR(d.right - d.left, 2 * 100, 0.5) << "twice its size";
+    EXPECT_NEAR(d.color.a, 0.5f, 1e-3f) << "half faded";
+    EXPECT_FLOAT_EQ(d.color.g, 0.5f);
 }
 
 TEST_F(RendererTest, LinePointsAreInTheObjectsOwnSpace) {
