@@ -52,8 +52,8 @@ public:
     // driver, keeping the alpha the sprite shows now.
     void driveAlpha(SpriteAlphaDriver* driver);
     SpriteAlphaDriver* alphaDriver() const { return alphaDriver_; }
-    // The driver's change number `changes` with its alpha, written all the same (see
-    // Animation::writeSample): so the number seen last is never a whole turn behind.
+    // The driver writes its alpha now and then all the same, with its change number (see
+    // Animation::countAlphaChange), so that the number seen last is never a whole turn behind.
     void takeDrivenAlpha(float a, std::uint8_t changes) {
         color_.a = a;
         alphaSeen_ = changes;
