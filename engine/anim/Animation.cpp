@@ -106,28 +106,44 @@ void Animation::driveTransforms(ClipPlayback& p) {
         if (!tracks[i] || !t) continue;
         // Another clip that drives the same transform this way keeps it; this one writes as it goes.
         if (t->driver_ && t->driver_ != &placement_) continue;
-        if (!t->driver_) t->drive(&placement_);
+        if (!t->driver_) {
+            t->driver_ = &placement_;
+            t->placementSeen_ = p.placementChanges;
+        }
         placement_.driven[i] = t;
         p.readTracks = static_cast<std::uint8_t>(p.readTracks | (1u << i));
     }
 }
 
-void Animation::releaseTransforms() {
-    bool any = false;
+void Animation::releaseTransforms(ClipPlayback& p) {
+    ClipSample sample;
+    bool sampled = false;
     for (int i = 0; i < 3; ++i) {
         Transform* t = placement_.driven[i];
         if (!t) continue;
-        any = true;
-        if (t->driver_ == &placement_) t->drive(nullptr);  // takes the last step first
+        if (t->driver_ == &placement_) {
+            // The last step first, when the transform has not taken it.
+            if (t->placementSeen_ != p.placementChanges && p.clip) {
+                if (!sampled) sampleClip(*p.clip, std::min(p.time, p.clip->duration), p, sample);
+                sampled = true;
+                for (int j = i; j < 3; ++j)
+                    if (placement_.driven[j] == t) writeTrack(*t, j, sample);
+            }
+            t->driver_ = nullptr;
+        }
         for (int j = i; j < 3; ++j)
             if (placement_.driven[j] == t) placement_.driven[j] = nullptr;
     }
-    if (any) playback().readTracks = 0;
+    p.readTracks = 0;
 }
 
 void Animation::letGo() {
-    releaseSprite();
-    releaseTransforms();
+    SpriteRenderer* sprite = spriteAlpha_.sprite;
+    const bool transforms = placement_.driven[0] || placement_.driven[1] || placement_.driven[2];
+    if (!sprite && !transforms) return;
+    ClipPlayback& p = playback();
+    if (sprite) releaseSprite(p);
+    if (transforms) releaseTransforms(p);
 }
 
 std::uint8_t Animation::SpriteAlpha::alphaChanges() const { return owner->playback().alphaChanges; }
@@ -147,20 +163,19 @@ void Animation::SpriteAlpha::spriteGone(SpriteRenderer& gone) {
 
 void Animation::driveSprite(ClipPlayback& p) {
     auto* sprite = static_cast<SpriteRenderer*>(p.alphaTarget);
-    if (spriteAlpha_.sprite && spriteAlpha_.sprite != sprite) releaseSprite();
+    if (spriteAlpha_.sprite && spriteAlpha_.sprite != sprite) releaseSprite(p);
     // Another clip that drives the same sprite this way keeps it; this one writes as it goes.
     if (sprite->alphaDriver() && sprite->alphaDriver() != &spriteAlpha_) return;
     spriteAlpha_.sprite = sprite;
     p.alpha = ClipPlayback::AlphaTarget::DrivenSprite;
-    sprite->driveAlpha(&spriteAlpha_);
+    sprite->driveAlpha(spriteAlpha_, p.alphaChanges);
 }
 
-void Animation::releaseSprite() {
+void Animation::releaseSprite(ClipPlayback& p) {
     SpriteRenderer* sprite = spriteAlpha_.sprite;
     if (!sprite) return;
-    sprite->driveAlpha(nullptr);  // what it shows now stays
+    sprite->releaseAlpha(p.alphaChanges, p.alphaWritten);  // what it shows now stays
     spriteAlpha_.sprite = nullptr;
-    ClipPlayback& p = playback();
     if (p.alpha == ClipPlayback::AlphaTarget::DrivenSprite) p.alpha = ClipPlayback::AlphaTarget::Sprite;
 }
 

@@ -28,7 +28,7 @@ class Widget;
 // of). An alpha that holds is written once as the hold begins, not every frame: a value other
 // code gives it meanwhile stands until the clip's alpha moves again or the clip is played anew.
 // The transforms the tracks drive, and a sprite on the object whose alpha they drive, take each
-// step when they are read (Transform::drive, SpriteRenderer::driveAlpha) rather than being
+// step when they are read (Transform::driver, SpriteRenderer::driveAlpha) rather than being
 // written as it comes; what they show is the same, and a value other code gives them meanwhile
 // stands until the clip's next step (for the alpha: its next change).
 // When it reaches its end it sends its end method to the object (sendMessage: `openAni`,
@@ -109,15 +109,15 @@ private:
     // the sprite asks for the alpha when its colour is read. Let go of as the clip stops or is
     // played anew, the sprite keeping the alpha it shows then.
     void driveSprite(ClipPlayback& playback);
-    void releaseSprite();
+    void releaseSprite(ClipPlayback& playback);
     static inline void countAlphaChange(ClipPlayback& playback);
-    // The transforms its tracks drive are driven by reading (Transform::drive) unless another
+    // The transforms its tracks drive are driven by reading (Transform::driver) unless another
     // clip drives one so: a step counts the change, and a transform read or written takes the
     // clip's latest step first. Every 128th step, and the steps an end or a loop writes, are
     // written all the same. Let go of as the clip stops or is played anew, each transform
     // keeping the placement it shows then.
     void driveTransforms(ClipPlayback& playback);
-    void releaseTransforms();
+    void releaseTransforms(ClipPlayback& playback);
     // Both kinds of reading (sprite, transforms) let go of.
     void letGo();
     static inline void countPlacementChange(ClipPlayback& playback, const ClipSample& sample);

@@ -62,7 +62,7 @@ struct ClipPlayback {
     // TweenSystem::animate). Looking at the targets anew as a clip starts clears it.
     bool lookAtTargets : 1 = false;
     // Per transform track (bit 0 position, 1 scale, 2 rotation): its transform is driven by
-    // reading (see Transform::drive), so a step counts the change instead of writing it.
+    // reading (see Animation::driveTransforms), so a step counts the change instead of writing it.
     std::uint8_t readTracks : 3 = 0;
     // The number of the last step that changed the placement of those transforms (wrapping),
     // which each of them compares with the one it saw.

@@ -65,12 +65,6 @@ Transform::~Transform() {
     if (driver_) driver_->transformGone(*this);
 }
 
-void Transform::drive(TransformDriver* driver) {
-    if (driver_) catchUpDriven();
-    driver_ = driver;
-    if (driver) placementSeen_ = driver->placementChanges();
-}
-
 void Transform::catchUpDriven() {
     const std::uint8_t changes = driver_->placementChanges();
     if (changes == placementSeen_) return;

@@ -40,9 +40,10 @@ protected:
 // Placement of a scene object relative to its parent: position (x, y, z), rotation about z in
 // degrees, and scale (a negative x scale flips the object to face left).
 //
-// A driven transform (see drive) holds what its driver's last step gave it unless it was set
+// A driven transform (see driver) holds what its driver's last step gave it unless it was set
 // since: reading or writing it first takes the driver's latest step, as if the driver had
-// written every step when it came.
+// written every step when it came. The driver (a clip, see Animation::driveTransforms) starts
+// and lets go of it itself.
 class Transform {
 public:
     explicit Transform(Object& owner) : owner_(&owner) {}
@@ -76,8 +77,6 @@ public:
 
     Object& object() const { return *owner_; }
 
-    // Null lets go of the driver, keeping the placement the transform has now.
-    void drive(TransformDriver* driver);
     TransformDriver* driver() const { return driver_; }
 
 private:

@@ -37,10 +37,15 @@ SpriteRenderer::~SpriteRenderer() {
     if (alphaDriver_) alphaDriver_->spriteGone(*this);
 }
 
-void SpriteRenderer::driveAlpha(SpriteAlphaDriver* driver) {
+void SpriteRenderer::driveAlpha(SpriteAlphaDriver& driver, std::uint8_t changes) {
     if (alphaDriver_) catchUpAlpha();
-    alphaDriver_ = driver;
-    if (driver) alphaSeen_ = driver->alphaChanges();
+    alphaDriver_ = &driver;
+    alphaSeen_ = changes;
+}
+
+void SpriteRenderer::releaseAlpha(std::uint8_t changes, float alpha) {
+    if (changes != alphaSeen_) color_.a = alpha;
+    alphaDriver_ = nullptr;
 }
 
 void SpriteRenderer::catchUpAlpha() const {

@@ -48,9 +48,11 @@ public:
     }
 
     // A driven alpha is the driver's latest unless this sprite's own alpha was set since the
-    // driver's last change, as if the driver wrote each change when it came. Null lets go of the
-    // driver, keeping the alpha the sprite shows now.
-    void driveAlpha(SpriteAlphaDriver* driver);
+    // driver's last change, as if the driver wrote each change when it came. The driver hands
+    // over its change number as it starts, and its latest number and alpha as it lets go: the
+    // sprite keeps the alpha it shows then.
+    void driveAlpha(SpriteAlphaDriver& driver, std::uint8_t changes);
+    void releaseAlpha(std::uint8_t changes, float alpha);
     SpriteAlphaDriver* alphaDriver() const { return alphaDriver_; }
     // The driver writes its alpha now and then all the same, with its change number (see
     // Animation::countAlphaChange), so that the number seen last is never a whole turn behind.
