@@ -18,6 +18,13 @@
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
+// What the parents of an object make of its local placement: their matrix, turn and scale.
+struct ParentFrame {
+    Affine2 matrix;
+    float rotation = 0.0f;
+    Vec2 scale{1.0f, 1.0f};
+};
+
 namespace {
 
 // Transform::localMatrix without the sine and cosine for the common unrotated case: the parent
@@ -45,12 +52,6 @@ Affine2 scaling(Vec2 s) {
     m.d = s.y;
     return m;
 }
-
-struct ParentFrame {
-    Affine2 matrix;
-    float rotation = 0.0f;
-    Vec2 scale{1.0f, 1.0f};
-};
 
 ParentFrame parentFrameOf(const Object& object) {
     ParentFrame f;
@@ -288,7 +289,12 @@ void PhysicsWorld::physicsStep(float fixedDelta) {
     stepping_ = true;
     // The bodies' records, objects and Box2D bodies lie all over the heap: each walk over them
     // asks for the next ones' memory a few bodies ahead.
+    // Bodies mostly share their parent (the battle's bullets, its fighters), and nothing here
+    // moves a parent: a parent's frame is worked out once for the bodies that follow under it.
     const std::size_t count = bodies_.size();
+    const Object* framed = nullptr;
+    bool anyFramed = false;
+    ParentFrame frame;
     for (std::size_t i = 0; i < count; ++i) {
         if (i + 2 * kBodiesAhead < count) prefetchRecord(*bodies_[i + 2 * kBodiesAhead]);
         if (i + kBodiesAhead < count) {
@@ -296,7 +302,13 @@ void PhysicsWorld::physicsStep(float fixedDelta) {
             __builtin_prefetch(o);  // its parent link
             __builtin_prefetch(&o->transform());
         }
-        syncBody(*bodies_[i]);
+        PhysicsBody& pb = *bodies_[i];
+        if (const Object* parent = pb.object->parent(); !anyFramed || parent != framed) {
+            frame = parentFrameOf(*pb.object);
+            framed = parent;
+            anyFramed = true;
+        }
+        syncBody(pb, frame);
     }
     checkRiders();
     applyChanges();
@@ -349,8 +361,7 @@ bool capturePlacement(PhysicsBody& pb, const ParentFrame& pf) {
 
 }  // namespace
 
-void PhysicsWorld::syncBody(PhysicsBody& pb) {
-    ParentFrame pf = parentFrameOf(*pb.object);
+void PhysicsWorld::syncBody(PhysicsBody& pb, const ParentFrame& pf) {
     if (unchanged(pb, pf, pb.object->transform())) return;
     Vec2 oldScale = pb.worldScale;
     if (!capturePlacement(pb, pf)) return;

@@ -21,6 +21,7 @@ class Collider;
 class Engine;
 class Object;
 class Rigidbody2D;
+struct ParentFrame;
 struct PhysicsBody;
 struct QueryCollider;
 
@@ -218,7 +219,8 @@ private:
     void bodyDestroyed(Rigidbody2D& rigidbody);
 
     // Step phases.
-    void syncBody(PhysicsBody& body);
+    // Takes the body's placement from its transform, under its parents' frame.
+    void syncBody(PhysicsBody& body, const ParentFrame& parents);
     void checkRiders();
     void applyChanges();
     void resyncShapes();
