@@ -20,8 +20,10 @@ struct AnimationClip;
 // whose times have the same bits get the same values.
 struct ClipSample {
     // What a sample writes: one bit per track the clip has (and whether its z is keyed), so that
-    // writing it asks nothing of the clip.
-    enum : std::uint8_t { kPosition = 1, kPositionZ = 2, kScale = 4, kScaleZ = 8, kRotation = 16, kAlpha = 32 };
+    // writing it asks nothing of the clip. The transform tracks' bits are those of
+    // ClipPlayback::readTracks, so the step tells with one mask which transforms it writes.
+    enum : std::uint8_t { kPosition = 1, kScale = 2, kRotation = 4, kPositionZ = 8, kScaleZ = 16, kAlpha = 32 };
+    static constexpr std::uint8_t kTransformTracks = kPosition | kScale | kRotation;
     const AnimationClip* clip = nullptr;  // null: holds nothing
     std::uint32_t timeBits = 0;
     std::uint8_t writes = 0;

@@ -54,19 +54,24 @@ namespace engine {
     if (lookAtTargets && p.drivesOthers && !owner.watch_->alive) owner.dropGoneTargets(p);
     const std::uint8_t writes = s.writes;
     const std::uint8_t read = p.readTracks;  // those transforms are not written, see countPlacementChange
-    if (!(read & 1u) && (writes & ClipSample::kPosition) && p.transforms[0]) {
-        Vec3& out = p.transforms[0]->localPosition();
-        out.x = s.position.x;
-        out.y = s.position.y;
-        if (writes & ClipSample::kPositionZ) out.z = s.position.z;
+    // Most of the battle's clips drive only transforms that take their steps when read: one test.
+    static_assert(ClipSample::kPosition == 1u << 0 && ClipSample::kScale == 1u << 1 && ClipSample::kRotation == 1u << 2,
+                  "a sample's transform tracks and a playback's read tracks share their bits");
+    if (const unsigned direct = writes & ClipSample::kTransformTracks & ~unsigned{read}) {
+        if ((direct & ClipSample::kPosition) && p.transforms[0]) {
+            Vec3& out = p.transforms[0]->localPosition();
+            out.x = s.position.x;
+            out.y = s.position.y;
+            if (writes & ClipSample::kPositionZ) out.z = s.position.z;
+        }
+        if ((direct & ClipSample::kScale) && p.transforms[1]) {
+            Vec3& out = p.transforms[1]->localScale();
+            out.x = s.scale.x;
+            out.y = s.scale.y;
+            if (writes & ClipSample::kScaleZ) out.z = s.scale.z;
+        }
+        if ((direct & ClipSample::kRotation) && p.transforms[2]) p.transforms[2]->localRotation() = s.rotation;
     }
-    if (!(read & 2u) && (writes & ClipSample::kScale) && p.transforms[1]) {
-        Vec3& out = p.transforms[1]->localScale();
-        out.x = s.scale.x;
-        out.y = s.scale.y;
-        if (writes & ClipSample::kScaleZ) out.z = s.scale.z;
-    }
-    if (!(read & 4u) && (writes & ClipSample::kRotation) && p.transforms[2]) p.transforms[2]->localRotation() = s.rotation;
     if (read) countPlacementChange(p, s);
     if (!(writes & ClipSample::kAlpha)) return;
     const float a = s.alpha;
