@@ -56,9 +56,14 @@ std::uint8_t Animation::Placement::placementChanges() const { return owner->play
 void Animation::Placement::catchUp(Transform& transform) {
     ClipPlayback& p = owner->playback();
     if (!p.clip) return;
-    const AnimationClip& c = *p.clip;
     ClipSample sample;
-    sampleClip(c, std::min(p.time, c.duration), p, sample);
+    bool sampled = false;
+    writeLastStep(p, transform, sample, sampled);
+}
+
+void Animation::Placement::writeLastStep(ClipPlayback& p, Transform& transform, ClipSample& sample, bool& sampled) {
+    if (!sampled) sampleClip(*p.clip, std::min(p.time, p.clip->duration), p, sample);
+    sampled = true;
     for (int i = 0; i < 3; ++i)
         if (driven[i] == &transform) writeTrack(transform, i, sample);
 }
@@ -123,12 +128,7 @@ void Animation::releaseTransforms(ClipPlayback& p) {
         if (!t) continue;
         if (t->driver_ == &placement_) {
             // The last step first, when the transform has not taken it.
-            if (t->placementSeen_ != p.placementChanges && p.clip) {
-                if (!sampled) sampleClip(*p.clip, std::min(p.time, p.clip->duration), p, sample);
-                sampled = true;
-                for (int j = i; j < 3; ++j)
-                    if (placement_.driven[j] == t) writeTrack(*t, j, sample);
-            }
+            if (t->placementSeen_ != p.placementChanges && p.clip) placement_.writeLastStep(p, *t, sample, sampled);
             t->driver_ = nullptr;
         }
         for (int j = i; j < 3; ++j)

@@ -206,6 +206,9 @@ private:
         std::uint8_t placementChanges() const override;
         void catchUp(Transform& transform) override;
         void transformGone(Transform& transform) override;
+        // Writes to the transform what the tracks driving it took at the clip's last step. One
+        // sample serves every transform a let-go writes: `sampled` tells whether `sample` holds it.
+        void writeLastStep(ClipPlayback& playback, Transform& transform, ClipSample& sample, bool& sampled);
     };
     Placement placement_;
 };
