@@ -18,6 +18,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
+
 // What the parents of an object make of its local placement: their matrix, turn and scale.
 struct ParentFrame {
     Affine2 matrix;
@@ -289,6 +290,7 @@ void PhysicsWorld::physicsStep(float fixedDelta) {
     stepping_ = true;
     // The bodies' records, objects and Box2D bodies lie all over the heap: each walk over them
     // asks for the next ones' memory a few bodies ahead.
+    //
     // Bodies mostly share their parent (the battle's bullets, its fighters), and nothing here
     // moves a parent: a parent's frame is worked out once for the bodies that follow under it.
     const std::size_t count = bodies_.size();
