@@ -187,14 +187,8 @@ void Object::setParent(Object* newParent, bool keepWorld) {
 
 bool Object::placesAsWorld(const Object* parent) const {
     const Object* top = engine_->sceneRoot_.get();
-    for (const Object* p = parent; p && p != top; p = p->parent_) {
-        const Transform& t = p->transform_;
-        const Vec3& position = t.localPosition();
-        const Vec3& scale = t.localScale();
-        if (position.x != 0.0f || position.y != 0.0f || position.z != 0.0f || t.localRotation() != 0.0f ||
-            scale.x != 1.0f || scale.y != 1.0f || scale.z != 1.0f)
-            return false;
-    }
+    for (const Object* p = parent; p && p != top; p = p->parent_)
+        if (!p->transform_.placesAsParent()) return false;
     return true;
 }
 

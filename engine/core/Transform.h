@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/Math.h"
 
@@ -76,6 +78,20 @@ public:
     Vec3 inverseTransformPoint(Vec3 world) const { return worldMatrix().inverse().apply(world); }
 
     Object& object() const { return *owner_; }
+
+    // At its parent's origin, unturned and unscaled (a -0 counts as placed): asked of the pools'
+    // holders and the battle's root for every unit taken and given back, so told by the bits.
+    bool placesAsParent() const {
+        const Transform& t = catchUp();
+        static_assert(sizeof(Vec3) == 3 * sizeof(float));
+        constexpr std::uint64_t kOnes = std::uint64_t{std::bit_cast<std::uint32_t>(1.0f)} * 0x1'0000'0001u;
+        std::uint64_t positionXY, scaleXY;
+        std::memcpy(&positionXY, &t.localPosition_, sizeof positionXY);
+        std::memcpy(&scaleXY, &t.localScale_, sizeof scaleXY);
+        return (positionXY | std::bit_cast<std::uint32_t>(t.localPosition_.z) |
+                std::bit_cast<std::uint32_t>(t.localRotation_)) == 0 &&
+               scaleXY == kOnes && std::bit_cast<std::uint32_t>(t.localScale_.z) == std::bit_cast<std::uint32_t>(1.0f);
+    }
 
     TransformDriver* driver() const { return driver_; }
 
