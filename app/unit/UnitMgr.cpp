@@ -89,7 +89,7 @@ UnitPool& UnitMgr::poolOf(BaseUnit& unit) {
     return *unit.pool_;
 }
 
-BaseUnit* UnitMgr::getUnit(const std::string& unitTag, const BaseDataPtr& data) {
+BaseUnit* UnitMgr::getUnit(const std::string& unitTag, const BaseDataPtr& data, engine::Object* parent) {
     BaseUnit* unit = nullptr;
     if (auto it = unitPool.find(unitTag); it != unitPool.end()) {
         UnitPool& pool = it->second;
@@ -116,7 +116,8 @@ BaseUnit* UnitMgr::getUnit(const std::string& unitTag, const BaseDataPtr& data) 
         unit->unitTag = unitTag;
     }
     unit->inPool_ = false;
-    if (Root* root = Game::root.get()) unit->object().setParent(&root->object(), true);
+    if (parent) unit->object().setParent(parent, false);
+    else if (Root* root = Game::root.get()) unit->object().setParent(&root->object(), true);
     unit->object().bumpGeneration();
     unit->onCreate(data);
     unit->init(data);

@@ -59,7 +59,9 @@ public:
     void init();
     // The unit, placed under the root object, with onCreate(data) and init(data) run; null (and
     // an error in the log) when the tag's template is not loaded or has no unit component.
-    BaseUnit* getUnit(const std::string& unitTag, const BaseDataPtr& data);
+    // Given a parent, the unit is placed under it instead, as it lay in its pool (its own
+    // placement kept): what a move there right after the take would do, for one move less.
+    BaseUnit* getUnit(const std::string& unitTag, const BaseDataPtr& data, engine::Object* parent = nullptr);
     // Pools the unit and runs its onRemove; nothing for null, a destroyed unit or one already
     // in its pool.
     void removeUnit(BaseUnit* unit);

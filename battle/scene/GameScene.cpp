@@ -426,14 +426,14 @@ void GameScene::onExitEnd() {
 
 // --- Units ----------------------------------------------------------------------------------------
 
-BaseUnit* GameScene::takeUnit(const std::string& address, const BaseDataPtr& data) {
+BaseUnit* GameScene::takeUnit(const std::string& address, const BaseDataPtr& data, engine::Object* parent) {
     if (exiting_) return nullptr;
     if (!Game::resMgr->hasPrefab(address)) {
         // Named once per run, also when the preload named it already.
         Game::resMgr->reportMissing(address, "GameScene: no loaded template '" + address + "'; the battle goes on without it");
         return nullptr;
     }
-    return Game::unitMgr->getUnit(address, data);
+    return Game::unitMgr->getUnit(address, data, parent);
 }
 
 BulletUnit* GameScene::addBullet(const BulletDataPtr& data) {
@@ -535,9 +535,10 @@ void GameScene::addNumText(int num, engine::Vec3 pos, bool isCrit, const std::st
     if (CameraFollow* camera = CameraFollow::main())
         if (auto* cam = camera->camera()) view = cam->view();
     const engine::Vec2 screen = view.worldToCanvas({pos.x, pos.y, 0.0f});
-    auto* number = engine::cachedCast<NumUnit>(takeUnit(TUnit::NumUnit, DamageData::create(num, isCrit, camp)));
+    Root* root = Game::root.get();
+    engine::Object* layer = root ? root->textRoot.get() : nullptr;
+    auto* number = engine::cachedCast<NumUnit>(takeUnit(TUnit::NumUnit, DamageData::create(num, isCrit, camp), layer));
     if (!number) return;
-    if (Root* root = Game::root.get(); root && root->textRoot) number->object().setParent(root->textRoot.get(), false);
     auto& random = engine::Random::shared();
     const float dx = static_cast<float>(random.range(-30, 30));
     const float dy = static_cast<float>(random.range(-30, 30));

@@ -140,8 +140,9 @@ public:
 private:
     // Takes a unit for the scene; null when exiting or when the template is not loaded (a
     // missing template is logged once per address, since the pick-ups, warnings and effects
-    // arrive with their own templates).
-    BaseUnit* takeUnit(const std::string& address, const BaseDataPtr& data);
+    // arrive with their own templates). Placed under the root object, or under `parent` as
+    // UnitMgr::getUnit places it.
+    BaseUnit* takeUnit(const std::string& address, const BaseDataPtr& data, engine::Object* parent = nullptr);
     void loadBattleSprites();
     void populate();
     void addMap();
