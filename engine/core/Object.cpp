@@ -201,7 +201,10 @@ void Object::setActive(bool active) {
 void Object::refreshActivity() {
     bool parentActive = parent_ ? parent_->activeInHierarchy_ : false;
     bool should = alive() && inScene_ && activeSelf_ && parentActive;
-    if (should == activeInHierarchy_) return;
+    if (should != activeInHierarchy_) switchActivity(should);
+}
+
+[[gnu::noinline]] void Object::switchActivity(bool should) {
     activeInHierarchy_ = should;
     // The components and children lie apart in memory: ask for the first few at once rather
     // than waiting for each in turn.
