@@ -516,9 +516,12 @@ bool circlesTouch(b2Vec2 a, float radiusA, b2Vec2 b, float radiusB) {
 }
 
 int cellOf(float v, float inverse) {
-    float c = std::floor(v * inverse);
+    // floor(c) within the limits (themselves whole numbers) as a truncation stepped down for a
+    // negative fraction: std::floor is a long sequence without SSE4.1, and every query asks four.
     constexpr float kLimit = 1 << 30;
-    return static_cast<int>(std::clamp(c, -kLimit, kLimit));
+    const float c = std::clamp(v * inverse, -kLimit, kLimit);
+    const int whole = static_cast<int>(c);
+    return whole - (c < static_cast<float>(whole) ? 1 : 0);
 }
 
 std::uint32_t cellHash(int x, int y) {
