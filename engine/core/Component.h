@@ -65,9 +65,14 @@ public:
     virtual void lateUpdate() { noHooks_ |= kNoLateUpdate; }
     // When the object is freed at the end of the frame it was destroyed in (or at shutdown).
     virtual void onDestroy() {}
-    // Trigger contacts of this object's colliders, delivered after the physics step.
-    virtual void onTriggerEnter(Collider* other) {}
-    virtual void onTriggerExit(Collider* other) {}
+    // Trigger contacts of this object's colliders, delivered after the physics step. As above,
+    // the base versions note that they were reached, and the component is not told again: so
+    // an override must not call Component's own version.
+    virtual void onTriggerEnter(Collider* other) { noHooks_ |= kNoTriggerEnter; }
+    virtual void onTriggerExit(Collider* other) { noHooks_ |= kNoTriggerExit; }
+    // Whether a trigger enter (or exit) may do something here: not once the base's was reached.
+    bool hearsTriggerEnter() const { return !(noHooks_ & kNoTriggerEnter); }
+    bool hearsTriggerExit() const { return !(noHooks_ & kNoTriggerExit); }
 
     // Reads this component's editor-set values from a template. Unknown fields are reported by
     // the reader; the default reads nothing.
@@ -112,7 +117,16 @@ private:
     bool started_ = false;
     bool enabledHookDone_ = false;  // onEnable ran and onDisable has not yet
     bool active_ = false;           // getting hooks from the engine
-    enum : std::uint8_t { kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4, kNoEnable = 8, kNoDisable = 16 };
+    enum : std::uint8_t {
+        kNoUpdate = 1,
+        kNoFixedUpdate = 2,
+        kNoLateUpdate = 4,
+        kNoEnable = 8,
+        kNoDisable = 16,
+        kNoTriggerEnter = 32,
+        kNoTriggerExit = 64
+    };
+    // The hooks of the switch and of the frame (the trigger hooks are not: see quiet_).
     static constexpr std::uint8_t kNoHooksAtAll = kNoUpdate | kNoFixedUpdate | kNoLateUpdate | kNoEnable | kNoDisable;
     std::uint8_t noHooks_ = 0;  // hooks found not overridden (see update)
     // Switching it on and off is known to do nothing: it has started, overrides no hook of the

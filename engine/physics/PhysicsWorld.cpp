@@ -1176,6 +1176,7 @@ void PhysicsWorld::tell(Collider& self, Collider& other, bool enter) {
     const auto& components = self.object().components();
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
+        if (!(enter ? c->hearsTriggerEnter() : c->hearsTriggerExit())) continue;  // most hear neither
         if (!c->alive() || !c->enabled()) continue;
         // The handler's name is asked for only when it failed.
         auto where = [c] { return std::string(c->typeName()); };

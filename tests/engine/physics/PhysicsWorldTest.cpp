@@ -38,6 +38,25 @@ private:
     int steps_ = 0;
 };
 
+// Hears one of the two trigger hooks only.
+class EnterEar : public Component {
+public:
+    explicit EnterEar(Events& log) : log_(log) {}
+    void onTriggerEnter(Collider* other) override { log_.push_back(object().name() + " met " + other->object().name()); }
+
+private:
+    Events& log_;
+};
+
+class ExitEar : public Component {
+public:
+    explicit ExitEar(Events& log) : log_(log) {}
+    void onTriggerExit(Collider* other) override { log_.push_back(object().name() + " lost " + other->object().name()); }
+
+private:
+    Events& log_;
+};
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Paths, PhysicsTest, ::testing::Values(TriggerPath::Box2d, TriggerPath::Query), triggerPathName);
@@ -58,6 +77,25 @@ TEST_P(PhysicsTest, AColliderSwitchedOnInThePhysicsStepHookHitsInThatSameStep) {
     EXPECT_EQ(takeLog(), (Events{"off", "A-F", "F-A"}));
     step(3);
     EXPECT_EQ(takeLog(), Events{});
+}
+
+TEST_P(PhysicsTest, EachTriggerHookReachesEveryComponentThatHasItTimeAfterTime) {
+    // Components that leave one hook (or both) to the base are passed by from then on; the
+    // others go on hearing theirs.
+    Object* fighterObject = fighter("F", {0, 0});
+    fighterObject->addComponent<Component>();
+    fighterObject->addComponent<ExitEar>(log);
+    fighterObject->addComponent<EnterEar>(log);
+    Object* arrow = bullet("A", {0, 0});
+    auto* collider = arrow->getComponent<Collider>();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        step();
+        EXPECT_EQ(takeLog(), (Events{"F+A", "F met A", "A+F"}));
+        collider->setEnabled(false);
+        EXPECT_EQ(takeLog(), (Events{"A-F", "F-A", "F lost A"}));
+        collider->setEnabled(true);
+    }
 }
 
 TEST_P(PhysicsTest, EveryWayOfStoppingAColliderDeliversItsExitsAtOnce) {
