@@ -1,6 +1,7 @@
 #include "engine/anim/Animation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -357,9 +358,10 @@ bool Animation::playAt(std::size_t i) {
     p.clip = playing_ == defaultIndex_ ? defaultClipPtr_ : clips_[i].get();
     resolveTargets(p);
     driveTransforms(p);
-    // Every target was looked at just now.
-    ClipSample sample;
-    sampleClip(*p.clip, 0.0f, p, sample);
+    // Every target was looked at just now. The clip's start is sampled once for all the
+    // animations that start it in a row (a volley's damage numbers), as the pass samples it.
+    ClipSample& sample = p.clip->lastSample.sample;
+    if (!sample.clip || sample.timeBits != std::bit_cast<std::uint32_t>(0.0f)) sampleClip(*p.clip, 0.0f, p, sample);
     writeSample(p, *this, sample, false);
     return true;
 }

@@ -60,10 +60,11 @@ struct AnimationClip {
     float duration = 0.0f;
     bool loop = false;
     TimeMode clock = TimeMode::Unscaled;
-    // The clip's values at the time the TweenSystem's pass last sampled it (see
-    // TweenSystem::animate), beside what the pass reads of the clip for every animation. They
-    // are the tracks' values at that time and nothing else, so they hold as long as the clip's
-    // tracks do; a copy of the clip starts without them. Only the pass reads and writes them.
+    // The clip's values at the time the TweenSystem's pass (or a start of the clip) last sampled
+    // it (see TweenSystem::animate), beside what the pass reads of the clip for every animation.
+    // They are the tracks' values at that time and nothing else, so they hold as long as the
+    // clip's tracks do; a copy of the clip starts without them. Only the pass and Animation's
+    // start of a clip read and write them.
     struct LastSample {
         ClipSample sample;
         LastSample() = default;
