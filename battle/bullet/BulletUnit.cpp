@@ -50,7 +50,7 @@ void BulletUnit::onCreate(const BaseDataPtr& payload) {
 
 void BulletUnit::onInit(const BaseDataPtr& payload) {
     PayloadPool<BulletData>::giveBack(data);  // the record of the earlier use
-    data = engine::cachedCast<BulletData>(payload.get()) ? std::static_pointer_cast<BulletData>(payload) : nullptr;
+    data = payloadAs<BulletData>(payload);
     follow_ = data && data->tableData && data->tableData->isFollow;
     nowLifeTime = 0.0f;
     nowHitTimes = 0;

@@ -10,7 +10,7 @@
 
 void EffectUnit::onInit(const BaseDataPtr& payload) {
     PayloadPool<EffectData>::giveBack(data);  // the record of the earlier use
-    data = std::dynamic_pointer_cast<EffectData>(payload);
+    data = payloadAs<EffectData>(payload);
     nowLifeTime = 0.0f;
     // What each frame needs, read once here (thousands of effects may be on the field).
     follows_ = data && data->tableData && data->tableData->isFollow;

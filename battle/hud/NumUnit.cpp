@@ -14,7 +14,7 @@ NumUnit::NumUnit() {
 
 void NumUnit::onInit(const BaseDataPtr& payload) {
     PayloadPool<DamageData>::giveBack(data);  // the record of the earlier use
-    data = std::dynamic_pointer_cast<DamageData>(payload);
+    data = payloadAs<DamageData>(payload);
     engine::Text* text = numText.get();
     if (!data || !text) return;
     text->setText(std::to_string(data->num));
