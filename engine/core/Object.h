@@ -246,9 +246,9 @@ private:
     void compactChildren() const;
     // Recomputes activeInHierarchy for the subtree and runs the enable/disable hooks that follow.
     void refreshActivity();
-    // The subtree's switch once activeInHierarchy changes to `active` (apart from refreshActivity:
-    // most moves between parents change nothing, and then cost only the test).
-    void switchActivity(bool active);
+    // The subtree's switch once activeInHierarchy is to become `should` (apart from
+    // refreshActivity: most moves between parents change nothing, and then cost only the test).
+    void switchActivity(bool should);
     // Clears the quiet bit of a component that is no longer quiet.
     void forgetQuiet(const Component& c);
     void setInScene(bool inScene);

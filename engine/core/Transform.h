@@ -79,7 +79,7 @@ public:
 
     Object& object() const { return *owner_; }
 
-    // At its parent's origin, unturned and unscaled (a -0 counts as placed): asked of the pools'
+    // At its parent's origin, unturned and unscaled (a -0 counts as off it): asked of the pools'
     // holders and the battle's root for every unit taken and given back, so told by the bits.
     bool placesAsParent() const {
         const Transform& t = catchUp();
