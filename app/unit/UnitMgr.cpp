@@ -6,18 +6,17 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefetch.h"
 
 void UnitPool::push(BaseUnit* unit) {
     if (count_ == ring_.size()) {
-        // Full: unroll the ring into a larger one, oldest first.
-        std::vector<Slot> grown;
-        grown.reserve(ring_.empty() ? 8 : ring_.size() * 2);
-        for (std::size_t i = 0; i < count_; ++i) grown.push_back(std::move(ring_[(head_ + i) % ring_.size()]));
-        grown.resize(grown.capacity());
+        // Full: unroll the ring into one twice as large, oldest first.
+        std::vector<Slot> grown(ring_.empty() ? 8 : ring_.size() * 2);
+        for (std::size_t i = 0; i < count_; ++i) grown[i] = std::move(ring_[index(i)]);
         ring_ = std::move(grown);
         head_ = 0;
     }
-    ring_[(head_ + count_) % ring_.size()] = Slot{engine::Ref<BaseUnit>(unit), unit};
+    ring_[index(count_)] = Slot{engine::Ref<BaseUnit>(unit), unit};
     ++count_;
 }
 
@@ -25,43 +24,55 @@ engine::Ref<BaseUnit> UnitPool::pop() {
     if (count_ == 0) return nullptr;
     engine::Ref<BaseUnit> unit = std::move(ring_[head_].unit);
     ring_[head_] = Slot{};
-    head_ = (head_ + 1) % ring_.size();
+    head_ = index(1);
     --count_;
     return unit;
 }
 
 void UnitPool::prefetchNext() const {
-    // A take reads the unit's handle, then its component, its object, the object's lists and
-    // what they hold, each found through the one before. The takes of one tag come in runs
-    // (a number and an effect for every hit), so each take moves the next three units in line
-    // one step further along that road: what was asked for at the take before is here now.
-    // A unit is read only once its handle says it lives (it may have died with its owner).
-    const auto at = [this](std::size_t ahead) -> const Slot& { return ring_[(head_ + ahead) % ring_.size()]; };
+    // A take reads the unit's handle, then its component, its object, the object's lists, what
+    // they hold, and the same again for the children: each found through the one before. The
+    // takes of one tag come in runs (a number and an effect for every hit), so each take moves
+    // the next units in line one step further along that road, and what was asked for at the
+    // take before is here now. A unit is read only once its handle says it lives (it may have
+    // died with its owner).
+    const auto at = [this](std::size_t ahead) -> const Slot& { return ring_[index(ahead)]; };
+    const auto object = [&](std::size_t ahead) -> const engine::Object* {
+        const BaseUnit* unit = at(ahead).unit.get();
+        return unit ? unit->objectPtr() : nullptr;
+    };
     if (count_ > 0)
-        if (BaseUnit* next = at(0).unit.get()) next->object().prefetchLists();
+        if (const engine::Object* o = object(0)) o->prefetchChildLists();
     if (count_ > 1)
-        if (BaseUnit* second = at(1).unit.get()) {
-            const char* object = reinterpret_cast<const char*>(second->objectPtr());
-            __builtin_prefetch(object);
-            __builtin_prefetch(object + 64);
+        if (const engine::Object* o = object(1)) {
+            o->prefetchComponents();
+            o->prefetchChildren();
         }
-    if (count_ > 2) {
+    if (count_ > 2)
+        if (const engine::Object* o = object(2)) o->prefetchLists();
+    if (count_ > 3)
+        if (const BaseUnit* unit = at(3).unit.get()) {
+            const char* o = reinterpret_cast<const char*>(unit->objectPtr());
+            engine::prefetch(o);
+            engine::prefetch(o + 64);
+        }
+    if (count_ > 4) {
         // Only the address: the prefetch never reads it.
-        __builtin_prefetch(at(2).unit.token().get());
-        __builtin_prefetch(at(2).address);
+        engine::prefetch(at(4).unit.token().get());
+        engine::prefetch(at(4).address);
     }
 }
 
 bool UnitPool::contains(const BaseUnit* unit) const {
     for (std::size_t i = 0; i < count_; ++i)
-        if (ring_[(head_ + i) % ring_.size()].unit.get() == unit) return true;
+        if (ring_[index(i)].unit.get() == unit) return true;
     return false;
 }
 
 std::vector<engine::Ref<BaseUnit>> UnitPool::units() const {
     std::vector<engine::Ref<BaseUnit>> out;
     out.reserve(count_);
-    for (std::size_t i = 0; i < count_; ++i) out.push_back(ring_[(head_ + i) % ring_.size()].unit);
+    for (std::size_t i = 0; i < count_; ++i) out.push_back(ring_[index(i)].unit);
     return out;
 }
 
@@ -95,8 +106,9 @@ BaseUnit* UnitMgr::getUnit(const std::string& unitTag, const BaseDataPtr& data, 
         UnitPool& pool = it->second;
         // Units destroyed with their owner's objects never come back; skip them.
         while (!unit && !pool.empty()) unit = pool.pop().get();
-        // Its lists were asked for at the take before (see prefetchNext): ask for what they hold.
-        if (unit) unit->object().prefetchComponents();
+        // Its children's lists were asked for at the take before (see prefetchNext): ask for
+        // what they hold.
+        if (unit) unit->object().prefetchChildComponents();
         pool.prefetchNext();
     }
     if (!unit) {

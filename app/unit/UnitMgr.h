@@ -39,6 +39,10 @@ private:
         // (the unit may have died with its owner).
         const BaseUnit* address = nullptr;
     };
+    // The slot `ahead` places after the oldest. The ring's size is a power of two (8, then
+    // doubled as it fills), so wrapping round is a mask.
+    std::size_t index(std::size_t ahead) const { return (head_ + ahead) & (ring_.size() - 1); }
+
     std::vector<Slot> ring_;
     std::size_t head_ = 0;
     std::size_t count_ = 0;

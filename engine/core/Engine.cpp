@@ -6,6 +6,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/LargePages.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 
 namespace engine {
 namespace {
@@ -153,9 +154,9 @@ void Engine::runHook(Hook hook, std::uint8_t notOverridden, Call call) {
     const std::size_t n = items.size();
     // The listed components lie apart in memory: ask for the next few ahead of their turn.
     constexpr std::size_t kAhead = 6;
-    for (std::size_t i = 0; i < n && i < kAhead; ++i) __builtin_prefetch(items[i]);
+    for (std::size_t i = 0; i < n && i < kAhead; ++i) prefetch(items[i]);
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) __builtin_prefetch(items[i + kAhead]);
+        if (i + kAhead < n) prefetch(items[i + kAhead]);
         Component* c = items[i];
         if (!c || !c->started_) continue;
         guardedHook(*c, [&] { call(c); });

@@ -208,13 +208,8 @@ void Object::refreshActivity() {
     activeInHierarchy_ = should;
     // The components and children lie apart in memory: ask for the first few at once rather
     // than waiting for each in turn.
-    constexpr std::size_t kAhead = 8;
     prefetchComponents();
-    for (std::size_t i = 0; i < children_.size() && i < kAhead; ++i)
-        if (const Object* o = children_[i].get()) {
-            __builtin_prefetch(o);
-            __builtin_prefetch(reinterpret_cast<const char*>(o) + 64);
-        }
+    prefetchChildren();
     // Hooks run only for objects of the live scene, and those are freed at the end of the frame
     // at the earliest: a hook that destroys this object leaves it readable, and alive() tells.
     // Index loops: a hook may add components or children while we walk.
@@ -231,8 +226,7 @@ void Object::refreshActivity() {
         if (c.quiet_ && i < 32) quietMask_ |= 1u << i;
     }
     // The children asked for above are here by now: ask for their lists before going down.
-    for (std::size_t i = 0; i < children_.size() && i < kAhead; ++i)
-        if (const Object* o = children_[i].get()) o->prefetchLists();
+    prefetchChildLists();
     for (std::size_t i = 0; i < children_.size() && alive() && activeInHierarchy_ == should; ++i)
         if (Object* child = children_[i].get()) child->refreshActivity();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -26,8 +27,8 @@ public:
     // come: the record itself is warm then, and what it points at has mostly rested since the
     // last send.
     void prefetch() const {
-        __builtin_prefetch(first_.component);
-        __builtin_prefetch(first_.method.get());
+        engine::prefetch(first_.component);
+        engine::prefetch(first_.method.get());
     }
 
 private:
@@ -197,15 +198,32 @@ public:
     // components and children), ahead of the switch: a unit taken from its pool has been idle
     // longest and lies cold.
     void prefetchLists() const {
-        __builtin_prefetch(components_.data());
-        __builtin_prefetch(children_.data());
+        prefetch(components_.data());
+        prefetch(children_.data());
     }
     // Then for the first few components themselves (their list must be here by now, or this
     // waits for it).
     void prefetchComponents() const {
         constexpr std::size_t kAhead = 8;  // within the quiet mask
         for (std::size_t i = 0; i < components_.size() && i < kAhead; ++i)
-            if (!((quietMask_ >> i) & 1u)) __builtin_prefetch(components_[i].get());
+            if (!((quietMask_ >> i) & 1u)) prefetch(components_[i].get());
+    }
+    // The same one level down: the first few children (their list must be here by now), then
+    // their lists (the children must be here by now), then their components (so must their lists).
+    void prefetchChildren() const {
+        for (std::size_t i = 0; i < children_.size() && i < kChildrenAhead; ++i)
+            if (const Object* o = children_[i].get()) {
+                prefetch(o);
+                prefetch(reinterpret_cast<const char*>(o) + 64);
+            }
+    }
+    void prefetchChildLists() const {
+        for (std::size_t i = 0; i < children_.size() && i < kChildrenAhead; ++i)
+            if (const Object* o = children_[i].get()) o->prefetchLists();
+    }
+    void prefetchChildComponents() const {
+        for (std::size_t i = 0; i < children_.size() && i < kChildrenAhead; ++i)
+            if (const Object* o = children_[i].get()) o->prefetchComponents();
     }
 
     // Set on an object that an animation on an ancestor drives (a track naming it): the deaths of
@@ -222,6 +240,7 @@ public:
     std::string path() const;
 
 private:
+    static constexpr std::size_t kChildrenAhead = 8;
     friend class Engine;
     friend class Component;
     friend class MessageReceivers;

@@ -11,6 +11,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/TypeCast.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
@@ -108,10 +109,10 @@ constexpr std::size_t kBodiesAhead = 4;
 
 void prefetchRecord(const PhysicsBody& pb) {
     const char* p = reinterpret_cast<const char*>(&pb);
-    __builtin_prefetch(p);
-    __builtin_prefetch(p + 64);
-    __builtin_prefetch(p + 128);
-    __builtin_prefetch(p + sizeof(PhysicsBody) - 1);
+    prefetch(p);
+    prefetch(p + 64);
+    prefetch(p + 128);
+    prefetch(p + sizeof(PhysicsBody) - 1);
 }
 
 }  // namespace
@@ -301,8 +302,8 @@ void PhysicsWorld::physicsStep(float fixedDelta) {
         if (i + 2 * kBodiesAhead < count) prefetchRecord(*bodies_[i + 2 * kBodiesAhead]);
         if (i + kBodiesAhead < count) {
             const Object* o = bodies_[i + kBodiesAhead]->object;
-            __builtin_prefetch(o);  // its parent link
-            __builtin_prefetch(&o->transform());
+            prefetch(o);  // its parent link
+            prefetch(&o->transform());
         }
         PhysicsBody& pb = *bodies_[i];
         if (const Object* parent = pb.object->parent(); !anyFramed || parent != framed) {
@@ -325,7 +326,7 @@ void PhysicsWorld::physicsStep(float fixedDelta) {
     const b2Vec2 gravity = world_->GetGravity();
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         if (i + 2 * kBodiesAhead < bodies_.size()) prefetchRecord(*bodies_[i + 2 * kBodiesAhead]);
-        if (i + kBodiesAhead < bodies_.size()) __builtin_prefetch(bodies_[i + kBodiesAhead]->body);
+        if (i + kBodiesAhead < bodies_.size()) prefetch(bodies_[i + kBodiesAhead]->body);
         PhysicsBody& pb = *bodies_[i];
         moveLoose(*pb.body, gravity, fixedDelta);
         writeBack(pb);
@@ -544,12 +545,12 @@ void PhysicsWorld::findQueryContacts() {
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kAhead < count) {
             const QuerySlot& next = queries_[i + kAhead];
-            __builtin_prefetch(next.query);
-            __builtin_prefetch(reinterpret_cast<const char*>(next.query) + 63);
-            __builtin_prefetch(next.body);
+            prefetch(next.query);
+            prefetch(reinterpret_cast<const char*>(next.query) + 63);
+            prefetch(next.body);
             // The objects' generations (read for an enter) follow their transforms.
-            __builtin_prefetch(reinterpret_cast<const char*>(&next.object->transform()) + sizeof(Transform));
-            __builtin_prefetch(reinterpret_cast<const char*>(&next.hostObject->transform()) + sizeof(Transform));
+            prefetch(reinterpret_cast<const char*>(&next.object->transform()) + sizeof(Transform));
+            prefetch(reinterpret_cast<const char*>(&next.hostObject->transform()) + sizeof(Transform));
         }
         queryOne(queries_[i]);
     }
@@ -1074,17 +1075,17 @@ void PhysicsWorld::deliverEvents() {
     };
     // The colliders of the next events, asked for ahead (their own memory only: an earlier
     // callback may have freed one, and a prefetch reads nothing).
-    auto prefetch = [](const Collider* c) {
-        __builtin_prefetch(c);
-        __builtin_prefetch(&c->host_);
-        __builtin_prefetch(&c->touching_);
+    auto prefetchCollider = [](const Collider* c) {
+        prefetch(c);
+        prefetch(&c->host_);
+        prefetch(&c->touching_);
     };
     constexpr std::size_t kAhead = 4;
     // No event is added while delivering: the list is only filled inside Box2D's step.
     for (std::size_t i = 0; i < events_.size(); ++i) {
         if (i + kAhead < events_.size()) {
-            prefetch(events_[i + kAhead].a);
-            prefetch(events_[i + kAhead].b);
+            prefetchCollider(events_[i + kAhead].a);
+            prefetchCollider(events_[i + kAhead].b);
         }
         const Event& e = events_[i];
         if (e.begin) {
