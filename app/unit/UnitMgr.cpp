@@ -33,9 +33,10 @@ void UnitPool::prefetchNext() const {
     // A take reads the unit's handle, then its component, its object, the object's lists, what
     // they hold, and the same again for the children: each found through the one before. The
     // takes of one tag come in runs (a number and an effect for every hit), so each take moves
-    // the next units in line one step further along that road, and what was asked for at the
-    // take before is here now. A unit is read only once its handle says it lives (it may have
-    // died with its owner).
+    // the units in line one step further along that road, a few places apart: what a step asks
+    // for has a few takes' time to come before the next step reads it. A unit is read only
+    // once its handle says it lives (it may have died with its owner).
+    constexpr std::size_t kStep = 3;
     const auto at = [this](std::size_t ahead) -> const Slot& { return ring_[index(ahead)]; };
     const auto object = [&](std::size_t ahead) -> const engine::Object* {
         const BaseUnit* unit = at(ahead).unit.get();
@@ -43,24 +44,27 @@ void UnitPool::prefetchNext() const {
     };
     if (count_ > 0)
         if (const engine::Object* o = object(0)) o->prefetchChildLists();
-    if (count_ > 1)
-        if (const engine::Object* o = object(1)) {
+    if (count_ > kStep)
+        if (const engine::Object* o = object(kStep)) {
             o->prefetchComponents();
             o->prefetchChildren();
         }
-    if (count_ > 2)
-        if (const engine::Object* o = object(2)) o->prefetchLists();
-    if (count_ > 3)
-        if (const BaseUnit* unit = at(3).unit.get()) {
+    if (count_ > 2 * kStep)
+        if (const engine::Object* o = object(2 * kStep)) o->prefetchLists();
+    if (count_ > 3 * kStep)
+        if (const BaseUnit* unit = at(3 * kStep).unit.get()) {
             const char* o = reinterpret_cast<const char*>(unit->objectPtr());
             engine::prefetch(o);
             engine::prefetch(o + 64);
         }
-    if (count_ > 4) {
+    if (count_ > 4 * kStep) {
         // Only the address: the prefetch never reads it.
-        engine::prefetch(at(4).unit.token().get());
-        engine::prefetch(at(4).address);
+        engine::prefetch(at(4 * kStep).unit.token().get());
+        engine::prefetch(at(4 * kStep).address);
     }
+    // And the slot that step reads: one line holds two slots, and the takes come too far apart
+    // for the memory to see the walk.
+    if (count_ > 6 * kStep) engine::prefetch(&at(6 * kStep));
 }
 
 bool UnitPool::contains(const BaseUnit* unit) const {
