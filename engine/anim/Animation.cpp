@@ -40,14 +40,15 @@ const ClipList& sharedClips(const nlohmann::json& description, ClipList read) {
 }  // namespace
 
 Animation::Animation() {
-    spriteAlpha_.owner = this;
+    drivenAlpha_.owner = this;
     placement_.owner = this;
 }
 
 Animation::~Animation() {
     // Gone with its object: what it drove by reading, if it outlives this by a moment, is not
     // read from here again.
-    if (spriteAlpha_.sprite) spriteAlpha_.sprite->dropAlphaDriver();
+    if (drivenAlpha_.sprite) drivenAlpha_.sprite->drivenAlpha().drop();
+    if (drivenAlpha_.widget) drivenAlpha_.widget->drivenAlpha().drop();
     for (Transform* t : placement_.driven)
         if (t && t->driver_ == &placement_) t->driver_ = nullptr;
 }
@@ -139,45 +140,68 @@ void Animation::releaseTransforms(ClipPlayback& p) {
 }
 
 void Animation::letGo() {
-    SpriteRenderer* sprite = spriteAlpha_.sprite;
+    const bool alpha = drivenAlpha_.sprite || drivenAlpha_.widget;
     const bool transforms = placement_.driven[0] || placement_.driven[1] || placement_.driven[2];
-    if (!sprite && !transforms) return;
+    if (!alpha && !transforms) return;
     ClipPlayback& p = playback();
-    if (sprite) releaseSprite(p);
+    if (drivenAlpha_.sprite) releaseSprite(p);
+    if (drivenAlpha_.widget) releaseWidget(p);
     if (transforms) releaseTransforms(p);
 }
 
-std::uint8_t Animation::SpriteAlpha::alphaChanges() const { return owner->playback().alphaChanges; }
+std::uint8_t Animation::DrivenTarget::alphaChanges() const { return owner->playback().alphaChanges; }
 
-float Animation::SpriteAlpha::drivenAlpha() const { return owner->playback().alphaWritten; }
+float Animation::DrivenTarget::drivenAlpha() const { return owner->playback().alphaWritten; }
 
-void Animation::SpriteAlpha::spriteGone(SpriteRenderer& gone) {
-    if (sprite != &gone) return;
-    sprite = nullptr;
+void Animation::DrivenTarget::targetGone(const void* gone) {
+    if (gone != sprite && gone != widget) return;
+    if (gone == sprite) sprite = nullptr;
+    if (gone == widget) widget = nullptr;
     ClipPlayback& p = owner->playback();
-    if (p.alpha == ClipPlayback::AlphaTarget::DrivenSprite && p.alphaTarget == &gone) {
+    if ((p.alpha == ClipPlayback::AlphaTarget::DrivenSprite || p.alpha == ClipPlayback::AlphaTarget::DrivenWidget) &&
+        p.alphaTarget == gone) {
         p.alpha = ClipPlayback::AlphaTarget::Nothing;
         p.alphaTarget = nullptr;
     }
-    if (owner->alphaFound_.target == &gone) owner->alphaFound_ = AlphaFound{};
+    if (owner->alphaFound_.target == gone) owner->alphaFound_ = AlphaFound{};
+}
+
+template <class Target>
+void Animation::driveByReading(ClipPlayback& p, Target*& driven, ClipPlayback::AlphaTarget byReading,
+                               ClipPlayback::AlphaTarget byWriting) {
+    auto* target = static_cast<Target*>(p.alphaTarget);
+    if (driven && driven != target) releaseReading(p, driven, byReading, byWriting);
+    // Another clip that drives the same one this way keeps it; this one writes as it goes.
+    DrivenAlpha::Holder holder = target->drivenAlpha();
+    if (holder.driver() && holder.driver() != &drivenAlpha_) return;
+    driven = target;
+    p.alpha = byReading;
+    holder.drive(drivenAlpha_, p.alphaChanges);
+}
+
+template <class Target>
+void Animation::releaseReading(ClipPlayback& p, Target*& driven, ClipPlayback::AlphaTarget byReading,
+                               ClipPlayback::AlphaTarget byWriting) {
+    if (!driven) return;
+    driven->drivenAlpha().release(p.alphaChanges, p.alphaWritten);  // what it shows now stays
+    driven = nullptr;
+    if (p.alpha == byReading) p.alpha = byWriting;
 }
 
 void Animation::driveSprite(ClipPlayback& p) {
-    auto* sprite = static_cast<SpriteRenderer*>(p.alphaTarget);
-    if (spriteAlpha_.sprite && spriteAlpha_.sprite != sprite) releaseSprite(p);
-    // Another clip that drives the same sprite this way keeps it; this one writes as it goes.
-    if (sprite->alphaDriver() && sprite->alphaDriver() != &spriteAlpha_) return;
-    spriteAlpha_.sprite = sprite;
-    p.alpha = ClipPlayback::AlphaTarget::DrivenSprite;
-    sprite->driveAlpha(spriteAlpha_, p.alphaChanges);
+    driveByReading(p, drivenAlpha_.sprite, ClipPlayback::AlphaTarget::DrivenSprite, ClipPlayback::AlphaTarget::Sprite);
 }
 
 void Animation::releaseSprite(ClipPlayback& p) {
-    SpriteRenderer* sprite = spriteAlpha_.sprite;
-    if (!sprite) return;
-    sprite->releaseAlpha(p.alphaChanges, p.alphaWritten);  // what it shows now stays
-    spriteAlpha_.sprite = nullptr;
-    if (p.alpha == ClipPlayback::AlphaTarget::DrivenSprite) p.alpha = ClipPlayback::AlphaTarget::Sprite;
+    releaseReading(p, drivenAlpha_.sprite, ClipPlayback::AlphaTarget::DrivenSprite, ClipPlayback::AlphaTarget::Sprite);
+}
+
+void Animation::driveWidget(ClipPlayback& p) {
+    driveByReading(p, drivenAlpha_.widget, ClipPlayback::AlphaTarget::DrivenWidget, ClipPlayback::AlphaTarget::Widget);
+}
+
+void Animation::releaseWidget(ClipPlayback& p) {
+    releaseReading(p, drivenAlpha_.widget, ClipPlayback::AlphaTarget::DrivenWidget, ClipPlayback::AlphaTarget::Widget);
 }
 
 void Animation::addClip(AnimationClip clip) {
@@ -313,6 +337,7 @@ void Animation::dropGoneTargets(ClipPlayback& p) {
             p.readTracks = static_cast<std::uint8_t>(p.readTracks & ~(1u << i));
             p.transforms[i] = nullptr;
         } else {
+            releaseWidget(p);  // its object is dead but not freed yet
             widgets_.clear();
             sprites_.clear();
             alphaFound_.object.reset();
@@ -447,7 +472,7 @@ void Animation::findAlphaTarget(ClipPlayback& p) {
     if (target && alphaFoundStill(*target)) {
         p.alpha = alphaFound_.alpha;
         p.alphaTarget = alphaFound_.target;
-        if (p.alpha == ClipPlayback::AlphaTarget::Sprite && !other) driveSprite(p);
+        driveFound(p, other);
         return;  // widgets_ and sprites_ are still what was found
     }
     widgets_.clear();  // keeps its storage for the next play
@@ -479,7 +504,12 @@ void Animation::findAlphaTarget(ClipPlayback& p) {
     alphaFound_.components = target->components().size();
     alphaFound_.alpha = p.alpha;
     alphaFound_.target = p.alphaTarget;
-    if (p.alpha == ClipPlayback::AlphaTarget::Sprite && !other) driveSprite(p);
+    driveFound(p, other);
+}
+
+void Animation::driveFound(ClipPlayback& p, bool onOther) {
+    if (p.alpha == ClipPlayback::AlphaTarget::Sprite && !onOther) driveSprite(p);
+    else if (p.alpha == ClipPlayback::AlphaTarget::Widget) driveWidget(p);
 }
 
 void Animation::writeAlphaToAll(float a) {

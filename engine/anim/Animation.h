@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/render/SpriteAlphaDriver.h"
+#include "engine/render/AlphaDriver.h"
 
 namespace engine {
 
@@ -28,7 +28,7 @@ class Widget;
 // of). An alpha that holds is written once as the hold begins, not every frame: a value other
 // code gives it meanwhile stands until the clip's alpha moves again or the clip is played anew.
 // The transforms the tracks drive, and a sprite on the object whose alpha they drive, take each
-// step when they are read (Transform::driver, SpriteRenderer::driveAlpha) rather than being
+// step when they are read (Transform::driver, SpriteRenderer::drivenAlpha, Widget::drivenAlpha) rather than being
 // written as it comes; what they show is the same, and a value other code gives them meanwhile
 // stands until the clip's next step (for the alpha: its next change).
 // When it reaches its end it sends its end method to the object (sendMessage: `openAni`,
@@ -105,12 +105,25 @@ private:
     void dropGoneTargets(ClipPlayback& playback);
     void setWatch(ClipPlayback& playback, const LifeToken* watch);
     void writeAlphaToAll(float alpha);
-    // A sprite on its own object that no other clip drives is driven by reading (DrivenSprite):
-    // the sprite asks for the alpha when its colour is read. Let go of as the clip stops or is
-    // played anew, the sprite keeping the alpha it shows then.
+    // A sprite on its own object, or a widget, that no other clip drives is driven by reading
+    // (DrivenSprite, DrivenWidget): it asks for the alpha when its colour is read. Let go of as
+    // the clip stops or is played anew, the sprite or widget keeping the alpha it shows then.
     void driveSprite(ClipPlayback& playback);
     void releaseSprite(ClipPlayback& playback);
+    void driveWidget(ClipPlayback& playback);
+    void releaseWidget(ClipPlayback& playback);
+    // The same for either: `driven` is the one it drives so (or null), `byReading` the playback's
+    // alpha target while it does and `byWriting` after.
+    template <class Target>
+    void driveByReading(ClipPlayback& playback, Target*& driven, ClipPlayback::AlphaTarget byReading,
+                        ClipPlayback::AlphaTarget byWriting);
+    template <class Target>
+    void releaseReading(ClipPlayback& playback, Target*& driven, ClipPlayback::AlphaTarget byReading,
+                        ClipPlayback::AlphaTarget byWriting);
+    // What findAlphaTarget found is driven so when it can be (`onOther`: on another object).
+    void driveFound(ClipPlayback& playback, bool onOther);
     static inline void countAlphaChange(ClipPlayback& playback);
+    static inline void countWidgetAlphaChange(ClipPlayback& playback);
     // The transforms its tracks drive are driven by reading (Transform::driver) unless another
     // clip drives one so: a step counts the change, and a transform read or written takes the
     // clip's latest step first. Every 128th step, and the steps an end or a loop writes, are
@@ -190,15 +203,16 @@ private:
     // long as it does.
     std::vector<Widget*> widgets_;
     std::vector<SpriteRenderer*> sprites_;
-    // The sprite it drives by reading, and what that sprite asks.
-    struct SpriteAlpha final : SpriteAlphaDriver {
+    // The sprite or widget it drives by reading, and what that one asks.
+    struct DrivenTarget final : AlphaDriver {
         Animation* owner = nullptr;
         SpriteRenderer* sprite = nullptr;  // while it drives one
+        Widget* widget = nullptr;          // while it drives one
         std::uint8_t alphaChanges() const override;
         float drivenAlpha() const override;
-        void spriteGone(SpriteRenderer& gone) override;
+        void targetGone(const void* gone) override;
     };
-    SpriteAlpha spriteAlpha_;
+    DrivenTarget drivenAlpha_;
     // The transforms it drives by reading, and what they ask.
     struct Placement final : TransformDriver {
         Animation* owner = nullptr;

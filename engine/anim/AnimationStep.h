@@ -87,6 +87,10 @@ namespace engine {
         owner.countAlphaChange(p);
         return;
     }
+    if (p.alpha == ClipPlayback::AlphaTarget::DrivenWidget) {
+        owner.countWidgetAlphaChange(p);
+        return;
+    }
     if (p.alpha == ClipPlayback::AlphaTarget::Sprite) {
         static_cast<SpriteRenderer*>(p.alphaTarget)->setAlpha(a);
         return;
@@ -107,6 +111,9 @@ namespace engine {
         case ClipPlayback::AlphaTarget::DrivenSprite:
             owner.countAlphaChange(p);
             break;
+        case ClipPlayback::AlphaTarget::DrivenWidget:
+            owner.countWidgetAlphaChange(p);
+            break;
         case ClipPlayback::AlphaTarget::Widget:
             static_cast<Widget*>(p.alphaTarget)->setAlpha(a);
             break;
@@ -124,7 +131,13 @@ namespace engine {
     // in a battle run without a window). Every 128th change is written all the same, so that the
     // change number the sprite saw last is never a whole turn of the count behind.
     if ((++p.alphaChanges & 127u) == 0)
-        static_cast<SpriteRenderer*>(p.alphaTarget)->takeDrivenAlpha(p.alphaWritten, p.alphaChanges);
+        static_cast<SpriteRenderer*>(p.alphaTarget)->drivenAlpha().take(p.alphaWritten, p.alphaChanges);
+}
+
+[[gnu::always_inline]] inline void Animation::countWidgetAlphaChange(ClipPlayback& p) {
+    // The same for a widget (a number's text, which nothing reads while it rises).
+    if ((++p.alphaChanges & 127u) == 0)
+        static_cast<Widget*>(p.alphaTarget)->drivenAlpha().take(p.alphaWritten, p.alphaChanges);
 }
 
 [[gnu::always_inline]] inline void Animation::countPlacementChange(ClipPlayback& p, const ClipSample& s) {

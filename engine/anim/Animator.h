@@ -38,8 +38,11 @@ struct ClipPlayback {
         Widget,  // target: the one Widget
         Sprite,  // target: the one SpriteRenderer (its colour's alpha)
         // target: the one SpriteRenderer, on the animation's own object, which asks for its alpha
-        // when its colour is read (see SpriteRenderer::driveAlpha): only the changes are counted
+        // when its colour is read (see SpriteRenderer::drivenAlpha): only the changes are counted
         DrivenSprite,
+        // target: the one Widget, which asks for its alpha when its colour is read (see
+        // Widget::drivenAlpha): only the changes are counted
+        DrivenWidget,
         Several  // the animation's lists of widgets and sprites
     };
 
@@ -67,8 +70,8 @@ struct ClipPlayback {
     // The number of the last step that changed the placement of those transforms (wrapping),
     // which each of them compares with the one it saw.
     std::uint8_t placementChanges = 0;
-    // For a DrivenSprite: the number of the last change of the alpha (wrapping), which the
-    // sprite compares with the one it saw.
+    // For a DrivenSprite or DrivenWidget: the number of the last change of the alpha (wrapping),
+    // which the sprite or widget compares with the one it saw.
     std::uint8_t alphaChanges = 0;
     // The alpha this playback last wrote to its target (NaN: none since the play began or the
     // target was looked for anew). An alpha that holds is not written again, see writeSample.

@@ -33,27 +33,7 @@ Vec2 SpriteRenderer::drawnSize() const {
     return s ? Vec2{s->width() / kPixelsPerUnit, s->height() / kPixelsPerUnit} : Vec2{};
 }
 
-SpriteRenderer::~SpriteRenderer() {
-    if (alphaDriver_) alphaDriver_->spriteGone(*this);
-}
-
-void SpriteRenderer::driveAlpha(SpriteAlphaDriver& driver, std::uint8_t changes) {
-    if (alphaDriver_) catchUpAlpha();
-    alphaDriver_ = &driver;
-    alphaSeen_ = changes;
-}
-
-void SpriteRenderer::releaseAlpha(std::uint8_t changes, float alpha) {
-    if (changes != alphaSeen_) color_.a = alpha;
-    alphaDriver_ = nullptr;
-}
-
-void SpriteRenderer::catchUpAlpha() const {
-    const std::uint8_t changes = alphaDriver_->alphaChanges();
-    if (changes == alphaSeen_) return;
-    color_.a = alphaDriver_->drivenAlpha();
-    alphaSeen_ = changes;
-}
+SpriteRenderer::~SpriteRenderer() { alpha_.holderGone(this); }
 
 float SpriteRenderer::getFloat(const std::string& name, float fallback) const {
     auto it = floats_.find(name);
@@ -97,7 +77,7 @@ void SpriteRenderer::readFields(FieldReader& r) {
     std::string name;
     if (r.read("sprite", name)) setSprite(name);
     r.read("size", size_);
-    if (r.read("color", color_)) noteOwnAlpha();
+    if (r.read("color", color_)) alpha_.noteOwn();
     r.read("flipX", flipX_);
     r.read("flipY", flipY_);
     r.read("sortOrder", sortOrder_);

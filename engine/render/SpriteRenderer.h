@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/assets/AssetTypes.h"
-#include "engine/render/SpriteAlphaDriver.h"
+#include "engine/render/AlphaDriver.h"
 #include "engine/render/WorldRenderer.h"
 
 namespace engine {
@@ -33,35 +33,23 @@ public:
     bool hasSize() const { return size_.x != 0.0f || size_.y != 0.0f; }
 
     Color color() const {
-        if (alphaDriver_) catchUpAlpha();
+        alpha_.catchUp(color_.a);
         return color_;
     }
     void setColor(Color c) {
         color_ = c;
-        noteOwnAlpha();
+        alpha_.noteOwn();
     }
     // Only the alpha (a fade): the rest of the colour is not read, so thousands of fading
     // effects a frame do not wait for their colours before writing.
     void setAlpha(float a) {
         color_.a = a;
-        noteOwnAlpha();
+        alpha_.noteOwn();
     }
 
-    // A driven alpha is the driver's latest unless this sprite's own alpha was set since the
-    // driver's last change, as if the driver wrote each change when it came. The driver hands
-    // over its change number as it starts, and its latest number and alpha as it lets go: the
-    // sprite keeps the alpha it shows then.
-    void driveAlpha(SpriteAlphaDriver& driver, std::uint8_t changes);
-    void releaseAlpha(std::uint8_t changes, float alpha);
-    SpriteAlphaDriver* alphaDriver() const { return alphaDriver_; }
-    // The driver writes its alpha now and then all the same, with its change number (see
-    // Animation::countAlphaChange), so that the number seen last is never a whole turn behind.
-    void takeDrivenAlpha(float a, std::uint8_t changes) {
-        color_.a = a;
-        alphaSeen_ = changes;
-    }
-    // For a driver going away with its sprite: lets go without reading it.
-    void dropAlphaDriver() { alphaDriver_ = nullptr; }
+    // Its alpha for a driver that fades it by reading (see DrivenAlpha): the sprite asks the
+    // driver when its colour is read.
+    DrivenAlpha::Holder drivenAlpha() { return {alpha_, color_.a}; }
     bool flipX() const { return flipX_; }
     bool flipY() const { return flipY_; }
     void setFlipX(bool f) { flipX_ = f; }
@@ -87,17 +75,11 @@ public:
     ~SpriteRenderer() override;
 
 private:
-    void catchUpAlpha() const;
-    void noteOwnAlpha() {
-        if (alphaDriver_) alphaSeen_ = alphaDriver_->alphaChanges();
-    }
-
     std::string spriteName_;
     mutable std::shared_ptr<const Sprite> sprite_;
     Vec2 size_;
     mutable Color color_;
-    SpriteAlphaDriver* alphaDriver_ = nullptr;
-    mutable std::uint8_t alphaSeen_ = 0;  // the driver's change number the colour's alpha stands at
+    DrivenAlpha alpha_;
     bool flipX_ = false;
     bool flipY_ = false;
     std::map<std::string, float, std::less<>> floats_;

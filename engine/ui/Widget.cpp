@@ -5,7 +5,7 @@
 namespace engine {
 
 void Widget::readWidgetFields(FieldReader& reader) {
-    reader.read("color", color_);
+    if (reader.read("color", color_)) alpha_.noteOwn();
     reader.read("raycastTarget", raycastTarget_);
 }
 

@@ -578,6 +578,65 @@ TEST_F(AnimTest, WhatAClipDrivesShowsItsLatestStepWhenReadAndAnotherHandsValueSt
     d->step(0.01f);
 }
 
+// A damage number's clip fades its text, a widget on another object, without writing it on each
+// step: read, it shows the latest step however long it went unread; another hand's value stands
+// until the clip's alpha next changes; a stop keeps what was shown last. The text's object may
+// go before the clip ends, and the animation before the text.
+TEST_F(AnimTest, AClipFadesAWidgetUnderItByReadingAndEitherMayGoFirst) {
+    AnimationClip fade;
+    fade.name = "fade";
+    fade.duration = 10.0f;
+    fade.alpha = {{0.0f, 1.0f}, {10.0f, 0.0f}};
+    fade.targets[AnimationClip::Alpha] = "Text";
+    auto number = [&](const char* name) {
+        Object* root = Object::create(name);
+        auto* text = Object::create("Text", root)->addComponent<Text>();
+        text->setColor({1.0f, 0.0f, 1.0f, 1.0f});
+        auto* anim = root->addComponent<Animation>();
+        anim->addClip(fade);
+        EXPECT_TRUE(anim->play());
+        return std::pair{anim, text};
+    };
+    auto [anim, text] = number("Number");
+    d->steps(255, 0.01f);  // a count of changes that wrapped where it started
+    EXPECT_NEAR(text->alpha(), 1.0f - anim->time() / 10.0f, 1e-4f) << "255 steps unread";
+    EXPECT_FLOAT_EQ(text->color().r, 1.0f) << "only the alpha is the clip's";
+    EXPECT_FLOAT_EQ(text->color().g, 0.0f);
+
+    text->setColor({0.0f, 1.0f, 0.0f, 0.3f});  // another hand
+    EXPECT_FLOAT_EQ(text->alpha(), 0.3f);
+    d->step(0.01f);
+    EXPECT_NEAR(text->alpha(), 1.0f - anim->time() / 10.0f, 1e-4f) << "the clip's again at its next change";
+    EXPECT_FLOAT_EQ(text->color().g, 1.0f) << "the other hand's colour stays";
+
+    const float stoppedAt = anim->time();
+    anim->stop();
+    d->steps(5, 0.01f);
+    EXPECT_NEAR(text->alpha(), 1.0f - stoppedAt / 10.0f, 1e-4f) << "stopped: what it showed last";
+    text->setAlpha(0.6f);
+    d->steps(5, 0.01f);
+    EXPECT_FLOAT_EQ(text->alpha(), 0.6f) << "nothing drives it now";
+
+    // The text's object goes while the clip fades it: the clip goes on without it.
+    ASSERT_TRUE(anim->play());
+    d->steps(3, 0.01f);
+    text->object().destroy();
+    d->steps(3, 0.01f);
+    EXPECT_TRUE(anim->isPlaying());
+    anim->stop();  // lets go of nothing: the text went
+
+    // The animation's object goes first: the text keeps the last step it was given.
+    auto [gone, kept] = number("Other");
+    Object* keeper = Object::create("Keeper");
+    kept->object().setParent(keeper, false);
+    d->steps(100, 0.01f);
+    gone->object().destroy();
+    d->step(0.01f);
+    EXPECT_NEAR(kept->alpha(), 0.9f, 1e-4f);
+    kept->setAlpha(0.5f);
+    EXPECT_FLOAT_EQ(kept->alpha(), 0.5f);
+}
+
 // A track may drive an object under the animation's own, named by its path: one clip scales the
 // number, raises its text and fades its glow. A missing object is an error and its track is left
 // out; one destroyed while the clip plays is let go of, and the rest of the clip goes on.
