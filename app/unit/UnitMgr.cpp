@@ -31,40 +31,43 @@ engine::Ref<BaseUnit> UnitPool::pop() {
 
 void UnitPool::prefetchNext() const {
     // A take reads the unit's handle, then its component, its object, the object's lists, what
-    // they hold, and the same again for the children: each found through the one before. The
-    // takes of one tag come in runs (a number and an effect for every hit), so each take moves
-    // the units in line one step further along that road, a few places apart: what a step asks
-    // for has a few takes' time to come before the next step reads it. A unit is read only
-    // once its handle says it lives (it may have died with its owner).
+    // they hold (all of each component), and the same again for the children: each found through
+    // the one before. The takes of one tag come in runs (a number and an effect for every hit),
+    // so each take moves the units in line one step further along that road, a few places
+    // apart: what a step asks for has a few takes' time to come before the next step reads it.
+    // The take itself asks for the rest of the children's components. A unit is read only once
+    // its handle says it lives (it may have died with its owner).
     constexpr std::size_t kStep = 3;
     const auto at = [this](std::size_t ahead) -> const Slot& { return ring_[index(ahead)]; };
     const auto object = [&](std::size_t ahead) -> const engine::Object* {
+        if (count_ <= ahead) return nullptr;
         const BaseUnit* unit = at(ahead).unit.get();
         return unit ? unit->objectPtr() : nullptr;
     };
-    if (count_ > 0)
-        if (const engine::Object* o = object(0)) o->prefetchChildLists();
-    if (count_ > kStep)
-        if (const engine::Object* o = object(kStep)) {
-            o->prefetchComponents();
-            o->prefetchChildren();
-        }
-    if (count_ > 2 * kStep)
-        if (const engine::Object* o = object(2 * kStep)) o->prefetchLists();
-    if (count_ > 3 * kStep)
-        if (const BaseUnit* unit = at(3 * kStep).unit.get()) {
+    if (const engine::Object* o = object(0)) o->prefetchChildComponents();
+    if (const engine::Object* o = object(kStep)) {
+        o->prefetchComponentRest();
+        o->prefetchChildLists();
+    }
+    if (const engine::Object* o = object(2 * kStep)) {
+        o->prefetchComponents();
+        o->prefetchChildren();
+    }
+    if (const engine::Object* o = object(3 * kStep)) o->prefetchLists();
+    if (count_ > 4 * kStep)
+        if (const BaseUnit* unit = at(4 * kStep).unit.get()) {
             const char* o = reinterpret_cast<const char*>(unit->objectPtr());
             engine::prefetch(o);
             engine::prefetch(o + 64);
         }
-    if (count_ > 4 * kStep) {
+    if (count_ > 5 * kStep) {
         // Only the address: the prefetch never reads it.
-        engine::prefetch(at(4 * kStep).unit.token().get());
-        engine::prefetch(at(4 * kStep).address);
+        engine::prefetch(at(5 * kStep).unit.token().get());
+        engine::prefetch(at(5 * kStep).address);
     }
     // And the slot that step reads: one line holds two slots, and the takes come too far apart
     // for the memory to see the walk.
-    if (count_ > 6 * kStep) engine::prefetch(&at(6 * kStep));
+    if (count_ > 7 * kStep) engine::prefetch(&at(7 * kStep));
 }
 
 bool UnitPool::contains(const BaseUnit* unit) const {
@@ -110,9 +113,9 @@ BaseUnit* UnitMgr::getUnit(const std::string& unitTag, const BaseDataPtr& data, 
         UnitPool& pool = it->second;
         // Units destroyed with their owner's objects never come back; skip them.
         while (!unit && !pool.empty()) unit = pool.pop().get();
-        // Its children's lists were asked for at the take before (see prefetchNext): ask for
-        // what they hold.
-        if (unit) unit->object().prefetchChildComponents();
+        // Its children's components were asked for at the take before (see prefetchNext): ask
+        // for the rest of them.
+        if (unit) unit->object().prefetchChildComponentRest();
         pool.prefetchNext();
     }
     if (!unit) {

@@ -21,7 +21,11 @@ public:
 
     template <class T>
     void add(std::string name) {
-        factories_[std::move(name)] = [] { return std::make_unique<T>(); };
+        factories_[std::move(name)] = [] {
+            auto component = std::make_unique<T>();
+            component->noteSize(sizeof(T));
+            return component;
+        };
     }
     void add(std::string name, Factory factory) { factories_[std::move(name)] = std::move(factory); }
     bool has(std::string_view name) const { return factories_.find(name) != factories_.end(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,6 +42,12 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+
+    // How many cache lines the component spans, from its type's size where whoever made it knew
+    // the type (addComponent, a registered type): a unit taken from its pool asks for all of them
+    // ahead of its take. 1 when not known.
+    std::uint8_t lines() const { return lines_; }
+    void noteSize(std::size_t bytes) { lines_ = static_cast<std::uint8_t>(std::clamp<std::size_t>((bytes + 63) / 64, 1, 16)); }
 
     // --- Hooks -------------------------------------------------------------------------------
     // Creation: once, when the component first belongs to the live scene (for a template, after
@@ -135,6 +142,7 @@ private:
     // hosts a routine. A pooled unit's plain components (its layout rects, texts, its unit class)
     // are switched with the unit at every take and give-back, after a second of rest each time.
     bool quiet_ = false;
+    std::uint8_t lines_ = 1;  // see lines()
     // Places in the engine's hook lists (pending start, fixed step, frame, end of frame); -1
     // when not in one.
     int hookSlot_[4] = {-1, -1, -1, -1};

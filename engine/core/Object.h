@@ -116,6 +116,7 @@ public:
     template <class T, class... Args>
     T* addComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->noteSize(sizeof(T));
         T* raw = component.get();
         attachComponent(std::move(component));
         return raw;
@@ -208,8 +209,19 @@ public:
         for (std::size_t i = 0; i < components_.size() && i < kAhead; ++i)
             if (!((quietMask_ >> i) & 1u)) prefetch(components_[i].get());
     }
+    // Then for the rest of each of those components (their first lines must be here by now).
+    void prefetchComponentRest() const {
+        constexpr std::size_t kAhead = 8;
+        for (std::size_t i = 0; i < components_.size() && i < kAhead; ++i) {
+            if ((quietMask_ >> i) & 1u) continue;
+            const Component* c = components_[i].get();
+            const char* at = reinterpret_cast<const char*>(c);
+            for (std::size_t line = 1; line < c->lines(); ++line) prefetch(at + 64 * line);
+        }
+    }
     // The same one level down: the first few children (their list must be here by now), then
-    // their lists (the children must be here by now), then their components (so must their lists).
+    // their lists (the children must be here by now), then their components (so must their lists),
+    // then the rest of those.
     void prefetchChildren() const {
         for (std::size_t i = 0; i < children_.size() && i < kChildrenAhead; ++i)
             if (const Object* o = children_[i].get()) {
@@ -224,6 +236,10 @@ public:
     void prefetchChildComponents() const {
         for (std::size_t i = 0; i < children_.size() && i < kChildrenAhead; ++i)
             if (const Object* o = children_[i].get()) o->prefetchComponents();
+    }
+    void prefetchChildComponentRest() const {
+        for (std::size_t i = 0; i < children_.size() && i < kChildrenAhead; ++i)
+            if (const Object* o = children_[i].get()) o->prefetchComponentRest();
     }
 
     // Set on an object that an animation on an ancestor drives (a track naming it): the deaths of
