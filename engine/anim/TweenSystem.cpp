@@ -242,8 +242,12 @@ void TweenSystem::animate() {
     static_assert(static_cast<int>(TimeMode::Scaled) == 0 && static_cast<int>(TimeMode::Unscaled) == 1);
     bool someDied = Object::animatedDeaths() != seenAnimatedDeaths_;
     const std::size_t animatorCount = animators_.size();  // animators added below wait for the next frame
+    // Read through a pointer of its own, taken again after each call out of the pass (an end or
+    // another animator may add animators, and so move the list): the pass's stores of small
+    // counts would otherwise have the list's start read again for every entry.
+    AnimatorEntry* entries = animators_.data();
     for (std::size_t i = 0; i < animatorCount; ++i) {
-        AnimatorEntry& entry = animators_[i];
+        AnimatorEntry& entry = entries[i];
         if (!entry.animator) continue;
         ClipPlayback& p = entry.playback;
         // A clip playing: the entry is a clip animation's (another animator's playback stays empty).
@@ -253,6 +257,7 @@ void TweenSystem::animate() {
             p.time += deltas[static_cast<int>(c.clock)];
             if (p.time >= c.duration) {
                 guarded("animation", [owner] { owner->reachEnd(); });
+                entries = animators_.data();
                 someDied = Object::animatedDeaths() != seenAnimatedDeaths_;
                 continue;
             }
@@ -265,6 +270,7 @@ void TweenSystem::animate() {
         } else if (!animatorInfo_[i].clip) {
             Animator* a = entry.animator;
             guarded("animation", [&] { a->advance(scaled, unscaled); });
+            entries = animators_.data();
             someDied = Object::animatedDeaths() != seenAnimatedDeaths_;
         }
     }
