@@ -27,10 +27,11 @@ class Widget;
 // an error in the log, and its track is left out; one destroyed while the clip plays is let go
 // of). An alpha that holds is written once as the hold begins, not every frame: a value other
 // code gives it meanwhile stands until the clip's alpha moves again or the clip is played anew.
-// The transforms the tracks drive, and a sprite on the object whose alpha they drive, take each
-// step when they are read (Transform::driver, SpriteRenderer::drivenAlpha, Widget::drivenAlpha) rather than being
-// written as it comes; what they show is the same, and a value other code gives them meanwhile
-// stands until the clip's next step (for the alpha: its next change).
+// The transforms the tracks drive, and a sprite on the object or a widget whose alpha they drive,
+// take each step when they are read (Transform::driver, SpriteRenderer::drivenAlpha,
+// Widget::drivenAlpha) rather than being written as it comes; what they show is the same, and a
+// value other code gives them meanwhile stands until the clip's next step (for the alpha: its
+// next change).
 // When it reaches its end it sends its end method to the object (sendMessage: `openAni`,
 // `closeAni`, `onAniFinish`, `onTipAniFinish`, ...); a looping clip sends it at the end of every
 // round. Clips run on unscaled time unless they say "clock": "scaled", so UI animations finish

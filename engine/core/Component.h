@@ -47,7 +47,9 @@ public:
     // the type (addComponent, a registered type): a unit taken from its pool asks for all of them
     // ahead of its take. 1 when not known.
     std::uint8_t lines() const { return lines_; }
-    void noteSize(std::size_t bytes) { lines_ = static_cast<std::uint8_t>(std::clamp<std::size_t>((bytes + 63) / 64, 1, 16)); }
+    void noteSize(std::size_t bytes) {
+        lines_ = static_cast<std::uint8_t>(std::clamp<std::size_t>((bytes + 63) / 64, 1, 16));
+    }
 
     // --- Hooks -------------------------------------------------------------------------------
     // Creation: once, when the component first belongs to the live scene (for a template, after
