@@ -1,7 +1,6 @@
 #include "engine/anim/Animation.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -385,9 +384,7 @@ bool Animation::playAt(std::size_t i) {
     driveTransforms(p);
     // Every target was looked at just now. The clip's start is sampled once for all the
     // animations that start it in a row (a volley's damage numbers), as the pass samples it.
-    ClipSample& sample = p.clip->lastSample.sample;
-    if (!sample.clip || sample.timeBits != std::bit_cast<std::uint32_t>(0.0f)) sampleClip(*p.clip, 0.0f, p, sample);
-    writeSample(p, *this, sample, false);
+    writeSample(p, *this, sharedSample(*p.clip, 0.0f, p), false);
     return true;
 }
 

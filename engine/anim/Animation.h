@@ -123,8 +123,9 @@ private:
                         ClipPlayback::AlphaTarget byWriting);
     // What findAlphaTarget found is driven so when it can be (`onOther`: on another object).
     void driveFound(ClipPlayback& playback, bool onOther);
+    // `Target`: the SpriteRenderer or Widget driven.
+    template <class Target>
     static inline void countAlphaChange(ClipPlayback& playback);
-    static inline void countWidgetAlphaChange(ClipPlayback& playback);
     // The transforms its tracks drive are driven by reading (Transform::driver) unless another
     // clip drives one so: a step counts the change, and a transform read or written takes the
     // clip's latest step first. Every 128th step, and the steps an end or a loop writes, are
@@ -150,6 +151,9 @@ private:
     // there) and writing the values to what this one drives: the TweenSystem samples once for all
     // the animations at the same point of the same clip in a frame.
     static inline void sampleClip(const AnimationClip& clip, float time, ClipPlayback& playback, ClipSample& out);
+    // The clip's values at `time` from its last-sample slot, sampled into it first unless it
+    // holds them already (the animations of one clip at one time take turns).
+    static inline const ClipSample& sharedSample(const AnimationClip& clip, float time, ClipPlayback& playback);
     // `lookAtTargets`: whether the other objects the tracks drive may have died since the last
     // look (see TweenSystem::animate); they are let go of first when they did.
     static inline void writeSample(ClipPlayback& playback, Animation& owner, const ClipSample& sample,

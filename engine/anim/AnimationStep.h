@@ -49,6 +49,12 @@ namespace engine {
     s.writes = writes;
 }
 
+[[gnu::always_inline]] inline const ClipSample& Animation::sharedSample(const AnimationClip& c, float t, ClipPlayback& p) {
+    ClipSample& s = c.lastSample.sample;
+    if (!s.clip || s.timeBits != std::bit_cast<std::uint32_t>(t)) sampleClip(c, t, p, s);
+    return s;
+}
+
 [[gnu::always_inline]] inline void Animation::writeSample(ClipPlayback& p, Animation& owner, const ClipSample& s,
                                                         bool lookAtTargets) {
     if (lookAtTargets && p.drivesOthers && !owner.watch_->alive) owner.dropGoneTargets(p);
@@ -84,11 +90,11 @@ namespace engine {
     p.alphaWritten = a;
     // The battle's two, asked first: an effect's sprite, a number's text.
     if (p.alpha == ClipPlayback::AlphaTarget::DrivenSprite) {
-        owner.countAlphaChange(p);
+        countAlphaChange<SpriteRenderer>(p);
         return;
     }
     if (p.alpha == ClipPlayback::AlphaTarget::DrivenWidget) {
-        owner.countWidgetAlphaChange(p);
+        countAlphaChange<Widget>(p);
         return;
     }
     if (p.alpha == ClipPlayback::AlphaTarget::Sprite) {
@@ -109,10 +115,10 @@ namespace engine {
             static_cast<SpriteRenderer*>(p.alphaTarget)->setAlpha(a);
             break;
         case ClipPlayback::AlphaTarget::DrivenSprite:
-            owner.countAlphaChange(p);
+            countAlphaChange<SpriteRenderer>(p);
             break;
         case ClipPlayback::AlphaTarget::DrivenWidget:
-            owner.countWidgetAlphaChange(p);
+            countAlphaChange<Widget>(p);
             break;
         case ClipPlayback::AlphaTarget::Widget:
             static_cast<Widget*>(p.alphaTarget)->setAlpha(a);
@@ -126,18 +132,13 @@ namespace engine {
     }
 }
 
+template <class Target>
 [[gnu::always_inline]] inline void Animation::countAlphaChange(ClipPlayback& p) {
-    // The sprite is not written: it reads the alpha from here when its colour is read (none is,
-    // in a battle run without a window). Every 128th change is written all the same, so that the
-    // change number the sprite saw last is never a whole turn of the count behind.
+    // The sprite or widget is not written: it reads the alpha from here when its colour is read
+    // (none is, in a battle run without a window). Every 128th change is written all the same, so
+    // that the change number it saw last is never a whole turn of the count behind.
     if ((++p.alphaChanges & 127u) == 0)
-        static_cast<SpriteRenderer*>(p.alphaTarget)->drivenAlpha().take(p.alphaWritten, p.alphaChanges);
-}
-
-[[gnu::always_inline]] inline void Animation::countWidgetAlphaChange(ClipPlayback& p) {
-    // The same for a widget (a number's text, which nothing reads while it rises).
-    if ((++p.alphaChanges & 127u) == 0)
-        static_cast<Widget*>(p.alphaTarget)->drivenAlpha().take(p.alphaWritten, p.alphaChanges);
+        static_cast<Target*>(p.alphaTarget)->drivenAlpha().take(p.alphaWritten, p.alphaChanges);
 }
 
 [[gnu::always_inline]] inline void Animation::countPlacementChange(ClipPlayback& p, const ClipSample& s) {

@@ -1,7 +1,6 @@
 #include "engine/anim/TweenSystem.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "engine/anim/AnimationStep.h"
@@ -261,10 +260,7 @@ void TweenSystem::animate() {
                 someDied = Object::animatedDeaths() != seenAnimatedDeaths_;
                 continue;
             }
-            ClipSample& sample = c.lastSample.sample;
-            if (!sample.clip || sample.timeBits != std::bit_cast<std::uint32_t>(p.time))
-                Animation::sampleClip(c, p.time, p, sample);
-            Animation::writeSample(p, *owner, sample, someDied || p.lookAtTargets);
+            Animation::writeSample(p, *owner, Animation::sharedSample(c, p.time, p), someDied || p.lookAtTargets);
             // Stored only when set: every store waits in line behind the ones to lines not yet here.
             if (p.lookAtTargets) p.lookAtTargets = false;
         } else if (!animatorInfo_[i].clip) {
