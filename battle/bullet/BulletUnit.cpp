@@ -20,6 +20,7 @@
 #include "data/player/WarnData.h"
 #include "data/tables/combat/TBullet.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeCast.h"
@@ -77,6 +78,20 @@ BaseUnit* BulletUnit::liveOwner() const { return owner_.get(); }
 void BulletUnit::update() {
     if (!follow_) return;  // taken with the record at the launch (onInit), the one place it changes
     if (BaseUnit* owner = liveOwner()) object().transform().setPosition(owner->object().transform().position());
+}
+
+BulletUnit::BulletUnit() { setWarmsAhead(); }
+
+// What every bullet's step reads beyond itself: its record (its start, its heading, its row) and
+// its body's handle.
+void BulletUnit::warmAhead() const {
+    if (const BulletData* d = data.get()) {
+        const char* at = reinterpret_cast<const char*>(d);
+        engine::prefetch(at);
+        engine::prefetch(at + 64);
+        engine::prefetch(&d->tableData);
+    }
+    body.prefetchTarget();
 }
 
 void BulletUnit::fixedUpdate() {

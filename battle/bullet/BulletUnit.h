@@ -46,6 +46,8 @@ public:
     std::vector<Hit> hitDic;  // in the order of first contact
     static constexpr std::size_t kHitRoom = 16;
 
+    BulletUnit();
+
     // --- Pool hooks -------------------------------------------------------------------------
     void onCreate(const BaseDataPtr& payload) override;
     // The launch.
@@ -58,6 +60,8 @@ public:
     void update() override;
     // Per physics step: repeat hits, then the lifetime.
     void fixedUpdate() override;
+    // Its record and its body's handle, asked for ahead of both.
+    void warmAhead() const override;
     virtual void onLifeEnd();
     virtual void onTotalHitTimeEnd();
     virtual void onHit(BattleUnit& unit);

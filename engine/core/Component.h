@@ -88,6 +88,12 @@ public:
     virtual void readFields(FieldReader& reader) {}
     virtual std::string_view typeName() const { return "Component"; }
 
+    // Asks for the memory that the frame hooks will read through the component's own links (its
+    // record, its body), a few components ahead of its turn in each hook pass. Only components
+    // that set warmsAhead are asked: a call on each of thousands would cost more than it saves.
+    virtual void warmAhead() const {}
+    bool warmsAhead() const { return warmsAhead_; }
+
     // --- Bound methods (button actions, animation events) -----------------------------------
     void bindMethod(std::string name, std::function<void()> method);
     void bindMethod(std::string name, std::function<void(const MethodArg&)> method);
@@ -145,6 +151,7 @@ private:
     // are switched with the unit at every take and give-back, after a second of rest each time.
     bool quiet_ = false;
     std::uint8_t lines_ = 1;  // see lines()
+    bool warmsAhead_ = false;  // see warmAhead()
     // Places in the engine's hook lists (pending start, fixed step, frame, end of frame); -1
     // when not in one.
     int hookSlot_[4] = {-1, -1, -1, -1};
@@ -174,6 +181,9 @@ private:
     }
     // Both bindMethod forms end here.
     void keepMethod(std::string name, std::shared_ptr<const Method> method);
+
+protected:
+    void setWarmsAhead() { warmsAhead_ = true; }
 };
 
 }  // namespace engine

@@ -145,6 +145,23 @@ void Engine::unlistHook(Component& c, Hook hook) {
     c.hookSlot_[hook] = -1;
 }
 
+namespace {
+
+// The rest of a listed component's lines, and the lines of its object that hooks read most (the
+// parent link, the transform). The component's first line (which holds its size and its object)
+// must be here by now.
+void warmRest(const Component& c) {
+    const char* at = reinterpret_cast<const char*>(&c);
+    for (std::size_t line = 1; line < c.lines(); ++line) prefetch(at + 64 * line);
+    const Object& o = c.object();
+    prefetch(&o);
+    const char* t = reinterpret_cast<const char*>(&o.transform());
+    prefetch(t);
+    prefetch(t + sizeof(Transform) - 1);
+}
+
+}  // namespace
+
 // Calls one repeating hook on the listed components that have started, in activation order; a
 // component listed during the walk waits for the next one. One whose hook turned out to be the
 // base's (which does nothing) leaves the list for good.
@@ -152,11 +169,21 @@ template <class Call>
 void Engine::runHook(Hook hook, std::uint8_t notOverridden, Call call) {
     std::vector<Component*>& items = hooks_[hook].items;
     const std::size_t n = items.size();
-    // The listed components lie apart in memory: ask for the next few ahead of their turn.
+    // The listed components lie apart in memory, and so does what they reach: the walk asks for
+    // each one's memory in three stages ahead of its turn, each stage reading only what the one
+    // before asked for. First the component's first line, then the rest of it and its object,
+    // then (for a component that asks for it) what it links to. The list holds no component
+    // that died: a gone one leaves its slot null.
     constexpr std::size_t kAhead = 6;
-    for (std::size_t i = 0; i < n && i < kAhead; ++i) prefetch(items[i]);
+    for (std::size_t i = 0; i < n && i < 2 * kAhead; ++i) prefetch(items[i]);
+    for (std::size_t i = 0; i < n && i < kAhead; ++i)
+        if (const Component* c = items[i]) warmRest(*c);
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) prefetch(items[i + kAhead]);
+        if (i + 2 * kAhead < n) prefetch(items[i + 2 * kAhead]);
+        if (i + kAhead < n)
+            if (const Component* c = items[i + kAhead]) warmRest(*c);
+        if (i + kAhead / 2 < n)
+            if (const Component* c = items[i + kAhead / 2]; c && c->warmsAhead()) c->warmAhead();
         Component* c = items[i];
         if (!c || !c->started_) continue;
         guardedHook(*c, [&] { call(c); });

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "engine/core/Prefetch.h"
+
 namespace engine {
 
 // Shared between a scene object (or component) and every handle to it. It outlives the target,
@@ -81,6 +83,11 @@ public:
     }
 
     const std::shared_ptr<LifeToken>& token() const { return token_; }
+    // Asks for what get() reads and the target's first line, ahead of their use.
+    void prefetchTarget() const {
+        prefetch(token_.get());
+        prefetch(ptr_);
+    }
 
 private:
     static std::shared_ptr<LifeToken> lifeTokenOf(const Lifetime* target) { return target->lifeToken(); }
