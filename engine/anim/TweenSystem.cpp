@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefetch.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -226,8 +227,13 @@ void TweenSystem::animate() {
     // or sprite takes its clip's latest step when it is read (see Animation::driveTransforms),
     // so the pass does not reach into them all over the heap. What is written here (a number's
     // text fading, a clip that shares its transform with another) waits on its lines; fetching
-    // the next entries' lines ahead only made that slower, as the fetches then queue behind each
-    // other instead of behind the writes.
+    // the lines those writes reach a few entries ahead only made that slower, as the fetches then
+    // queue behind each other instead of behind the writes.
+    //
+    // The entries themselves are read in order, a 64-byte line each (over a megabyte for a
+    // crowded battle's twenty thousand), and the pass does so little with most of them that it
+    // waited on each entry's line as it came: the walk asks for the entry 128 places ahead (8 KiB).
+    // Nearer (16, 32, 64) left more of the wait, each step measured inside one process.
     // Animations of the same clip started in the same frame stand at the same time (the damage
     // numbers of a volley, its hit effects, which take turns down the list): the clip keeps its
     // last sample, and the next entries at that time use it again without sampling.
@@ -245,7 +251,9 @@ void TweenSystem::animate() {
     // another animator may add animators, and so move the list): the pass's stores of small
     // counts would otherwise have the list's start read again for every entry.
     AnimatorEntry* entries = animators_.data();
+    constexpr std::size_t kEntriesAhead = 128;
     for (std::size_t i = 0; i < animatorCount; ++i) {
+        if (i + kEntriesAhead < animatorCount) prefetch(&entries[i + kEntriesAhead]);
         AnimatorEntry& entry = entries[i];
         if (!entry.animator) continue;
         ClipPlayback& p = entry.playback;
