@@ -81,11 +81,22 @@ void Object::compactChildren() const {
         return;
     }
     // Otherwise the children from the first hole on move down and are renumbered from a base of
-    // zero; those before it keep their slots when the base is zero already.
+    // zero; those before it keep their slots when the base is zero already. The children lie
+    // all over the heap (a holder of thousands): each walk asks for the slots a few ahead.
+    constexpr std::size_t kAhead = 16;
+    const std::size_t n = children_.size();
+    auto prefetchSlot = [this, n](std::size_t i) {
+        if (i < n)
+            if (const Object* c = children_[i].get()) prefetch(&c->slot_);
+    };
     std::size_t out = 0;
-    for (std::size_t i = slotBase_ == 0 ? first : 0; i < first; ++i) children_[i]->slot_ = static_cast<int>(i);
+    for (std::size_t i = slotBase_ == 0 ? first : 0; i < first; ++i) {
+        prefetchSlot(i + kAhead);
+        children_[i]->slot_ = static_cast<int>(i);
+    }
     out = first;
-    for (std::size_t i = first; i < children_.size(); ++i) {
+    for (std::size_t i = first; i < n; ++i) {
+        prefetchSlot(i + kAhead);
         if (!children_[i]) continue;
         children_[i]->slot_ = static_cast<int>(out);
         if (out != i) children_[out] = std::move(children_[i]);
