@@ -82,8 +82,8 @@ void BulletUnit::update() {
 
 BulletUnit::BulletUnit() { setWarmsAhead(); }
 
-// What every bullet's step reads beyond itself: its record (its start, its heading, its row) and
-// its body's handle.
+// What every bullet's step reads beyond itself: its record (its start, its heading, the address
+// of its row) and its body's handle. The rows are few and stay cached.
 void BulletUnit::warmAhead() const {
     if (const BulletData* d = data.get()) {
         const char* at = reinterpret_cast<const char*>(d);
