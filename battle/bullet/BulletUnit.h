@@ -60,7 +60,7 @@ public:
     void update() override;
     // Per physics step: repeat hits, then the lifetime.
     void fixedUpdate() override;
-    // Its record and its body's handle, asked for ahead of both.
+    // Its record and its body's handle, asked for ahead of the fixed step.
     void warmAhead() const override;
     virtual void onLifeEnd();
     virtual void onTotalHitTimeEnd();

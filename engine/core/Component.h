@@ -88,8 +88,8 @@ public:
     virtual void readFields(FieldReader& reader) {}
     virtual std::string_view typeName() const { return "Component"; }
 
-    // Asks for the memory that the frame hooks will read through the component's own links (its
-    // record, its body), a few components ahead of its turn in each hook pass. Only components
+    // Asks for the memory that the fixed-step hook will read through the component's own links
+    // (its record, its body), a few components ahead of its turn in that pass. Only components
     // that set warmsAhead are asked: a call on each of thousands would cost more than it saves.
     virtual void warmAhead() const {}
     bool warmsAhead() const { return warmsAhead_; }
