@@ -147,13 +147,12 @@ void Engine::unlistHook(Component& c, Hook hook) {
 
 namespace {
 
-// The rest of a listed component's lines and, when `deep`, the lines of its object that the
-// fixed step reads most (the parent link, the transform). The component's first line (which holds
-// its size and its object) must be here by now.
-void warmRest(const Component& c, bool deep) {
+// The rest of a listed component's lines, and the lines of its object that the fixed step reads
+// most (the parent link, the transform). The component's first line (which holds its size and its
+// object) must be here by now.
+void warmRest(const Component& c) {
     const char* at = reinterpret_cast<const char*>(&c);
     for (std::size_t line = 1; line < c.lines(); ++line) prefetch(at + 64 * line);
-    if (!deep) return;
     const Object& o = c.object();
     prefetch(&o);
     const char* t = reinterpret_cast<const char*>(&o.transform());
@@ -170,24 +169,29 @@ template <class Call>
 void Engine::runHook(Hook hook, std::uint8_t notOverridden, Call call) {
     std::vector<Component*>& items = hooks_[hook].items;
     const std::size_t n = items.size();
-    // The listed components lie apart in memory, and so does what they reach: the walk asks for
-    // each one's memory in stages ahead of its turn, each stage reading only what the one before
-    // asked for. First the component's first line, then the rest of it. In the fixed step (a
-    // bullet's flight, a drop's pull) also its object, then, for a component that asks for it,
-    // what it links to. The other passes' hooks read little of that (a bullet's frame hook reads
-    // one flag), and asking for it there cost more than it saved. The list holds no component
-    // that died: a gone one leaves its slot null.
+    // The listed components lie apart in memory: the walk asks for the first line of each a few
+    // places ahead of its turn. The fixed step's hooks (a bullet's flight, a drop's pull) also
+    // read the rest of the component, its object and what it links to, all apart again: that
+    // pass asks in three stages, each reading only what the one before asked for. First the
+    // component's first line, then the rest of it and its object, then, for a component that
+    // asks for it, what it links to. The other passes' hooks read little of that (a bullet's
+    // frame hook reads one flag), and asking for any of it there cost more than it saved. The
+    // list holds no component that died: a gone one leaves its slot null.
     constexpr std::size_t kAhead = 6;
     const bool deep = hook == kFixedHook;
-    for (std::size_t i = 0; i < n && i < 2 * kAhead; ++i) prefetch(items[i]);
-    for (std::size_t i = 0; i < n && i < kAhead; ++i)
-        if (const Component* c = items[i]) warmRest(*c, deep);
+    const std::size_t firstAhead = deep ? 2 * kAhead : kAhead;
+    for (std::size_t i = 0; i < n && i < firstAhead; ++i) prefetch(items[i]);
+    if (deep)
+        for (std::size_t i = 0; i < n && i < kAhead; ++i)
+            if (const Component* c = items[i]) warmRest(*c);
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + 2 * kAhead < n) prefetch(items[i + 2 * kAhead]);
-        if (i + kAhead < n)
-            if (const Component* c = items[i + kAhead]) warmRest(*c, deep);
-        if (deep && i + kAhead / 2 < n)
-            if (const Component* c = items[i + kAhead / 2]; c && c->warmsAhead()) c->warmAhead();
+        if (i + firstAhead < n) prefetch(items[i + firstAhead]);
+        if (deep) {
+            if (i + kAhead < n)
+                if (const Component* c = items[i + kAhead]) warmRest(*c);
+            if (i + kAhead / 2 < n)
+                if (const Component* c = items[i + kAhead / 2]; c && c->warmsAhead()) c->warmAhead();
+        }
         Component* c = items[i];
         if (!c || !c->started_) continue;
         guardedHook(*c, [&] { call(c); });
