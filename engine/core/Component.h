@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Prefetch.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -47,6 +48,11 @@ public:
     // the type (addComponent, a registered type): a unit taken from its pool asks for all of them
     // ahead of its take. 1 when not known.
     std::uint8_t lines() const { return lines_; }
+    // Asks for every line after the first (which holds the count, so it must be here by now).
+    void prefetchRest() const {
+        const char* at = reinterpret_cast<const char*>(this);
+        for (std::size_t line = 1; line < lines_; ++line) prefetch(at + 64 * line);
+    }
     void noteSize(std::size_t bytes) {
         lines_ = static_cast<std::uint8_t>(std::clamp<std::size_t>((bytes + 63) / 64, 1, 16));
     }

@@ -151,8 +151,7 @@ namespace {
 // most (the parent link, the transform). The component's first line (which holds its size and its
 // object) must be here by now.
 void warmRest(const Component& c) {
-    const char* at = reinterpret_cast<const char*>(&c);
-    for (std::size_t line = 1; line < c.lines(); ++line) prefetch(at + 64 * line);
+    c.prefetchRest();
     const Object& o = c.object();
     prefetch(&o);
     const char* t = reinterpret_cast<const char*>(&o.transform());

@@ -212,12 +212,8 @@ public:
     // Then for the rest of each of those components (their first lines must be here by now).
     void prefetchComponentRest() const {
         constexpr std::size_t kAhead = 8;
-        for (std::size_t i = 0; i < components_.size() && i < kAhead; ++i) {
-            if ((quietMask_ >> i) & 1u) continue;
-            const Component* c = components_[i].get();
-            const char* at = reinterpret_cast<const char*>(c);
-            for (std::size_t line = 1; line < c->lines(); ++line) prefetch(at + 64 * line);
-        }
+        for (std::size_t i = 0; i < components_.size() && i < kAhead; ++i)
+            if (!((quietMask_ >> i) & 1u)) components_[i]->prefetchRest();
     }
     // The same one level down: the first few children (their list must be here by now), then
     // their lists (the children must be here by now), then their components (so must their lists),
