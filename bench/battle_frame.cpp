@@ -11,8 +11,14 @@
 // A fixed warm-up, then a fixed number of frames (never a count chosen by the clock), each timed
 // on its own. Printed per configuration: the median and 95th percentile of ms per frame, frames
 // per second, heap allocations per frame (every operator new of the measured frames, counted
-// below) with the number of frames that allocated at all, and how many times faster than real time the battle runs (1/60 s per frame over the
-// mean wall time of a frame).
+// below) with the number of frames that allocated at all, and how many times faster than real
+// time the battle runs (1/60 s per frame over the mean wall time of a frame).
+//
+// The physics runs at a fixed 0.02 s, so five frames in six take one step and the sixth takes
+// none: the median is a frame with a step, and it stands above the mean that frames per second
+// and the ratio to real time come from. Two builds compared frame by frame inside one run (a
+// switch flipped between frames) must flip it per run of six frames, or one side gets more of
+// the frames without a step.
 //
 // Beside them lie D item drops (popped out as a death drops them; each tenth flies to the hero
 // and is dropped again when it arrives), topped up every frame like the bullets.
