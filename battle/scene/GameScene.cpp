@@ -39,6 +39,7 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeCast.h"
@@ -523,10 +524,39 @@ void GameScene::update() {
     cohorts_.erase(cohorts_.begin() + static_cast<std::ptrdiff_t>(kept), cohorts_.end());
     if (leaving_.empty()) return;
     std::sort(leaving_.begin(), leaving_.end(), [](const HeldEffect& a, const HeldEffect& b) { return a.ticket < b.ticket; });
-    for (HeldEffect& held : leaving_)
+    for (std::size_t i = 0; i < leaving_.size(); ++i) {
+        warmLeaving(i);
+        const HeldEffect& held = leaving_[i];
         // One taken out meanwhile (or taken out and taken again) is not this count's any more.
         if (EffectUnit* effect = held.unit.get(); effect && effect->heldTicket_ == held.ticket) effect->leave();
+    }
     leaving_.clear();
+}
+
+void GameScene::warmLeaving(std::size_t i) const {
+    // Giving an effect back reads its handle, its unit, its object, the object's lists, its
+    // components and children and its slot among its parent's children: each found through the
+    // one before, and all of it cold after the effect's second on the field. The frame's leavers
+    // are known before the first goes, so each give-back moves those after it one step further
+    // along that road, a few places apart: what a step asks for has a few give-backs' time to
+    // come before the next step reads it. A unit is read only once its handle says it lives.
+    const std::size_t n = leaving_.size();
+    const auto unit = [&](std::size_t ahead) -> const EffectUnit* {
+        return i + ahead < n ? leaving_[i + ahead].unit.get() : nullptr;
+    };
+    if (i + 16 < n) leaving_[i + 16].unit.prefetchTarget();
+    if (const EffectUnit* e = unit(10)) {
+        const char* o = reinterpret_cast<const char*>(e->objectPtr());
+        for (std::size_t line = 0; line < sizeof(engine::Object); line += 64) engine::prefetch(o + line);
+    }
+    if (const EffectUnit* e = unit(5)) {
+        e->object().prefetchLists();
+        e->object().prefetchPlaceInParent();
+    }
+    if (const EffectUnit* e = unit(2)) {
+        e->object().prefetchComponents();
+        e->object().prefetchChildren();
+    }
 }
 
 void GameScene::addNumText(int num, engine::Vec3 pos, bool isCrit, const std::string& camp) {

@@ -194,4 +194,6 @@ private:
     std::vector<std::vector<HeldEffect>> spareCohorts_;  // emptied lists, kept for their memory
     std::vector<HeldEffect> leaving_;                     // this frame's, in coming order
     std::uint64_t lastTicket_ = 0;
+    // Asks the memory, ahead of their give-backs, for what those of the leavers after `i` read.
+    void warmLeaving(std::size_t i) const;
 };

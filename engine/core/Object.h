@@ -195,6 +195,14 @@ public:
     std::uint32_t generation() const { return generation_; }
     void bumpGeneration() { ++generation_; }
 
+    // Asks for this object's slot in its parent's list of children, which leaving the parent
+    // writes (the parent itself must be here: its list is read).
+    void prefetchPlaceInParent() const {
+        if (!parent_) return;
+        const int index = slot_ - parent_->slotBase_;
+        if (index >= 0 && static_cast<std::size_t>(index) < parent_->children_.size())
+            prefetch(&parent_->children_[static_cast<std::size_t>(index)]);
+    }
     // Asks the memory for the lists that switching this object on or off walks first (its
     // components and children), ahead of the switch: a unit taken from its pool has been idle
     // longest and lies cold.
