@@ -5,6 +5,7 @@
 #include <limits>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/anim/AnimationStep.h"
 #include "engine/anim/TweenSystem.h"
@@ -52,10 +53,13 @@ Animation::~Animation() {
         if (t && t->driver_ == &placement_) t->driver_ = nullptr;
 }
 
-std::uint8_t Animation::Placement::placementChanges() const { return owner->playback().placementChanges; }
+std::uint8_t Animation::Placement::placementChanges() const {
+    return std::as_const(*owner).playback().placementChanges;
+}
 
 void Animation::Placement::catchUp(Transform& transform) {
-    ClipPlayback& p = owner->playback();
+    // Read, not changed: a copy takes the sample's search hints.
+    ClipPlayback p = std::as_const(*owner).playback();
     if (!p.clip) return;
     ClipSample sample;
     bool sampled = false;
@@ -148,9 +152,9 @@ void Animation::letGo() {
     if (transforms) releaseTransforms(p);
 }
 
-std::uint8_t Animation::DrivenTarget::alphaChanges() const { return owner->playback().alphaChanges; }
+std::uint8_t Animation::DrivenTarget::alphaChanges() const { return std::as_const(*owner).playback().alphaChanges; }
 
-float Animation::DrivenTarget::drivenAlpha() const { return owner->playback().alphaWritten; }
+float Animation::DrivenTarget::drivenAlpha() const { return std::as_const(*owner).playback().alphaWritten; }
 
 void Animation::DrivenTarget::targetGone(const void* gone) {
     if (gone != sprite && gone != widget) return;
@@ -352,7 +356,10 @@ ClipPlayback& Animation::playback() {
     return ownPlayback_;
 }
 
-const ClipPlayback& Animation::playback() const { return const_cast<Animation*>(this)->playback(); }
+const ClipPlayback& Animation::playback() const {
+    if (const ClipPlayback* registered = animatorId() >= 0 ? tweens_->readPlaybackOf(*this) : nullptr) return *registered;
+    return ownPlayback_;
+}
 
 float Animation::time() const { return playback().time; }
 

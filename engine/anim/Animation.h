@@ -81,7 +81,8 @@ public:
 private:
     friend class TweenSystem;
 
-    // Where it stands: in the TweenSystem's list while registered, else its own.
+    // Where it stands: in the TweenSystem's list while registered, else its own. The first is
+    // for changing it: a playback that steps in a cohort (see TweenSystem::Cohort) leaves it.
     ClipPlayback& playback();
     const ClipPlayback& playback() const;
     bool playAt(std::size_t index);

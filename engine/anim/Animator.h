@@ -27,8 +27,9 @@ private:
 
 // Where a clip animation stands in its clip and what the clip drives. While the animation is
 // registered it lives in the TweenSystem's list, so that a crowded frame (thousands of damage
-// numbers and hit effects) advances them all in one pass over packed records, without reaching
-// into each component.
+// numbers and hit effects) advances them all without reaching into each component: in one pass
+// over packed records, and those that stand at one point of one clip and write nothing as they
+// step, as one (see TweenSystem::Cohort).
 struct ClipPlayback {
     // What the alpha track writes, found once per play when the clip first needs it.
     enum class AlphaTarget : std::uint8_t {

@@ -1,13 +1,13 @@
 #include "engine/anim/TweenSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/anim/AnimationStep.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Object.h"
-#include "engine/core/Prefetch.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -121,9 +121,12 @@ void TweenSystem::addAnimator(Animator* animator) {
         freeAnimatorIds_.pop_back();
     }
     animator->animatorId_ = id;
-    animatorPlace_[static_cast<std::size_t>(id)] = static_cast<std::uint32_t>(animators_.size());
+    const std::size_t place = animators_.size();
+    animatorPlace_[static_cast<std::size_t>(id)] = static_cast<std::uint32_t>(place);
     animators_.push_back({animator, {}});
     animatorInfo_.push_back({id, false});
+    if (stepping_.size() * 64 <= place) stepping_.push_back(0);
+    setStepping(place, true);
 }
 
 void TweenSystem::addAnimator(Animation* animation) {
@@ -139,7 +142,169 @@ void TweenSystem::addAnimator(Animation* animation) {
 ClipPlayback* TweenSystem::playbackOf(const Animator& animator) {
     if (animator.animatorId_ < 0) return nullptr;
     const std::size_t place = animatorPlace_[static_cast<std::size_t>(animator.animatorId_)];
-    return animatorInfo_[place].clip ? &animators_[place].playback : nullptr;
+    if (!animatorInfo_[place].clip) return nullptr;
+    if (animatorInfo_[place].cohort >= 0) unpark(place);  // to be changed: it steps on its own
+    return &animators_[place].playback;
+}
+
+const ClipPlayback* TweenSystem::readPlaybackOf(const Animator& animator) {
+    if (animator.animatorId_ < 0) return nullptr;
+    const std::size_t place = animatorPlace_[static_cast<std::size_t>(animator.animatorId_)];
+    if (!animatorInfo_[place].clip) return nullptr;
+    if (animatorInfo_[place].cohort >= 0) fillFromCohort(place);
+    return &animators_[place].playback;
+}
+
+namespace {
+// What a step changes in a playback, as a cohort's members share it.
+void copySteps(ClipPlayback& to, const ClipPlayback& from) {
+    to.time = from.time;
+    std::copy(std::begin(from.keys), std::end(from.keys), std::begin(to.keys));
+    to.placementChanges = from.placementChanges;
+    to.alphaChanges = from.alphaChanges;
+    to.alphaWritten = from.alphaWritten;
+}
+
+bool countsAlpha(const ClipPlayback& p) {
+    return p.alpha == ClipPlayback::AlphaTarget::DrivenSprite || p.alpha == ClipPlayback::AlphaTarget::DrivenWidget;
+}
+}  // namespace
+
+bool TweenSystem::onlyCounts(const ClipPlayback& p) {
+    if (p.lookAtTargets) return false;
+    const AnimationClip& c = *p.clip;
+    const bool tracks[3] = {!c.position.empty(), !c.scale.empty(), !c.rotation.empty()};
+    for (int i = 0; i < 3; ++i)
+        if (tracks[i] && p.transforms[i] && !(p.readTracks & (1u << i))) return false;
+    if (c.alpha.empty()) return true;
+    return p.alpha == ClipPlayback::AlphaTarget::Nothing || countsAlpha(p);
+}
+
+void TweenSystem::park(std::size_t place) {
+    const ClipPlayback& p = animators_[place].playback;
+    const bool placement = p.readTracks != 0;
+    const bool alpha = countsAlpha(p);
+    const auto same = [&](const Cohort& k) {
+        return k.clip == p.clip && std::bit_cast<std::uint32_t>(k.now.time) == std::bit_cast<std::uint32_t>(p.time) &&
+               k.now.placementChanges == p.placementChanges && k.now.alphaChanges == p.alphaChanges &&
+               std::bit_cast<std::uint32_t>(k.now.alphaWritten) == std::bit_cast<std::uint32_t>(p.alphaWritten) &&
+               k.countsPlacement == placement && k.countsAlpha == alpha;
+    };
+    int joined = -1;
+    for (const int k : recentCohorts_)
+        if (k >= 0 && same(cohorts_[static_cast<std::size_t>(k)])) {
+            joined = k;
+            break;
+        }
+    if (joined < 0) {
+        if (freeCohorts_.empty()) {
+            joined = static_cast<int>(cohorts_.size());
+            cohorts_.emplace_back();
+        } else {
+            joined = freeCohorts_.back();
+            freeCohorts_.pop_back();
+        }
+        Cohort& k = cohorts_[static_cast<std::size_t>(joined)];
+        k.clip = p.clip;
+        k.now = p;
+        k.before = p;
+        k.countsPlacement = placement;
+        k.countsAlpha = alpha;
+        k.drivesOthers = false;
+        recentCohorts_[nextRecent_] = joined;
+        nextRecent_ = static_cast<std::uint8_t>((nextRecent_ + 1) % std::size(recentCohorts_));
+    }
+    Cohort& k = cohorts_[static_cast<std::size_t>(joined)];
+    k.drivesOthers = k.drivesOthers || p.drivesOthers;
+    AnimatorInfo& info = animatorInfo_[place];
+    info.cohort = joined;
+    info.previous = -1;
+    info.next = k.first;
+    if (k.first >= 0) animatorInfo_[animatorPlace_[static_cast<std::size_t>(k.first)]].previous = info.id;
+    k.first = info.id;
+    setStepping(place, false);
+}
+
+void TweenSystem::fillFromCohort(std::size_t place) {
+    const Cohort& k = cohorts_[static_cast<std::size_t>(animatorInfo_[place].cohort)];
+    // The pass has yet to reach the entry: it takes this frame's step there.
+    copySteps(animators_[place].playback, inPass_ && place > passPlace_ ? k.before : k.now);
+}
+
+void TweenSystem::unpark(std::size_t place) {
+    fillFromCohort(place);
+    AnimatorInfo& info = animatorInfo_[place];
+    const int index = info.cohort;
+    Cohort& k = cohorts_[static_cast<std::size_t>(index)];
+    if (info.previous >= 0) animatorInfo_[animatorPlace_[static_cast<std::size_t>(info.previous)]].next = info.next;
+    else k.first = info.next;
+    if (info.next >= 0) animatorInfo_[animatorPlace_[static_cast<std::size_t>(info.next)]].previous = info.previous;
+    info.cohort = -1;
+    info.previous = info.next = -1;
+    setStepping(place, true);
+    if (k.first >= 0) return;
+    k.clip = nullptr;
+    freeCohorts_.push_back(index);
+    for (int& recent : recentCohorts_)
+        if (recent == index) recent = -1;
+}
+
+void TweenSystem::breakUp(int index) {
+    Cohort& k = cohorts_[static_cast<std::size_t>(index)];
+    for (int id = k.first; id >= 0;) {
+        const std::size_t place = animatorPlace_[static_cast<std::size_t>(id)];
+        copySteps(animators_[place].playback, k.now);
+        AnimatorInfo& info = animatorInfo_[place];
+        id = info.next;
+        info.cohort = -1;
+        info.previous = info.next = -1;
+        setStepping(place, true);
+    }
+    k.first = -1;
+    k.clip = nullptr;
+    freeCohorts_.push_back(index);
+    for (int& recent : recentCohorts_)
+        if (recent == index) recent = -1;
+}
+
+void TweenSystem::stepCohorts(bool someDied) {
+    const Time& time = engine_->time();
+    const float deltas[2] = {time.deltaTime(), time.unscaledDeltaTime()};
+    for (std::size_t i = 0; i < cohorts_.size(); ++i) {
+        Cohort& k = cohorts_[i];
+        if (!k.clip) continue;
+        const int index = static_cast<int>(i);
+        // Each member looks whether the objects it drives died, in the pass.
+        if (someDied && k.drivesOthers) {
+            breakUp(index);
+            continue;
+        }
+        // The step a member's would be (see Animation::writeSample), or the cohort breaks up
+        // before it for the pass to take it.
+        const AnimationClip& c = *k.clip;
+        ClipPlayback s = k.now;
+        s.time += deltas[static_cast<int>(c.clock)];
+        if (s.time >= c.duration) {
+            breakUp(index);
+            continue;
+        }
+        const ClipSample& sample = Animation::sharedSample(c, s.time, s);
+        if (k.countsPlacement && ((s.placementChanges + 1) & 127) == 0) {
+            breakUp(index);
+            continue;
+        }
+        if ((sample.writes & ClipSample::kAlpha) && sample.alpha != s.alphaWritten) {
+            if (k.countsAlpha && ((s.alphaChanges + 1) & 127) == 0) {
+                breakUp(index);
+                continue;
+            }
+            s.alphaWritten = sample.alpha;
+            if (k.countsAlpha) ++s.alphaChanges;
+        }
+        if (k.countsPlacement) ++s.placementChanges;
+        k.before = k.now;
+        k.now = s;
+    }
 }
 
 void TweenSystem::removeAnimator(Animator* animator) {
@@ -149,6 +314,8 @@ void TweenSystem::removeAnimator(Animator* animator) {
     AnimatorEntry& entry = animators_[place];
     if (entry.animator != animator) return;
     AnimatorInfo& info = animatorInfo_[place];
+    if (info.cohort >= 0) unpark(place);
+    setStepping(place, false);
     if (info.clip) static_cast<Animation*>(animator)->ownPlayback_ = entry.playback;
     animator->animatorId_ = -1;
     freeAnimatorIds_.push_back(id);
@@ -164,6 +331,7 @@ void TweenSystem::compactAnimators() {
     // good part of the list, not for the few animations that end each frame.
     if (animatorHoles_ == 0 || animatorHoles_ * 4 < animators_.size()) return;
     std::size_t out = 0;
+    std::fill(stepping_.begin(), stepping_.end(), std::uint64_t{0});
     for (std::size_t i = 0; i < animators_.size(); ++i) {
         if (!animators_[i].animator) continue;
         if (out != i) {
@@ -171,10 +339,12 @@ void TweenSystem::compactAnimators() {
             animatorInfo_[out] = animatorInfo_[i];
         }
         animatorPlace_[static_cast<std::size_t>(animatorInfo_[out].id)] = static_cast<std::uint32_t>(out);
+        if (animatorInfo_[out].cohort < 0) setStepping(out, true);
         ++out;
     }
     animators_.resize(out);
     animatorInfo_.resize(out);
+    stepping_.resize((out + 63) / 64);
     animatorHoles_ = 0;
 }
 
@@ -182,6 +352,7 @@ void TweenSystem::releaseAnimators() {
     for (std::size_t i = 0; i < animators_.size(); ++i) {
         AnimatorEntry& entry = animators_[i];
         if (!entry.animator) continue;
+        if (animatorInfo_[i].cohort >= 0) fillFromCohort(i);
         if (animatorInfo_[i].clip) static_cast<Animation*>(entry.animator)->ownPlayback_ = entry.playback;
         entry.animator->animatorId_ = -1;
     }
@@ -190,6 +361,10 @@ void TweenSystem::releaseAnimators() {
     animatorPlace_.clear();
     freeAnimatorIds_.clear();
     animatorHoles_ = 0;
+    stepping_.clear();
+    cohorts_.clear();
+    freeCohorts_.clear();
+    std::fill(std::begin(recentCohorts_), std::end(recentCohorts_), -1);
 }
 
 void TweenSystem::shutdown() { releaseAnimators(); }
@@ -223,20 +398,13 @@ void TweenSystem::animate() {
     // Clip animations advance right here from their packed playback; only one whose clip ends
     // (its end values, its end method) or another kind of animator is called, under the guard.
     // Most of what the battle's clips drive (the transforms and sprites of damage numbers and hit
-    // effects) is driven by reading: their steps are counted in the entries here, and a transform
-    // or sprite takes its clip's latest step when it is read (see Animation::driveTransforms),
-    // so the pass does not reach into them all over the heap. What is written here (a number's
-    // text fading, a clip that shares its transform with another) waits on its lines; fetching
-    // the lines those writes reach a few entries ahead only made that slower, as the fetches then
-    // queue behind each other instead of behind the writes.
-    //
-    // The entries themselves are read in order, a 64-byte line each (over a megabyte for a
-    // crowded battle's twenty thousand), and the pass does so little with most of them that it
-    // waited on each entry's line as it came: the walk asks for the entry 128 places ahead (8 KiB).
-    // Nearer (16, 32, 64) left more of the wait, each step measured inside one process.
-    // Animations of the same clip started in the same frame stand at the same time (the damage
-    // numbers of a volley, its hit effects, which take turns down the list): the clip keeps its
-    // last sample, and the next entries at that time use it again without sampling.
+    // effects) is driven by reading: their steps are counted, and a transform or sprite takes its
+    // clip's latest step when it is read (see Animation::driveTransforms), so the pass does not
+    // reach into them all over the heap. Those clips step in cohorts (see Cohort), before the
+    // pass; the pass walks the other entries, in order, and each that only counts from now on
+    // joins a cohort after its step. Animations of the same clip started in the same frame stand
+    // at the same time: the clip keeps its last sample, and the next ones at that time use it
+    // again without sampling.
     //
     // A track that drives another object than the animation's own looks whether that object died
     // before it writes to it. Those objects are marked (Object::markAnimated) and their deaths
@@ -246,38 +414,51 @@ void TweenSystem::animate() {
     const float deltas[2] = {scaled, unscaled};
     static_assert(static_cast<int>(TimeMode::Scaled) == 0 && static_cast<int>(TimeMode::Unscaled) == 1);
     bool someDied = Object::animatedDeaths() != seenAnimatedDeaths_;
+    stepCohorts(someDied);
     const std::size_t animatorCount = animators_.size();  // animators added below wait for the next frame
     // Read through a pointer of its own, taken again after each call out of the pass (an end or
     // another animator may add animators, and so move the list): the pass's stores of small
     // counts would otherwise have the list's start read again for every entry.
     AnimatorEntry* entries = animators_.data();
-    constexpr std::size_t kEntriesAhead = 128;
-    for (std::size_t i = 0; i < animatorCount; ++i) {
-        if (i + kEntriesAhead < animatorCount) prefetch(&entries[i + kEntriesAhead]);
-        AnimatorEntry& entry = entries[i];
-        if (!entry.animator) continue;
-        ClipPlayback& p = entry.playback;
-        // A clip playing: the entry is a clip animation's (another animator's playback stays empty).
-        if (p.clip) {
-            Animation* owner = static_cast<Animation*>(entry.animator);
-            const AnimationClip& c = *p.clip;
-            p.time += deltas[static_cast<int>(c.clock)];
-            if (p.time >= c.duration) {
-                guarded("animation", [owner] { owner->reachEnd(); });
+    inPass_ = true;
+    const std::size_t words = (animatorCount + 63) / 64;
+    for (std::size_t w = 0; w < words; ++w) {
+        // The places of this word the pass has yet to reach. A call out may take an entry out of
+        // a cohort (or leave a hole): the word is read again after each entry.
+        std::uint64_t ahead = w + 1 < words || animatorCount % 64 == 0 ? ~std::uint64_t{0}
+                                                                       : (std::uint64_t{1} << (animatorCount % 64)) - 1;
+        for (std::uint64_t bits; (bits = stepping_[w] & ahead) != 0;) {
+            const int bit = std::countr_zero(bits);
+            ahead &= ~((std::uint64_t{2} << bit) - 1);
+            const std::size_t i = w * 64 + static_cast<std::size_t>(bit);
+            passPlace_ = i;
+            AnimatorEntry& entry = entries[i];
+            if (!entry.animator) continue;
+            ClipPlayback& p = entry.playback;
+            // A clip playing: the entry is a clip animation's (another animator's playback stays empty).
+            if (p.clip) {
+                Animation* owner = static_cast<Animation*>(entry.animator);
+                const AnimationClip& c = *p.clip;
+                p.time += deltas[static_cast<int>(c.clock)];
+                if (p.time >= c.duration) {
+                    guarded("animation", [owner] { owner->reachEnd(); });
+                    entries = animators_.data();
+                    someDied = Object::animatedDeaths() != seenAnimatedDeaths_;
+                    continue;
+                }
+                Animation::writeSample(p, *owner, Animation::sharedSample(c, p.time, p), someDied || p.lookAtTargets);
+                // Stored only when set: every store waits in line behind the ones to lines not yet here.
+                if (p.lookAtTargets) p.lookAtTargets = false;
+                if (onlyCounts(p)) park(i);
+            } else if (!animatorInfo_[i].clip) {
+                Animator* a = entry.animator;
+                guarded("animation", [&] { a->advance(scaled, unscaled); });
                 entries = animators_.data();
                 someDied = Object::animatedDeaths() != seenAnimatedDeaths_;
-                continue;
             }
-            Animation::writeSample(p, *owner, Animation::sharedSample(c, p.time, p), someDied || p.lookAtTargets);
-            // Stored only when set: every store waits in line behind the ones to lines not yet here.
-            if (p.lookAtTargets) p.lookAtTargets = false;
-        } else if (!animatorInfo_[i].clip) {
-            Animator* a = entry.animator;
-            guarded("animation", [&] { a->advance(scaled, unscaled); });
-            entries = animators_.data();
-            someDied = Object::animatedDeaths() != seenAnimatedDeaths_;
         }
     }
+    inPass_ = false;
     // Deaths during the pass may have come after the entries they concern: those look next time.
     seenAnimatedDeaths_ = deathsAtStart;
     compactAnimators();

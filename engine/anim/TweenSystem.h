@@ -66,8 +66,10 @@ public:
     void addAnimator(Animation* animation);
     void removeAnimator(Animator* animator);
     std::size_t animatorCount() const { return animators_.size() - animatorHoles_; }
-    // A registered clip animation's playback; null for any other.
+    // A registered clip animation's playback, to change it; null for any other.
     ClipPlayback* playbackOf(const Animator& animator);
+    // The same, only to read it: a playback that steps with others (see Cohort) stays with them.
+    const ClipPlayback* readPlaybackOf(const Animator& animator);
     // Object::animatedDeaths() as the last pass over the animators began. While it still is the
     // count, a registered clip animation's targets are alive unless its playback is to look at
     // them anew (see animate).
@@ -109,9 +111,48 @@ private:
     struct AnimatorInfo {
         int id = -1;
         bool clip = false;  // a clip animation: the animator is an Animation
+        int cohort = -1;  // the cohort it steps with, if any
+        // The cohort's members before and after it, by handle (-1: none).
+        int previous = -1;
+        int next = -1;
     };
     void releaseAnimators();
     void compactAnimators();
+
+    // Clip animations that write nothing as they step (what they drive takes their steps when it
+    // is read, see ClipPlayback::readTracks and AlphaTarget::DrivenSprite) and stand at the same
+    // point of the same clip (a volley's damage numbers, its hit effects) step the same way on
+    // every frame: their times, sample hints and change counts stay equal. They step together, as
+    // a cohort, and the pass leaves their entries alone: a crowded battle's thousands of them cost
+    // a step per cohort. A cohort breaks up, its members back in the pass as the step found them,
+    // wherever a member's own step would do more than count: at the clip's end, at every 128th
+    // change (which is written), and when an object that a member's tracks drive may have died.
+    // A playback that is changed leaves its cohort; one that is read gets the cohort's latest.
+    struct Cohort {
+        const AnimationClip* clip = nullptr;  // null: a free slot
+        ClipPlayback now;     // what the members' playbacks hold after the last step
+        ClipPlayback before;  // what they held before it, for a member taken out later in the pass
+        bool countsPlacement = false;  // the members' transforms are driven by reading
+        bool countsAlpha = false;      // so is their alpha
+        bool drivesOthers = false;     // a member's track drives another object
+        int first = -1;                // the first member's handle (see AnimatorInfo::next)
+    };
+    // Whether the entry's next steps would only count (so it may step with a cohort).
+    static bool onlyCounts(const ClipPlayback& playback);
+    void park(std::size_t place);
+    // Takes the entry out of its cohort, with the cohort's latest (or, for an entry the pass has
+    // yet to reach, what the cohort held before this frame's step), back into the pass.
+    void unpark(std::size_t place);
+    // Writes the cohort's state into a member's playback, as unpark would, leaving it parked.
+    void fillFromCohort(std::size_t place);
+    // Every member back into the pass as the cohort stands now, and the cohort freed.
+    void breakUp(int cohort);
+    void stepCohorts(bool someDied);
+    void setStepping(std::size_t place, bool stepping) {
+        const std::uint64_t bit = std::uint64_t{1} << (place % 64);
+        if (stepping) stepping_[place / 64] |= bit;
+        else stepping_[place / 64] &= ~bit;
+    }
 
     Engine* engine_ = nullptr;
     std::vector<Tween> tweens_;
@@ -125,6 +166,18 @@ private:
     std::vector<int> freeAnimatorIds_;
     // Object::animatedDeaths() as the last pass that looked at every target began.
     std::uint64_t seenAnimatedDeaths_ = 0;
+
+    // One bit per entry: set for those the pass steps (not a hole, not in a cohort).
+    std::vector<std::uint64_t> stepping_;
+    std::vector<Cohort> cohorts_;
+    std::vector<int> freeCohorts_;
+    // The cohorts last started: a volley's numbers and effects come in turns, each joining one of
+    // these (-1: none).
+    int recentCohorts_[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    std::uint8_t nextRecent_ = 0;
+    // While the pass runs: the place it has reached.
+    bool inPass_ = false;
+    std::size_t passPlace_ = 0;
 };
 
 }  // namespace engine

@@ -48,7 +48,17 @@ constexpr const char* kTemplates = R"({"templates": {
        "rotation": {"target": "Nope", "keys": [[0, 0], [1, 90]]},
        "onEnd": "openAni"}]}],
     "children": [{"name": "Body", "children": [{"name": "Text", "position": [5, 5, 3]}]},
-                 {"name": "Glow", "components": [{"type": "SpriteRenderer"}]}]}
+                 {"name": "Glow", "components": [{"type": "SpriteRenderer"}]}]},
+  "Spark": {"components": [{"type": "SpriteRenderer"}, {"type": "Animation", "clips": [
+      {"name": "fly", "duration": 3.0, "position": [[0, 0, 0], [3, 300, 0]], "alpha": [[0, 1], [3, 0]],
+       "onEnd": "ended"}]}]},
+  "Flash": {"components": [{"type": "Animation", "clips": [
+      {"name": "flash", "duration": 0.05, "scale": [[0, 1, 1], [0.05, 2, 2]], "onEnd": "ended"}]}]},
+  "Rise": {"components": [{"type": "Animation", "clips": [
+      {"name": "rise", "duration": 1.0, "position": {"target": "Text", "keys": [[0, 0, 0], [1, 0, 100]]}}]}],
+    "children": [{"name": "Text"}]},
+  "Drift": {"components": [{"type": "Animation", "clips": [
+      {"name": "drift", "duration": 5.0, "position": [[0, 0, 0], [5, 500, 0]]}]}]}
 }})";
 
 class AnimTest : public ::testing::Test {
@@ -754,4 +764,119 @@ TEST_F(AnimTest, ADrivenObjectThatDiesIsLetGoOfWhereverItsAnimationStood) {
     EXPECT_TRUE(finished->getComponent<Animation>()->finish());
     EXPECT_EQ(goneErrors(), 5u);
     EXPECT_EQ(ends, (std::vector<std::string>{"Ender", "Before", "After", "Away", "Last", "Finished"}));
+}
+
+// A volley's sparks play one clip from one frame on: they step as one, yet each shows its own
+// point of the clip when read (however long unread), stops or plays anew on its own, and ends
+// in the order it joined among animations that step apart.
+TEST_F(AnimTest, AnimationsAtOnePointOfOneClipStepAsOneYetEachShowsStopsAndEndsOnItsOwn) {
+    std::vector<std::string> ends;
+    auto spark = [&](const std::string& name) {
+        Object* o = d->spawn("Spark");
+        o->setName(name);
+        o->addComponent<EndLog>()->ends = &ends;
+        return o;
+    };
+    // The same timing, but its alpha fades a sprite under it, which it writes on every step.
+    auto writer = [&](const std::string& name) {
+        Object* o = Object::create(name);
+        Object::create("Glow", o)->addComponent<SpriteRenderer>();
+        o->addComponent<EndLog>()->ends = &ends;
+        AnimationClip c = beat(3.0f, false);
+        c.alpha = {{0.0f, 1.0f}, {3.0f, 0.0f}};
+        c.targets[AnimationClip::Alpha] = "Glow";
+        auto* anim = o->addComponent<Animation>();
+        anim->addClip(c);
+        anim->play();
+        return o;
+    };
+    std::vector<Object*> first = {spark("A1"), writer("W"), spark("A2"), spark("A3")};
+    // Moved only: its count of changes goes round on its own.
+    Object* drift = d->spawn("Drift");
+    d->spawn("Drift");
+    d->step(0.01f);
+    std::vector<Object*> second = {spark("B1"), spark("B2")};
+    auto expectShown = [](Object* o, const char* when) {
+        const float t = o->getComponent<Animation>()->time();
+        EXPECT_NEAR(o->transform().localPosition().x, 100.0f * t, 1e-3f) << o->name() << " " << when;
+        EXPECT_NEAR(o->getComponent<SpriteRenderer>()->color().a, 1.0f - t / 3.0f, 1e-4f) << o->name() << " " << when;
+    };
+
+    // A whole turn of the change counts since the play's first value, unread, and past it.
+    d->steps(254, 0.01f);
+    EXPECT_NEAR(drift->transform().localPosition().x, 100.0f * drift->getComponent<Animation>()->time(), 1e-3f);
+    d->steps(5, 0.01f);
+    for (Object* o : {first[0], first[2], second[0]}) expectShown(o, "unread");
+    EXPECT_FLOAT_EQ(first[0]->getComponent<Animation>()->time(), first[3]->getComponent<Animation>()->time());
+    EXPECT_NEAR(first[0]->getComponent<Animation>()->time() - second[1]->getComponent<Animation>()->time(), 0.01f, 1e-4f);
+
+    // One stops, one plays anew; the others go on.
+    first[2]->getComponent<Animation>()->stop();
+    const Vec3 stoppedAt = first[2]->transform().localPosition();
+    second[1]->getComponent<Animation>()->play();
+    d->steps(20, 0.01f);
+    EXPECT_EQ(first[2]->transform().localPosition().x, stoppedAt.x);
+    for (Object* o : {first[0], first[3], second[0], second[1]}) expectShown(o, "after the stop");
+    EXPECT_NEAR(second[1]->getComponent<Animation>()->time(), 0.2f, 1e-3f);
+
+    // The first volley ends in one frame, in the order it joined, the one that writes among them.
+    for (int i = 0; i < 100 && ends.empty(); ++i) d->step(0.01f);
+    EXPECT_EQ(ends, (std::vector<std::string>{"A1", "W", "A3"}));
+    EXPECT_NEAR(first[0]->transform().localPosition().x, 300.0f, 1e-3f) << "the end's values";
+    ends.clear();
+    d->step(0.01f);
+    EXPECT_EQ(ends, (std::vector<std::string>{"B1"}));
+    ends.clear();
+    for (int i = 0; i < 300 && ends.empty(); ++i) d->step(0.01f);
+    EXPECT_EQ(ends, (std::vector<std::string>{"B2"}));
+    EXPECT_NEAR(second[0]->getComponent<Animation>()->time(), 0.0f, 1e-6f);
+}
+
+// An end method that plays other animations again finds them where the pass stands: one the pass
+// has passed has taken this frame's step and waits for the next; one it has yet to reach has not,
+// and takes it there.
+TEST_F(AnimTest, AnEndThatPlaysOthersAgainFindsThemWhereThePassStands) {
+    std::vector<std::string> ends;
+    Object* before = d->spawn("Spark");
+    Object* flash = d->spawn("Flash");
+    Object* after = d->spawn("Spark");
+    auto* log = flash->addComponent<EndLog>();
+    log->ends = &ends;
+    float beforeAtEnd = -1.0f;
+    float afterAtEnd = -1.0f;
+    log->then = [&] {
+        beforeAtEnd = before->getComponent<Animation>()->time();
+        afterAtEnd = after->getComponent<Animation>()->time();
+        before->getComponent<Animation>()->play();
+        after->getComponent<Animation>()->play();
+    };
+    for (int i = 0; i < 20 && ends.empty(); ++i) d->step(0.01f);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_GT(afterAtEnd, 0.0f);
+    EXPECT_FLOAT_EQ(afterAtEnd + 0.01f, beforeAtEnd);
+    EXPECT_EQ(before->getComponent<Animation>()->time(), 0.0f);
+    EXPECT_FLOAT_EQ(after->getComponent<Animation>()->time(), 0.01f);
+    d->step(0.01f);
+    EXPECT_FLOAT_EQ(before->getComponent<Animation>()->time(), 0.01f);
+    EXPECT_FLOAT_EQ(after->getComponent<Animation>()->time(), 0.02f);
+    EXPECT_NEAR(after->transform().localPosition().x, 2.0f, 1e-4f);
+}
+
+// Numbers that rise as one: the text of one of them goes while they rise. That one says so and
+// goes on without it; the others rise on.
+TEST_F(AnimTest, OneOfAnimationsSteppingAsOneLosesWhatItDrivesAndTheOthersRiseOn) {
+    std::vector<Object*> rises;
+    for (int i = 0; i < 3; ++i) rises.push_back(d->spawn("Rise"));
+    d->steps(10, 0.01f);
+    rises[1]->find("Text")->destroy();
+    d->steps(10, 0.01f);
+    std::size_t gone = 0;
+    for (const auto& e : Log::entries())
+        if (e.kind == LogKind::Error && e.message.find("was destroyed while clip") != std::string::npos) ++gone;
+    EXPECT_EQ(gone, 1u);
+    EXPECT_NEAR(rises[0]->find("Text")->transform().localPosition().y, 20.0f, 1e-3f);
+    EXPECT_NEAR(rises[2]->find("Text")->transform().localPosition().y, 20.0f, 1e-3f);
+    EXPECT_TRUE(rises[1]->getComponent<Animation>()->isPlaying());
+    d->steps(90, 0.01f);
+    for (Object* o : rises) EXPECT_FALSE(o->getComponent<Animation>()->isPlaying());
 }
