@@ -242,7 +242,12 @@ void TweenSystem::unpark(std::size_t place) {
     info.cohort = -1;
     info.previous = info.next = -1;
     setStepping(place, true);
-    if (k.first >= 0) return;
+    if (k.first < 0) freeCohort(index);
+}
+
+void TweenSystem::freeCohort(int index) {
+    Cohort& k = cohorts_[static_cast<std::size_t>(index)];
+    k.first = -1;
     k.clip = nullptr;
     freeCohorts_.push_back(index);
     for (int& recent : recentCohorts_)
@@ -260,11 +265,7 @@ void TweenSystem::breakUp(int index) {
         info.previous = info.next = -1;
         setStepping(place, true);
     }
-    k.first = -1;
-    k.clip = nullptr;
-    freeCohorts_.push_back(index);
-    for (int& recent : recentCohorts_)
-        if (recent == index) recent = -1;
+    freeCohort(index);
 }
 
 void TweenSystem::stepCohorts(bool someDied) {

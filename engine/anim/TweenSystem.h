@@ -147,6 +147,8 @@ private:
     void fillFromCohort(std::size_t place);
     // Every member back into the pass as the cohort stands now, and the cohort freed.
     void breakUp(int cohort);
+    // The slot of a cohort without members, for the next one.
+    void freeCohort(int cohort);
     void stepCohorts(bool someDied);
     void setStepping(std::size_t place, bool stepping) {
         const std::uint64_t bit = std::uint64_t{1} << (place % 64);
