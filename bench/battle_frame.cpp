@@ -31,9 +31,24 @@
 // large_pages_mb is how much of the process's memory is on large pages at the end: the engine
 // asks for them for its heap (engine/core/LargePages.h), and a crowded frame takes about twice
 // as long on a system that lends none (0 there).
+//
+// On a shared machine the wall time of one build varies by a third from run to run. Run under
+// Callgrind with its collection off at the start, the program counts the instructions of the
+// measured frames only, the same in every run, so two builds compare exactly:
+//   valgrind --tool=callgrind --collect-atstart=no build/default/bench/bench_battle_frame \
+//       --benchmark_filter='monsters:50/.*box2d:0/'
+// (the total over 300 frames; callgrind_annotate shows where it goes). Its call counts take in
+// the warm-up's calls as well, so divide costs by frames, not by calls. Without Valgrind's
+// headers the switch is left out; outside Valgrind it costs a few instructions, untimed.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define GH_COUNT_FRAME() CALLGRIND_TOGGLE_COLLECT
+#else
+#define GH_COUNT_FRAME() ((void)0)
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -275,9 +290,11 @@ void BM_BattleFrame(benchmark::State& state) {
     for (auto _ : state) {
         battle.census();
         const std::uint64_t allocatedBefore = g_allocations.load(std::memory_order_relaxed);
+        GH_COUNT_FRAME();
         const auto start = std::chrono::steady_clock::now();
         battle.frame();
         const auto end = std::chrono::steady_clock::now();
+        GH_COUNT_FRAME();
         ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         if (g_allocations.load(std::memory_order_relaxed) != allocatedBefore) ++allocatingFrames;
     }
