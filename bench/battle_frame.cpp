@@ -37,9 +37,10 @@
 // measured frames only, the same in every run, so two builds compare exactly:
 //   valgrind --tool=callgrind --collect-atstart=no build/default/bench/bench_battle_frame \
 //       --benchmark_filter='monsters:50/.*box2d:0/'
-// (the total over 300 frames; callgrind_annotate shows where it goes). Its call counts take in
-// the warm-up's calls as well, so divide costs by frames, not by calls. Without Valgrind's
-// headers the switch is left out; outside Valgrind it costs a few instructions, untimed.
+// (the total over the 300 frames; callgrind_annotate shows where it goes). Its call counts,
+// though, take in the warm-up's calls as well: a cost divided by them comes out far too small,
+// so read costs per frame. Without Valgrind's headers the switch is left out; outside Valgrind
+// it costs a few instructions, untimed.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
