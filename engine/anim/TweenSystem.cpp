@@ -239,10 +239,15 @@ void TweenSystem::unpark(std::size_t place) {
     if (info.previous >= 0) animatorInfo_[animatorPlace_[static_cast<std::size_t>(info.previous)]].next = info.next;
     else k.first = info.next;
     if (info.next >= 0) animatorInfo_[animatorPlace_[static_cast<std::size_t>(info.next)]].previous = info.previous;
+    backInPass(place);
+    if (k.first < 0) freeCohort(index);
+}
+
+void TweenSystem::backInPass(std::size_t place) {
+    AnimatorInfo& info = animatorInfo_[place];
     info.cohort = -1;
     info.previous = info.next = -1;
     setStepping(place, true);
-    if (k.first < 0) freeCohort(index);
 }
 
 void TweenSystem::freeCohort(int index) {
@@ -259,11 +264,8 @@ void TweenSystem::breakUp(int index) {
     for (int id = k.first; id >= 0;) {
         const std::size_t place = animatorPlace_[static_cast<std::size_t>(id)];
         copySteps(animators_[place].playback, k.now);
-        AnimatorInfo& info = animatorInfo_[place];
-        id = info.next;
-        info.cohort = -1;
-        info.previous = info.next = -1;
-        setStepping(place, true);
+        id = animatorInfo_[place].next;
+        backInPass(place);
     }
     freeCohort(index);
 }

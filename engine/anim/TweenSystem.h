@@ -145,6 +145,8 @@ private:
     void unpark(std::size_t place);
     // Writes the cohort's state into a member's playback, as unpark would, leaving it parked.
     void fillFromCohort(std::size_t place);
+    // The entry's links to a cohort cleared, and the pass steps it again.
+    void backInPass(std::size_t place);
     // Every member back into the pass as the cohort stands now, and the cohort freed.
     void breakUp(int cohort);
     // The slot of a cohort without members, for the next one.
