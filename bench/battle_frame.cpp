@@ -34,9 +34,9 @@
 //
 // On a shared machine the wall time of one build varies by a third from run to run. Run under
 // Callgrind with its collection off at the start, the program counts the instructions of the
-// measured frames only, the same in every run, so two builds compare exactly:
-//   valgrind --tool=callgrind --collect-atstart=no build/default/bench/bench_battle_frame \
-//       --benchmark_filter='monsters:50/.*box2d:0/'
+// measured frames only, the same in every run, so two builds compare exactly (one command):
+//   valgrind --tool=callgrind --collect-atstart=no
+//       build/default/bench/bench_battle_frame --benchmark_filter='monsters:50/.*box2d:0/'
 // (the total over the 300 frames; callgrind_annotate shows where it goes). Its call counts,
 // though, take in the warm-up's calls as well: a cost divided by them comes out far too small,
 // so read costs per frame. Without Valgrind's headers the switch is left out; outside Valgrind
