@@ -1,14 +1,15 @@
 #include "app/unit/ItemRecyclePool.h"
 
+#include <algorithm>
 #include <bit>
 
 std::int64_t ItemRecyclePool::GetNextID() {
     // The lowest word with a free number: every word below it is full. Past the words there are
     // (their full bits are clear), that is the next new word.
     std::size_t word = full_.size() * 64;
-    for (std::size_t k = 0; k < full_.size(); ++k)
-        if (full_[k] != ~std::uint64_t{0}) {
-            word = k * 64 + static_cast<std::size_t>(std::countr_one(full_[k]));
+    for (; open_ < full_.size(); ++open_)
+        if (full_[open_] != ~std::uint64_t{0}) {
+            word = open_ * 64 + static_cast<std::size_t>(std::countr_one(full_[open_]));
             break;
         }
     if (word >= used_.size()) {
@@ -29,5 +30,6 @@ void ItemRecyclePool::RecycleID(std::int64_t id) {
     const auto n = static_cast<std::size_t>(id);
     used_[n / 64] &= ~(std::uint64_t{1} << (n % 64));
     full_[n / 64 / 64] &= ~(std::uint64_t{1} << (n / 64 % 64));
+    open_ = std::min(open_, n / 64 / 64);
     --inUseCount_;
 }
