@@ -623,7 +623,8 @@ void PhysicsWorld::gridTargets() {
             continue;
         }
         // cellStart_[b] serves as the bucket's fill position, then is restored below.
-        eachCell(targets_[i], [&](std::uint32_t b) { cellEntries_[cellStart_[b]++] = i; });
+        const QueryTarget& t = targets_[i];
+        eachCell(t, [&](std::uint32_t b) { cellEntries_[cellStart_[b]++] = {t.minX, t.minY, t.maxX, t.maxY, i}; });
     }
     for (std::uint32_t b = buckets; b > 0; --b) cellStart_[b] = cellStart_[b - 1];
     cellStart_[0] = 0;
@@ -647,10 +648,10 @@ void PhysicsWorld::queryOne(const QuerySlot& slot) {
 
     found_.clear();
     const std::uint32_t stamp = ++stamp_;
-    auto consider = [&](QueryTarget& t) {
-        // Most candidates of a cell lie beside the box: that test first, before the stamp
-        // (written only for those that may be met again in the next cell).
-        if (t.maxX < minX || t.minX > maxX || t.maxY < minY || t.minY > maxY) return;
+    auto beside = [&](const auto& box) { return box.maxX < minX || box.minX > maxX || box.maxY < minY || box.minY > maxY; };
+    // A candidate whose box meets the query's.
+    auto meet = [&](QueryTarget& t) {
+        // The stamp is written only for those that may be met again in the next cell.
         if (t.stamp == stamp) return;
         t.stamp = stamp;
         if (t.host == host || !((mask >> t.layer) & 1u) || !(dynamic || t.dynamic)) return;
@@ -660,6 +661,10 @@ void PhysicsWorld::queryOne(const QuerySlot& slot) {
                         : polygon && !t.polygon ? b2TestOverlap(q.shape, 0, t.shape, 0, xf, *t.xf)
                                                 : b2TestOverlap(t.shape, 0, q.shape, 0, *t.xf, xf);
         if (touching) found_.push_back({t.serial, static_cast<std::uint32_t>(&t - targets_.data())});
+    };
+    // Most candidates lie beside the box: that test first.
+    auto consider = [&](QueryTarget& t) {
+        if (!beside(t)) meet(t);
     };
     if (!targets_.empty()) {
         const float inverse = 1.0f / cellSize_;
@@ -672,13 +677,14 @@ void PhysicsWorld::queryOne(const QuerySlot& slot) {
             // Held in locals: the stamps written above would make every access reload them.
             QueryTarget* const targets = targets_.data();
             const std::uint32_t* const starts = cellStart_.data();
-            const std::uint32_t* const entries = cellEntries_.data();
+            const CellEntry* const entries = cellEntries_.data();
             const std::uint32_t bucketMask = bucketMask_;
             for (int y = y0; y <= y1; ++y)
                 for (int x = x0; x <= x1; ++x) {
                     const std::uint32_t b = cellHash(x, y) & bucketMask;
                     const std::uint32_t end = starts[b + 1];
-                    for (std::uint32_t e = starts[b]; e < end; ++e) consider(targets[entries[e]]);
+                    for (std::uint32_t e = starts[b]; e < end; ++e)
+                        if (const CellEntry& entry = entries[e]; !beside(entry)) meet(targets[entry.target]);
                 }
             for (std::uint32_t i : bigTargets_) consider(targets[i]);
         }

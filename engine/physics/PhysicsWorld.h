@@ -301,7 +301,13 @@ private:
     std::vector<QueryTarget> targets_;
     std::vector<std::uint32_t> bigTargets_;  // too large for the grid: every query looks at them
     std::vector<std::uint32_t> cellStart_;   // per hash bucket, into cellEntries_ (one more at the end)
-    std::vector<std::uint32_t> cellEntries_;
+    // A target in one bucket, with its box: most targets of a bucket lie beside a query's box,
+    // and the walk tells them from the bucket itself, reading a target only when the boxes meet.
+    struct CellEntry {
+        float minX, minY, maxX, maxY;
+        std::uint32_t target;
+    };
+    std::vector<CellEntry> cellEntries_;
     // One query's pairs this step (scratch): the other's serial and index in targets_.
     struct Found {
         std::uint64_t serial;
