@@ -1,5 +1,7 @@
 #include "battle/layer/EndLayer.h"
 
+#include <utility>
+
 #include "app/Game.h"
 #include "app/event/EventMgr.h"
 #include "app/scene/SceneMgr.h"
@@ -17,6 +19,7 @@
 #include "data/player/RuleHelpers.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Object.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -34,6 +37,16 @@ BaseUnit* place(const std::string& tag, const BaseDataPtr& data, engine::Object*
     unit->object().transform().localPosition() = {0.0f, 0.0f, 0.0f};
     unit->object().transform().localScale() = {1.0f, 1.0f, 1.0f};
     return unit;
+}
+
+// The run's skills fit the space above the rewards however many it took: a row of six at full
+// size, two rows of eight at three quarters, and past that rows of thirteen at under half size
+// (three of them hold every skill there is). The icons keep their own scale 1.
+void fitSkills(engine::Object* root, std::size_t count) {
+    if (!root) return;
+    const auto [columns, scale] = count <= 6 ? std::pair{6, 1.0f} : count <= 16 ? std::pair{8, 0.75f} : std::pair{13, 0.45f};
+    if (auto* grid = root->getComponent<engine::GridLayout>()) grid->columns = columns;
+    root->transform().localScale() = {scale, scale, 1.0f};
 }
 
 template <class T>
@@ -84,6 +97,7 @@ void EndLayer::init(const BaseDataPtr& data) {
         for (const auto& skill : run->hasSkillList)
             if (auto* icon = dynamic_cast<ShowSkillUnit*>(place(TUnit::ShowSkillUnit, skill, skillRoot.get(), skillList.size())))
                 skillList.emplace_back(icon);
+    fitSkills(skillRoot.get(), skillList.size());
     for (const auto& item : rewardData->rewardList)
         if (BaseUnit* icon = place(TUnit::RewardUnit, item, rewardRoot.get(), rewardList.size())) rewardList.emplace_back(icon);
     const int count = static_cast<int>(rewardList.size());

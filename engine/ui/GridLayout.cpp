@@ -33,7 +33,7 @@ void GridLayout::apply(const Rect& localRect) {
 
     float left = localRect.x + padding;
     float top = localRect.y + localRect.height - padding;
-    if (align != Align::TopLeft) left = localRect.x + (localRect.width - blockW) * 0.5f;
+    if (align != Align::TopLeft && align != Align::BottomLeft) left = localRect.x + (localRect.width - blockW) * 0.5f;
     if (align == Align::Center) top = localRect.y + (localRect.height + blockH) * 0.5f;
 
     for (int i = 0; i < n; ++i) {
@@ -42,7 +42,8 @@ void GridLayout::apply(const Rect& localRect) {
         int row = i / cols;
         Vec3& p = cell->transform().localPosition();
         p.x = left + col * (cellSize.x + spacing.x) + cellSize.x * 0.5f;
-        p.y = top - row * (cellSize.y + spacing.y) - cellSize.y * 0.5f;
+        p.y = align == Align::BottomLeft ? localRect.y + padding + row * (cellSize.y + spacing.y) + cellSize.y * 0.5f
+                                         : top - row * (cellSize.y + spacing.y) - cellSize.y * 0.5f;
         if (auto* rect = cell->getComponent<UiRect>()) {
             rect->size = cellSize;
             rect->pivot = {0.5f, 0.5f};
@@ -62,7 +63,8 @@ void GridLayout::readFields(FieldReader& reader) {
         columns = std::max(columns, 0);
         rows = std::max(rows, 0);
     }
-    readChoice(reader, "align", {{"topLeft", Align::TopLeft}, {"top", Align::Top}, {"center", Align::Center}}, align);
+    readChoice(reader, "align", {{"topLeft", Align::TopLeft}, {"top", Align::Top}, {"center", Align::Center},
+                                   {"bottomLeft", Align::BottomLeft}}, align);
 }
 
 }  // namespace engine

@@ -12,9 +12,14 @@ namespace engine {
 // makes a horizontal strip), else as many columns as fit the width. Inactive children take no
 // cell. The canvas applies the layout whenever it draws or hit-tests the object, and nodeOf
 // applies it on the way down, so cell places are always current.
+//
+// `align`: TopLeft starts at the rectangle's top-left corner; Top centres the block across and
+// starts at the top; Center centres it both ways; BottomLeft starts at the bottom-left corner,
+// each further row above the last (a strip along the screen's lower edge that grows up into the
+// screen, its first row staying where it was).
 class GridLayout : public Component {
 public:
-    enum class Align { TopLeft, Top, Center };
+    enum class Align { TopLeft, Top, Center, BottomLeft };
 
     Vec2 cellSize{100.0f, 100.0f};
     Vec2 spacing{0.0f, 0.0f};

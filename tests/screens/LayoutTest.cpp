@@ -359,5 +359,58 @@ TEST_F(LayoutTest, SwitchesShowTheirStateWithAKnobAndStayClearOfTheirLabels) {
     check({"PauseLayer", {"TextToggle", "EffectToggle", "VibrationToggle"}});
 }
 
+// The skill icons of a run, in the battle's bottom row and on the result layer, stay on screen
+// and apart from each other and from what lies around them, however many skills the run took:
+// up to every skill there is and the hero's own.
+TEST_F(LayoutTest, EverySkillTakenShowsWholeAndApartInTheHudAndTheResult) {
+    enterRich();
+    battleFight();
+    GameData& run = *Game::dataMgr->gameData;
+    ASSERT_FALSE(run.hasSkillList.empty()) << "the first card was taken";
+    const SkillDataPtr taken = run.hasSkillList.front();
+    const engine::Rect canvas{-engine::Canvas::kWidth / 2, -engine::Canvas::kHeight / 2, engine::Canvas::kWidth,
+                              engine::Canvas::kHeight};
+    // The drawn frame of each icon under `root`, by name.
+    auto icons = [&](const std::string& root) {
+        std::vector<std::pair<std::string, engine::Rect>> out;
+        for (const auto& name : d.childNames(root, true))
+            if (auto node = engine::Canvas::nodeOf(*d.find(root + "/" + name + "/Quality")))
+                out.emplace_back(name, positive(node->rect));
+        return out;
+    };
+    auto rectOf = [&](const std::string& path) {
+        auto node = engine::Canvas::nodeOf(*d.find(path));
+        return node ? positive(node->rect) : engine::Rect{};
+    };
+    auto checkApart = [&](const std::vector<std::pair<std::string, engine::Rect>>& shown, std::size_t count,
+                          const engine::Rect& within, const std::vector<std::string>& clearOf) {
+        ASSERT_EQ(shown.size(), count);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const auto& [name, rect] = shown[i];
+            EXPECT_TRUE(inside(rect, within)) << name << " " << describe(rect) << " leaves " << describe(within);
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(overlaps(rect, shown[j].second)) << name << " covers " << shown[j].first;
+            for (const auto& other : clearOf)
+                EXPECT_FALSE(overlaps(rect, rectOf(other))) << name << " " << describe(rect) << " covers " << other;
+        }
+    };
+    const std::string hud = "Root/GameScene/HUD/Skills";
+    const std::string end = kUi + "EndLayer";
+    for (std::size_t count : {3u, 8u, 12u, 16u, 17u, 37u}) {
+        SCOPED_TRACE(std::to_string(count) + " skills");
+        run.hasSkillList.assign(count, taken);
+        Game::evnetMgr->sendEvent(EEvent::chooseSkill);
+        d.step();
+        checkApart(icons(hud), count, canvas, {});
+        open(TLayer::EndLayer, biggestResult());
+        settle();
+        std::vector<std::string> around{end + "/SkillsLabel", end + "/RewardsLabel", end + "/Get", end + "/Double"};
+        for (const auto& name : d.childNames(end + "/Rewards", true)) around.push_back(end + "/Rewards/" + name);
+        checkApart(icons(end + "/Skills"), count, rectOf(end + "/Board"), around);
+        Game::uiMgr->closeLayer(TLayer::EndLayer);
+        settle();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
