@@ -267,10 +267,10 @@ TEST_F(EngineTest, AComponentWithNothingToSwitchIsPassedByUntilItHostsARoutine) 
 TEST_F(EngineTest, AnEnableHookThatDestroysItsObjectEndsTheSwitchOn) {
     struct Destroyer : Component {
         void onEnable() override {
-            g_trace.push_back("destroyer.enable");
+            g_trace.emplace_back("destroyer.enable");
             object().destroy();
         }
-        void onDisable() override { g_trace.push_back("destroyer.disable"); }
+        void onDisable() override { g_trace.emplace_back("destroyer.disable"); }
     };
     Object* o = Object::create("o");
     o->setActive(false);
