@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/event/EventMgr.h"
 #include "data/player/DataMgr.h"
+#include "data/player/NativeData.h"
 #include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Log.h"
@@ -37,10 +38,23 @@ void SignLayer::updateSignList() {
 }
 
 void SignLayer::updateSignState() {
-    const bool open = Game::dataMgr->canSignToday();
+    const DataMgr& dm = *Game::dataMgr;
+    const bool open = dm.canSignToday();
+    // Before the first server time an open day is not offered yet, nor told as signed.
+    const bool waiting = !open && dm.nativeData && dm.nativeData->isSign;
     ScreenTool::setShown(signObj.get(), open);
-    ScreenTool::setShown(getObj.get(), !open);
+    ScreenTool::setShown(getObj.get(), !open && !waiting);
 }
+
+void SignLayer::addListener() {
+    // The first server time offers the day while the layer is open.
+    Game::evnetMgr->addListener(EEvent::canSign, this, [this](const BaseDataPtr&) {
+        updateSignList();
+        updateSignState();
+    });
+}
+
+void SignLayer::removeListener() { Game::evnetMgr->removeListener(EEvent::canSign, this); }
 
 void SignLayer::onSignButtonClicked() {
     if (!Game::dataMgr->nativeData) return;

@@ -19,10 +19,14 @@ public:
 
     void init(const BaseDataPtr& data) override;
     void updateSignList();
+    // The sign button while today's sign-in is open; the "signed" one once it is taken. Before
+    // the first server time an open day shows neither, and shows up when that time arrives.
     void updateSignState();
     // Today's sign-in when it is open; otherwise the "signed already" tip.
     void onSignButtonClicked();
     void onRemove() override;
+    void addListener() override;
+    void removeListener() override;
 
     void onCreate() override;
     void readFields(engine::FieldReader& reader) override;

@@ -151,11 +151,20 @@ TEST_F(MainScreenFixture, TheSignInIsOfferedOnlyOnceTheFirstServerTimeHasArrived
     settle();
     ASSERT_TRUE(layerOpen(TLayer::SignLayer));
     EXPECT_FALSE(shown(kUi + "SignLayer/SignBtn"));
+    EXPECT_FALSE(shown(kUi + "SignLayer/Signed")) << "the day is not signed either";
     EXPECT_FALSE(shown(kUi + "SignLayer/Days/Day1/Active"));
 
     Game::dataMgr->acceptServerTime(kServerTime);
     EXPECT_TRUE(shown(kMain + "Top/Head/Red"));
     EXPECT_TRUE(shown(kUi + "PlayerInfoLayer/Sign/Red"));
+    // The open layer offers the day at once.
+    EXPECT_TRUE(shown(kUi + "SignLayer/SignBtn"));
+    EXPECT_FALSE(shown(kUi + "SignLayer/Signed"));
+    EXPECT_TRUE(shown(kUi + "SignLayer/Days/Day1/Active"));
+    tap(kUi + "SignLayer/SignBtn");
+    settle();
+    EXPECT_FALSE(shown(kUi + "SignLayer/SignBtn"));
+    EXPECT_TRUE(shown(kUi + "SignLayer/Signed"));
 }
 
 TEST_F(MainScreenFixture, ARunThatCannotBeSavedSaysSoOnceOnTheMainScreen) {
