@@ -13,6 +13,7 @@
 #include "app/tags/TScene.h"
 #include "data/player/GameData.h"
 #include "data/player/RewardData.h"
+#include "data/player/UniversalUserData.h"
 #include "data/tables/TextFormat.h"
 #include "data/tables/combat/TSkill.h"
 #include "data/tables/progress/TText.h"
@@ -276,6 +277,10 @@ const std::vector<LayoutCase> kCases{
     {"CrystalTopUp", [](LayoutTest& t) { t.press(kMain + "Top/Crystal/Add"); }, kUi + "AddResLayer"},
     {"PowerTopUp", [](LayoutTest& t) { t.press(kMain + "Top/Power/Add"); }, kUi + "AddResLayer"},
     {"PlayerInfoLayer", [](LayoutTest& t) { t.press(kMain + "Top/Head"); }, kUi + "PlayerInfoLayer"},
+    {"PlayerInfoLayerLongName", [](LayoutTest& t) {
+         Game::dataMgr->universalUserData->Nickname = "一个非常非常长的冒险者昵称Adventurer";
+         t.press(kMain + "Top/Head");
+     }, kUi + "PlayerInfoLayer"},
     {"SignLayer", [](LayoutTest& t) { t.open(TLayer::SignLayer); }, kUi + "SignLayer"},
     {"SetLayer", [](LayoutTest& t) { t.press(kMain + "Top/Set"); }, kUi + "SetLayer"},
     {"QuickAdvLayer", [](LayoutTest& t) { t.press(kAdv + "Card/Left"), t.press(kAdv + "Quick/QuickBtn"); }, kUi + "QuickAdvLayer"},
