@@ -118,6 +118,8 @@ DataMgr::ServerTimeUpdate DataMgr::acceptServerTime(std::int64_t ms) {
 
 bool DataMgr::canSignToday() const { return serverTime > 0 && nativeData && nativeData->isSign; }
 
+bool DataMgr::signedToday() const { return nativeData && !nativeData->isSign; }
+
 std::optional<std::string> DataMgr::takeSaveNotice() {
     if (saveNotice_.empty()) return std::nullopt;
     return std::exchange(saveNotice_, {});

@@ -90,6 +90,8 @@ public:
     // Whether the sign-in is offered now: open, and a server time has arrived (before it, no
     // red point and no active sign button, since the sign-in itself would be refused).
     bool canSignToday() const;
+    // Whether today's sign-in has been taken (known without a server time).
+    bool signedToday() const;
     // The tip saying this run is not saved, once per run; nothing when it is saved (or the tip
     // was taken already).
     std::optional<std::string> takeSaveNotice();

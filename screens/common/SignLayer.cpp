@@ -3,7 +3,6 @@
 #include "app/Game.h"
 #include "app/event/EventMgr.h"
 #include "data/player/DataMgr.h"
-#include "data/player/NativeData.h"
 #include "data/tables/progress/TText.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Log.h"
@@ -38,12 +37,9 @@ void SignLayer::updateSignList() {
 }
 
 void SignLayer::updateSignState() {
-    const DataMgr& dm = *Game::dataMgr;
-    const bool open = dm.canSignToday();
-    // Before the first server time an open day is not offered yet, nor told as signed.
-    const bool waiting = !open && dm.nativeData && dm.nativeData->isSign;
-    ScreenTool::setShown(signObj.get(), open);
-    ScreenTool::setShown(getObj.get(), !open && !waiting);
+    // Before the first server time an open day shows neither.
+    ScreenTool::setShown(signObj.get(), Game::dataMgr->canSignToday());
+    ScreenTool::setShown(getObj.get(), Game::dataMgr->signedToday());
 }
 
 void SignLayer::addListener() {
