@@ -463,7 +463,7 @@ void NativeData::saveData() {
         if (!keepRepaired()) return;
         repairedOriginal_.clear();
     }
-    auto result = store_->save(kSaveKey, NativeDataCodec::write(*this));
+    auto result = store_->save(kSaveKey, recordText());
     if (result.ok()) {
         isSave = false;
         saveFailureLogged_ = false;
@@ -473,6 +473,30 @@ void NativeData::saveData() {
         engine::Log::error("save record: the write failed (" + result.error + "); it is tried again every frame");
         saveFailureLogged_ = true;
     }
+}
+
+std::string NativeData::recordText() {
+    if (!loadPulled_) return NativeDataCodec::write(*this);
+    // Until a server time decides, the times that the device clock pulled down at load are
+    // written as they were loaded: a clock set back in an offline session must not leave its
+    // "now" in the record, or the next session's server time would grant the days again. (Each
+    // is the later of the two; before a server time nothing moves them, but one moved up stays.)
+    const StoredTimes now = storedTimes();
+    const StoredTimes& was = *loadPulled_;
+    powerBackTime = std::max(now.powerBackTime, was.powerBackTime);
+    shopCrystalTime = std::max(now.shopCrystalTime, was.shopCrystalTime);
+    if (was.dateList.size() == 3 && now.dateList.size() == 3 &&
+        laterDate(was.dateList[0], was.dateList[1], was.dateList[2], now.dateList[0], now.dateList[1], now.dateList[2]))
+        dateList = was.dateList;
+    if (laterDate(was.lastSignDate.tm_year + 1900, was.lastSignDate.tm_mon + 1, was.lastSignDate.tm_mday,
+                  now.lastSignDate.tm_year + 1900, now.lastSignDate.tm_mon + 1, now.lastSignDate.tm_mday))
+        lastSignDate = was.lastSignDate;
+    std::string text = NativeDataCodec::write(*this);
+    powerBackTime = now.powerBackTime;
+    shopCrystalTime = now.shopCrystalTime;
+    dateList = now.dateList;
+    lastSignDate = now.lastSignDate;
+    return text;
 }
 
 bool NativeData::keepRepaired() {

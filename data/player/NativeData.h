@@ -212,6 +212,9 @@ private:
     void repairSkills(RepairNotes& notes);
     void repairShop(RepairNotes& notes);
     StoredTimes storedTimes() const;
+    // The text that saveData writes: the record, with the times as loaded while the load's
+    // pull-down waits for a server time.
+    std::string recordText();
     bool keepRepaired();
 
     engine::SaveStore* store_ = nullptr;

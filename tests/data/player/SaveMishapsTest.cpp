@@ -274,6 +274,33 @@ TEST_F(SaveMishapsTest, ADeviceClockSetBackGivesNothingOnceTheServerTimeArrives)
     EXPECT_FALSE(game->canSignToday());
 }
 
+TEST_F(SaveMishapsTest, AnOfflineSessionWithTheClockSetBackSavesNoneOfItsPulledDownTimes) {
+    launch(localMs(2026, 3, 10, 9));
+    game->acceptServerTime(localMs(2026, 3, 10, 9));
+    ASSERT_TRUE(game->signTheDay());
+    rec().powerNum = 10;
+    rec().setPowerBackTime(localMs(2026, 3, 10, 9) / 1000);
+    rec().dayAdsCount = 7;
+    endFrame();
+
+    launch(localMs(2026, 3, 1, 9));  // the device clock set back nine days, and no server
+    rec().changePlayerGold(50);      // a battle won offline: the record is saved
+    endFrame();
+    const Json saved = Json::parse(stored());
+    EXPECT_EQ(saved["powerBackTime"], localMs(2026, 3, 10, 9) / 1000);
+    EXPECT_EQ(saved["dateList"], Json::parse("[2026, 3, 10]"));
+
+    heard.clear();
+    launch(localMs(2026, 3, 10, 10));  // the clock put right, and online again
+    game->acceptServerTime(localMs(2026, 3, 10, 10));
+    game->checkPowerBack();
+    EXPECT_EQ(heardCount(EEvent::newDay), 0);
+    EXPECT_EQ(heardCount(EEvent::canSign), 0);
+    EXPECT_EQ(rec().dayAdsCount, 7);
+    EXPECT_EQ(rec().powerNum, 16);  // an hour's regeneration, not a refill
+    EXPECT_FALSE(game->canSignToday());
+}
+
 TEST_F(SaveMishapsTest, AClockToggledBetweenTwoDatesGrantsEachDayOnce) {
     int signIns = 0;
     int freeDraws = 0;
