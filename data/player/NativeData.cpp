@@ -525,7 +525,12 @@ void NativeData::changePlayerCrystal(int num) {
 
 void NativeData::changePlayerPower(int num, bool isOver) {
     const int after = RuleHelpers::add(powerNum, num);
-    if (powerNum >= TConstant::maxPower && after < TConstant::maxPower) setPowerBackTime(serverSeconds());
+    // A fall from full power starts the interval now. Before the first server time the device
+    // clock tells when (as it does for a new player's stamps; one from the future comes down at
+    // the first reply): a stamp left at the last time power was full would give back, at that
+    // reply, all the power spent in between.
+    if (powerNum >= TConstant::maxPower && after < TConstant::maxPower)
+        setPowerBackTime(serverSeconds() > 0 ? serverSeconds() : DataTool::getSecond());
     powerNum = isOver ? after : clamped(after, 0, TConstant::maxPower);
     isSave = true;
 }

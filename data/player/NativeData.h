@@ -138,8 +138,9 @@ public:
     // --- changes (each marks the record dirty unless noted) ---------------------------------
     void changePlayerGold(int num);
     void changePlayerCrystal(int num);
-    // A fall from full power restarts the regeneration interval at the server time; clamped to
-    // 0..90 only when isOver is false (regeneration).
+    // A fall from full power restarts the regeneration interval at the server time (on the
+    // device clock before the first one); clamped to 0..90 only when isOver is false
+    // (regeneration).
     void changePlayerPower(int num, bool isOver);
     // Moves the stamp only forward; an earlier or equal time changes nothing, not even the flag.
     void setPowerBackTime(std::int64_t theTime);

@@ -89,6 +89,19 @@ TEST_F(TimeRulesTest, FallingFromFullPowerRestartsTheInterval) {
     EXPECT_EQ(rec().powerNum, 95);
 }
 
+TEST_F(TimeRulesTest, PowerSpentOfflineFromFullIsNotGivenBackByTheFirstServerTime) {
+    // Full since the stamp, then three days later a battle before any server reply.
+    rec().powerNum = 90;
+    rec().powerBackTime = stamp;
+    dm.serverTime = 0;
+    clock.wall = (stamp + 3 * 86'400) * 1000;
+    rec().changePlayerPower(-TConstant::stageCostPower, true);
+    EXPECT_EQ(rec().powerBackTime, stamp + 3 * 86'400);
+    serverAt(3 * 86'400 + 700);
+    dm.checkPowerBack();
+    EXPECT_EQ(rec().powerNum, 90 - TConstant::stageCostPower + 1);  // one interval, not a refill
+}
+
 TEST_F(TimeRulesTest, ANewDayIsALaterDateOnly) {
     struct Case {
         std::vector<int> stored;
