@@ -1,7 +1,10 @@
 #include "screens/shop/ShopCrystalMod.h"
 
+#include <algorithm>
+
 #include "app/event/EventMgr.h"
 #include "app/tags/TUnit.h"
+#include "app/util/DataTool.h"
 #include "data/player/DataMgr.h"
 #include "data/tables/TConstant.h"
 #include "data/tables/TextFormat.h"
@@ -36,7 +39,14 @@ void ShopCrystalMod::updateDayAdvCount() {
 
 void ShopCrystalMod::updateShopCrystalRefreshTime() {
     if (!refreshText) return;
-    const std::int64_t left = Game::dataMgr->modShopData->shopTime;
+    std::int64_t left = Game::dataMgr->modShopData->shopTime;
+    if (Game::dataMgr->serverTime == 0) {
+        // Before the first server time the rules' clock stands at 0, so the period would seem
+        // to end decades from now. Until then the line counts on the device clock, within one
+        // period; only a server time restarts the period.
+        const std::int64_t length = static_cast<std::int64_t>(TConstant::shopCrystalResetTime) * 60;
+        left = std::clamp<std::int64_t>(Game::dataMgr->nativeData->shopCrystalTime + length - DataTool::getSecond(), 0, length);
+    }
     const std::int64_t days = left / 86400, hours = left % 86400 / 3600, minutes = left % 3600 / 60;
     refreshText->setText(TextFormat::format(ScreenTool::text(TextId::refreshIn), days, hours, minutes));
 }

@@ -4,6 +4,7 @@
 #include "app/tags/TAudio.h"
 #include "app/tags/TLayer.h"
 #include "app/tags/TState.h"
+#include "app/util/DataTool.h"
 #include "data/tables/TConstant.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRect.h"
@@ -314,6 +315,22 @@ TEST_F(ShopTest, ThePeriodLineCountsWholeDaysHoursAndMinutesLeft) {
     rec().shopCrystalTime = kServerTime / 1000 - (TConstant::shopCrystalResetTime * 60 - left);
     d.step();
     EXPECT_EQ(text(kShop + "Crystal/Refresh"), "刷新时间：6天3时59分");
+}
+
+TEST_F(ShopTest, BeforeTheFirstServerTimeThePeriodLineCountsOnTheDeviceClock) {
+    const std::int64_t period = static_cast<std::int64_t>(TConstant::shopCrystalResetTime) * 60;
+    const std::int64_t left = 2 * 86400 + 5 * 3600 + 30 * 60 + 30;
+    enterShop([&](NativeData& r) {
+        r.shopCrystalTime = DataTool::getSecond() - (period - left);
+        r.shopCrystalGetList[0] = true;
+    });
+    ASSERT_EQ(Game::dataMgr->serverTime, 0);
+    EXPECT_EQ(text(kShop + "Crystal/Refresh"), "刷新时间：2天5时30分");
+    // Past its end by the device clock: nothing left to count, and nothing restarts.
+    rec().shopCrystalTime = DataTool::getSecond() - period - 100;
+    d.step();
+    EXPECT_EQ(text(kShop + "Crystal/Refresh"), "刷新时间：0天0时0分");
+    EXPECT_TRUE(rec().shopCrystalGetList[0]);
 }
 
 TEST_F(ShopTest, TheShopTabFollowsTheFreeDrawAndTheClaimablePiles) {
