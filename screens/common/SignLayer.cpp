@@ -38,13 +38,16 @@ void SignLayer::updateSignList() {
 
 void SignLayer::updateSignState() {
     // Before the first server time an open day shows neither.
-    ScreenTool::setShown(signObj.get(), Game::dataMgr->canSignToday());
+    offered_ = Game::dataMgr->canSignToday();
+    ScreenTool::setShown(signObj.get(), offered_);
     ScreenTool::setShown(getObj.get(), Game::dataMgr->signedToday());
 }
 
 void SignLayer::addListener() {
-    // The first server time offers the day while the layer is open.
+    // The first server time offers the day while the layer is open. Every later reply says so
+    // again while the day waits; the cells (a reward icon the player may be touching) stay.
     Game::evnetMgr->addListener(EEvent::canSign, this, [this](const BaseDataPtr&) {
+        if (Game::dataMgr->canSignToday() == offered_) return;
         updateSignList();
         updateSignState();
     });

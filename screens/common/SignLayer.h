@@ -34,4 +34,5 @@ public:
 
 private:
     std::vector<engine::Ref<engine::Object>> dayObjs_;
+    bool offered_ = false;  // whether the cells and buttons show the day as offered
 };

@@ -161,6 +161,13 @@ TEST_F(MainScreenFixture, TheSignInIsOfferedOnlyOnceTheFirstServerTimeHasArrived
     EXPECT_TRUE(shown(kUi + "SignLayer/SignBtn"));
     EXPECT_FALSE(shown(kUi + "SignLayer/Signed"));
     EXPECT_TRUE(shown(kUi + "SignLayer/Days/Day1/Active"));
+    // Each later reply says again that the day is open: the cells stay as they are.
+    const engine::Object* icon = d.find(kUi + "SignLayer/Days/Day1/Rewards")->child(0);
+    ASSERT_NE(icon, nullptr);
+    const std::uint32_t taken = icon->generation();
+    Game::dataMgr->acceptServerTime(kServerTime + 3000);
+    EXPECT_EQ(d.find(kUi + "SignLayer/Days/Day1/Rewards")->child(0), icon);
+    EXPECT_EQ(icon->generation(), taken);
     tap(kUi + "SignLayer/SignBtn");
     settle();
     EXPECT_FALSE(shown(kUi + "SignLayer/SignBtn"));
