@@ -90,7 +90,12 @@ void PauseLayer::onDebugButtonClicked() {
 }
 
 void PauseLayer::onBackButtonClicked() {
-    if (GameScene* scene = GameScene::current()) scene->isEnd = true;
+    if (GameScene* scene = GameScene::current()) {
+        scene->isEnd = true;
+        // A skill choice that came due while this layer opened waits behind it: closing it
+        // would open the choice over the main screen, with time stopped.
+        scene->dropQueuedBattleLayers();
+    }
     BattleLayerTool::restoreTimeScale();
     Game::uiMgr->closeLayer(this);
     BattleServices::sendQuitBattle();

@@ -122,6 +122,9 @@ public:
     void heroRelife();
     void giveupRelife();
     void stopJoy();
+    // Drops the held-back requests of battle layers from the layer queue: when the battle is
+    // left, and by the quit before the pause closes (which would open the next one).
+    void dropQueuedBattleLayers();
 
     // --- Services for the units --------------------------------------------------------------
     // camp "monster": the hero while alive; "hero": the living monster whose centre is nearest
@@ -166,8 +169,6 @@ private:
     void openResult(const RewardDataPtr& reward);
     // Opens a battle layer when its template is loaded; false when it is not.
     bool openBattleLayer(const std::string& layerTag, int zIndex, const BaseDataPtr& data);
-    // Drops the held-back requests of battle layers from the layer queue.
-    void dropQueuedBattleLayers();
 
     callback ready_;
     WavePhase phase_ = WavePhase::choosing;

@@ -189,6 +189,28 @@ TEST_F(BattleViewTest, PauseFreezesTheBattleWritesItsSettingsAndQuitsWithNothing
     EXPECT_EQ(Game::dataMgr->nativeData->maxStage, 1);
 }
 
+TEST_F(BattleViewTest, AQuitFromAPauseThatHeldBackTheSkillChoiceLeavesNoChoiceOnTheMainScreen) {
+    h.startBattle(eGameType::stage);
+    Game::dataMgr->isHeroInvincible = true;
+    ASSERT_TRUE(h.runUntil([&] { return h.scene().wavePhase() == GameScene::WavePhase::fighting; }, 400));
+    ASSERT_TRUE(h.runUntil([&] { return h.scene().wavePhase() == GameScene::WavePhase::cleared; }, 60 * 60,
+                           [&] { h.weakenMonsters(); }));
+    // The next choice is due 1.2 s after the wave; the pause is tapped a moment before, so the
+    // choice comes due while the pause opens and waits behind it.
+    h.driver.steps(66);
+    ASSERT_FALSE(h.layerOpen(TLayer::ChooseLayer));
+    h.tap("Root/GameScene/HUD/Pause");
+    ASSERT_TRUE(h.runUntil([&] { return Game::uiMgr->isLayerWaiting(TLayer::ChooseLayer); }, 30));
+    h.driver.finishAnimations();
+    h.tap(kPause + "Back");
+    ASSERT_TRUE(h.runUntil([&] { return h.shell.currentScene() == TScene::MainScene && !Game::sceneMgr->switching(); }, 300));
+    h.driver.finishAnimations();
+    h.driver.steps(5);
+    EXPECT_FALSE(h.layerOpen(TLayer::ChooseLayer));
+    EXPECT_FALSE(Game::uiMgr->isLayerWaiting(TLayer::ChooseLayer));
+    EXPECT_EQ(engine::Engine::instance().time().timeScale(), 1.0f);
+}
+
 TEST_F(BattleViewTest, TheHudFollowsTheWaveAndTheHerosTimedAbilities) {
     h.startBattle(eGameType::stage);
     Game::dataMgr->isHeroInvincible = true;
