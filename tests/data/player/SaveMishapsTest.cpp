@@ -61,6 +61,29 @@ protected:
         return j.dump();
     }
 
+    // 10 March, 9:00, online: the day signed, power at 10 from then on, seven videos watched.
+    void playTheTenthOfMarch() {
+        launch(localMs(2026, 3, 10, 9));
+        game->acceptServerTime(localMs(2026, 3, 10, 9));
+        ASSERT_TRUE(game->signTheDay());
+        rec().powerNum = 10;
+        rec().setPowerBackTime(localMs(2026, 3, 10, 9) / 1000);
+        rec().dayAdsCount = 7;
+        endFrame();
+        heard.clear();
+    }
+
+    // Online again at 10:00 the same day: an hour's power and nothing of the day a second time.
+    void expectTheTenthOfMarchAtTen() {
+        game->acceptServerTime(localMs(2026, 3, 10, 10));
+        game->checkPowerBack();
+        EXPECT_EQ(heardCount(EEvent::newDay), 0);
+        EXPECT_EQ(heardCount(EEvent::canSign), 0);
+        EXPECT_EQ(rec().dayAdsCount, 7);
+        EXPECT_EQ(rec().powerNum, 16);  // an hour's regeneration, not a refill
+        EXPECT_FALSE(game->canSignToday());
+    }
+
     engine::MemorySaveStore disk;
     DataMgr* game = nullptr;  // owned by Game::dataMgr
 };
@@ -255,34 +278,13 @@ TEST_F(SaveMishapsTest, ADeviceClockAYearAheadAtFirstLaunchFreezesNothing) {
 }
 
 TEST_F(SaveMishapsTest, ADeviceClockSetBackGivesNothingOnceTheServerTimeArrives) {
-    launch(localMs(2026, 3, 10, 9));
-    game->acceptServerTime(localMs(2026, 3, 10, 9));
-    ASSERT_TRUE(game->signTheDay());
-    rec().powerNum = 10;
-    rec().setPowerBackTime(localMs(2026, 3, 10, 9) / 1000);
-    rec().dayAdsCount = 7;
-    endFrame();
-
-    heard.clear();
+    playTheTenthOfMarch();
     launch(localMs(2026, 3, 1, 9));  // the device clock set back nine days
-    game->acceptServerTime(localMs(2026, 3, 10, 10));
-    game->checkPowerBack();
-    EXPECT_EQ(heardCount(EEvent::newDay), 0);
-    EXPECT_EQ(heardCount(EEvent::canSign), 0);
-    EXPECT_EQ(rec().dayAdsCount, 7);
-    EXPECT_EQ(rec().powerNum, 16);  // an hour's regeneration, not a refill
-    EXPECT_FALSE(game->canSignToday());
+    expectTheTenthOfMarchAtTen();
 }
 
 TEST_F(SaveMishapsTest, AnOfflineSessionWithTheClockSetBackSavesNoneOfItsPulledDownTimes) {
-    launch(localMs(2026, 3, 10, 9));
-    game->acceptServerTime(localMs(2026, 3, 10, 9));
-    ASSERT_TRUE(game->signTheDay());
-    rec().powerNum = 10;
-    rec().setPowerBackTime(localMs(2026, 3, 10, 9) / 1000);
-    rec().dayAdsCount = 7;
-    endFrame();
-
+    playTheTenthOfMarch();
     launch(localMs(2026, 3, 1, 9));  // the device clock set back nine days, and no server
     rec().changePlayerGold(50);      // a battle won offline: the record is saved
     endFrame();
@@ -290,15 +292,8 @@ TEST_F(SaveMishapsTest, AnOfflineSessionWithTheClockSetBackSavesNoneOfItsPulledD
     EXPECT_EQ(saved["powerBackTime"], localMs(2026, 3, 10, 9) / 1000);
     EXPECT_EQ(saved["dateList"], Json::parse("[2026, 3, 10]"));
 
-    heard.clear();
     launch(localMs(2026, 3, 10, 10));  // the clock put right, and online again
-    game->acceptServerTime(localMs(2026, 3, 10, 10));
-    game->checkPowerBack();
-    EXPECT_EQ(heardCount(EEvent::newDay), 0);
-    EXPECT_EQ(heardCount(EEvent::canSign), 0);
-    EXPECT_EQ(rec().dayAdsCount, 7);
-    EXPECT_EQ(rec().powerNum, 16);  // an hour's regeneration, not a refill
-    EXPECT_FALSE(game->canSignToday());
+    expectTheTenthOfMarchAtTen();
 }
 
 TEST_F(SaveMishapsTest, AClockToggledBetweenTwoDatesGrantsEachDayOnce) {
