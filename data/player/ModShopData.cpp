@@ -67,7 +67,7 @@ ShopEquipDataPtr ModShopData::landingSlot() const {
     return at < 0 || at >= static_cast<int>(shopEquipList.size()) ? nullptr : shopEquipList[static_cast<std::size_t>(at)];
 }
 
-RewardDataPtr ModShopData::getShopEquip(const ShopEquipDataPtr& data, int getType) {
+RewardDataPtr ModShopData::getShopEquip(const ShopEquipDataPtr& data, int getType, bool dayBefore) {
     if (!data || !data->saveData || data->saveData->isGet) return nullptr;
     NativeData& d = record();
     switch (getType) {
@@ -75,8 +75,12 @@ RewardDataPtr ModShopData::getShopEquip(const ShopEquipDataPtr& data, int getTyp
             if (d.crystalNum < TConstant::shopEquipGetCrystal) return nullptr;
             d.changePlayerCrystal(-TConstant::shopEquipGetCrystal);
             break;
-        case videoDraw: d.addDayAdsEquipCount(); break;
-        default: d.getDayFreeEquip(); break;
+        case videoDraw:
+            if (!dayBefore) d.addDayAdsEquipCount();
+            break;
+        default:
+            if (!dayBefore) d.getDayFreeEquip();
+            break;
     }
     const int id = data->saveData->id;
     const int quality = data->saveData->quality;

@@ -35,7 +35,9 @@ public:
     static int landingIndex(const std::vector<std::shared_ptr<SaveShopEquipData>>& slots, int power);
     // Draws the slot and pays for it (getType: GetType). A crystal draw checks the crystals
     // again when it pays; it, or a slot already drawn, gives null and changes nothing.
-    RewardDataPtr getShopEquip(const ShopEquipDataPtr& data, int getType);
+    // `dayBefore`: a free or video draw begun before a daily reset that came while it ran. Its
+    // free draw or video belonged to the day before, so today's counters are left alone.
+    RewardDataPtr getShopEquip(const ShopEquipDataPtr& data, int getType, bool dayBefore = false);
 
     // 0 = the pile can be taken, 1 = taken in this period (or no such pile), 2 = too few videos.
     int checkShopCrystal(int id) const;

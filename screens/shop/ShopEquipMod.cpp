@@ -147,6 +147,7 @@ void ShopEquipMod::onAdsFinish(const BaseDataPtr& data) {
 }
 
 void ShopEquipMod::beginGetEquip() {
+    if (NativeData* d = record()) beginDate_ = d->dateList;
     nowTime = 0.0f;
     isRun = true;
     jumpTime = kFirstJumpTime;
@@ -189,7 +190,8 @@ void ShopEquipMod::getEquip() {
     isRun = false;
     ModShopData& shop = *Game::dataMgr->modShopData;
     if (nowIndex < 0 || nowIndex >= static_cast<int>(shop.shopEquipList.size())) return;
-    RewardDataPtr reward = shop.getShopEquip(shop.shopEquipList[static_cast<std::size_t>(nowIndex)], getType);
+    RewardDataPtr reward =
+        shop.getShopEquip(shop.shopEquipList[static_cast<std::size_t>(nowIndex)], getType, dayPassedSinceBegin());
     if (!reward) {
         // The crystals were spent elsewhere while the highlight ran: nothing is paid or drawn.
         updateInfo();
@@ -210,12 +212,17 @@ void ShopEquipMod::announceDraw(const RewardDataPtr& reward, int type, bool show
     if (type == ModShopData::freeDraw) Game::evnetMgr->sendEvent(EEvent::getFreeEquip);
 }
 
+bool ShopEquipMod::dayPassedSinceBegin() const {
+    const NativeData* d = record();
+    return d && d->dateList != beginDate_;
+}
+
 void ShopEquipMod::cutOffDraw() {
     if (!isRun) return;
     isRun = false;
     if (getType != ModShopData::videoDraw) return;
     ModShopData& shop = *Game::dataMgr->modShopData;
-    if (RewardDataPtr reward = shop.getShopEquip(shop.landingSlot(), ModShopData::videoDraw))
+    if (RewardDataPtr reward = shop.getShopEquip(shop.landingSlot(), ModShopData::videoDraw, dayPassedSinceBegin()))
         announceDraw(reward, ModShopData::videoDraw, false);
 }
 

@@ -74,6 +74,10 @@ private:
     ShopEquipItemMod* cell(int index) const;
     // The draw's awarded events and the reward pop-up (none while the scene is leaving).
     void announceDraw(const RewardDataPtr& reward, int type, bool showReward);
+    // Whether the daily reset came since the running draw began: a free draw or a video watched
+    // the day before is not taken from the new day's.
+    bool dayPassedSinceBegin() const;
 
     std::vector<engine::Ref<engine::Object>> cellObjs_;
+    std::vector<int> beginDate_;  // the record's date of the last daily reset as the draw began
 };

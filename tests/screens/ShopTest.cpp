@@ -45,6 +45,34 @@ protected:
         return shop().cryMod->cryList().items().at(static_cast<std::size_t>(index))->object().path() + "/";
     }
     std::string openAddResTitle() { return text(kUi + "AddResLayer/Title/TitleText"); }
+
+    // A free (or video) draw begun two seconds before midnight, with the server's time of the
+    // new day arriving while its highlight runs.
+    void drawAcrossMidnight(bool freeDraw) {
+        constexpr std::int64_t kMidnight = kServerTime + 12 * 3600 * 1000;  // in the tests' time zone
+        enterShop([&](NativeData& r) {
+            r.isDayFreeEquip = freeDraw;
+            r.dayAdvEquipCount = 4;
+            r.dateList = {2026, 3, 2};  // reset today already
+        });
+        ASSERT_EQ(Game::dataMgr->acceptServerTime(kMidnight - 2000), DataMgr::ServerTimeUpdate::applied);
+        tap(kEquip + "Draw");
+        ASSERT_TRUE(lottery().isRun);
+        ASSERT_EQ(lottery().getType, freeDraw ? ModShopData::freeDraw : ModShopData::videoDraw);
+        const int target = landing();
+        d.steps(5);
+        ASSERT_EQ(Game::dataMgr->acceptServerTime(kMidnight + 1000), DataMgr::ServerTimeUpdate::applied);
+        ASSERT_EQ(rec().dayAdvEquipCount, 0) << "the daily reset came";
+        runJumps();
+        d.step();
+
+        EXPECT_TRUE(slots()[static_cast<std::size_t>(target)]->isGet);
+        EXPECT_TRUE(layerOpen(TLayer::RewardLayer));
+        EXPECT_TRUE(rec().isDayFreeEquip);
+        EXPECT_EQ(rec().dayAdvEquipCount, 0);
+        EXPECT_TRUE(shown(kEquip + "Draw/Red"));
+        EXPECT_EQ(text(kEquip + "Day"), "(今日次数：10/10)");
+    }
 };
 
 }  // namespace
@@ -269,6 +297,11 @@ TEST_F(ShopTest, AVideoDrawCutOffByABattleIsAwardedAtOnceAndACrystalDrawCutOffCo
     EXPECT_FALSE(slots()[static_cast<std::size_t>(crystalTarget)]->isGet);
     EXPECT_EQ(bagPieces(), pieces + 1);
 }
+
+// Midnight comes while the highlight runs: the draw was paid by the day before (its free draw,
+// its video), so the new day keeps its own free draw and all its videos.
+TEST_F(ShopTest, AFreeDrawRunningAcrossMidnightLeavesTheNewDaysDrawsWhole) { drawAcrossMidnight(true); }
+TEST_F(ShopTest, AVideoDrawRunningAcrossMidnightLeavesTheNewDaysDrawsWhole) { drawAcrossMidnight(false); }
 
 TEST_F(ShopTest, CrystalPilesShowTheirProgressAndAreClaimedOncePerPeriod) {
     enterShop([](NativeData& r) {
