@@ -521,6 +521,37 @@ void Animation::writeAlphaToAll(float a) {
     for (SpriteRenderer* s : sprites_) s->setAlpha(a);
 }
 
+void Animation::warmEnd(int step) const {
+    const Object& o = object();
+    switch (step) {
+        case 0: {
+            prefetchRest();
+            const char* at = reinterpret_cast<const char*>(&o);
+            for (std::size_t line = 0; line < sizeof(Object); line += 64) prefetch(at + line);
+            break;
+        }
+        case 1:
+            o.prefetchLists();
+            o.prefetchPlaceInParent();
+            endReceivers_.prefetch();
+            for (const Transform* t : placement_.driven) prefetch(t);
+            prefetch(drivenAlpha_.widget);
+            prefetch(drivenAlpha_.sprite);
+            break;
+        case 2:
+            o.prefetchComponents();
+            o.prefetchChildren();
+            break;
+        case 3:
+            o.prefetchComponentRest();
+            o.prefetchChildLists();
+            break;
+        default:
+            o.prefetchChildComponents();
+            break;
+    }
+}
+
 void Animation::sendEnd(const AnimationClip& c) {
     if (c.endMethod.empty()) return;
     if (!object().sendMessage(endReceivers_, c.endMethod, c.endArg))

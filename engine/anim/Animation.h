@@ -142,6 +142,12 @@ private:
     static void writeTrack(Transform& transform, int track, const ClipSample& sample);
     // After the clips changed: the playing clip may have been replaced under its name.
     void refreshPlaying();
+    // Asks for what its clip's end is about to read (see TweenSystem::warmEnding), one step of
+    // the road per call, each reading only what the step before asked for: 0 the rest of the
+    // animation and its object, 1 the object's lists and its slot in its parent, who answers the
+    // end method and what the tracks drive, 2 the object's components and children, 3 the rest of
+    // those components and the children's lists, 4 the children's components.
+    void warmEnd(int step) const;
 
     // The frame's step for a playing clip, in AnimationStep.h (the TweenSystem runs it for all
     // of them in one pass): false, with the time moved on and nothing applied, when the clip

@@ -310,6 +310,43 @@ void TweenSystem::stepCohorts(bool someDied) {
     }
 }
 
+void TweenSystem::findEnding(const float deltas[2], std::size_t count) {
+    ending_.clear();
+    nextEnding_ = 0;
+    for (std::size_t w = 0; w < stepping_.size(); ++w)
+        for (std::uint64_t bits = stepping_[w]; bits != 0; bits &= bits - 1) {
+            const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+            if (i >= count) return;
+            const ClipPlayback& p = animators_[i].playback;
+            if (p.clip && p.time + deltas[static_cast<int>(p.clip->clock)] >= p.clip->duration)
+                ending_.push_back(static_cast<std::uint32_t>(i));
+        }
+}
+
+void TweenSystem::warmEnding(std::size_t place) {
+    // A clip's end reads its animation, the animation's object, the object's lists, components
+    // and children, who answers the end method and what the tracks drive: each found through
+    // the one before, and all of it at rest since the clip began (a volley's damage numbers end
+    // together, a second after they came). The pass knows which entries end before the first
+    // one does, so each end moves those after it one step further along that road, a few places
+    // apart: what a step asks for has a few ends' time to come before the next step reads it. An
+    // animation is read only while its entry says it is registered (so alive).
+    while (nextEnding_ < ending_.size() && ending_[nextEnding_] <= place) ++nextEnding_;
+    const auto owner = [&](std::size_t ahead) -> const Animation* {
+        const std::size_t k = nextEnding_ + ahead;
+        if (k >= ending_.size()) return nullptr;
+        const std::size_t at = ending_[k];
+        const Animator* a = animators_[at].animator;
+        return a && animatorInfo_[at].clip ? static_cast<const Animation*>(a) : nullptr;
+    };
+    if (const Animation* a = owner(17)) prefetch(a);
+    if (const Animation* a = owner(13)) a->warmEnd(0);
+    if (const Animation* a = owner(9)) a->warmEnd(1);
+    if (const Animation* a = owner(5)) a->warmEnd(2);
+    if (const Animation* a = owner(2)) a->warmEnd(3);
+    if (const Animation* a = owner(0)) a->warmEnd(4);
+}
+
 void TweenSystem::removeAnimator(Animator* animator) {
     if (!animator || animator->animatorId_ < 0) return;
     const int id = animator->animatorId_;
@@ -419,6 +456,7 @@ void TweenSystem::animate() {
     bool someDied = Object::animatedDeaths() != seenAnimatedDeaths_;
     stepCohorts(someDied);
     const std::size_t animatorCount = animators_.size();  // animators added below wait for the next frame
+    findEnding(deltas, animatorCount);
     // Read through a pointer of its own, taken again after each call out of the pass (an end or
     // another animator may add animators, and so move the list): the pass's stores of small
     // counts would otherwise have the list's start read again for every entry.
@@ -444,6 +482,7 @@ void TweenSystem::animate() {
                 const AnimationClip& c = *p.clip;
                 p.time += deltas[static_cast<int>(c.clock)];
                 if (p.time >= c.duration) {
+                    warmEnding(i);
                     guarded("animation", [owner] { owner->reachEnd(); });
                     entries = animators_.data();
                     someDied = Object::animatedDeaths() != seenAnimatedDeaths_;

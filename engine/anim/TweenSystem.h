@@ -152,6 +152,10 @@ private:
     // The slot of a cohort without members, for the next one.
     void freeCohort(int cohort);
     void stepCohorts(bool someDied);
+    // The places of the entries whose clips end in this pass (see animate), and the look-ahead
+    // that each end gives those after it.
+    void findEnding(const float deltas[2], std::size_t count);
+    void warmEnding(std::size_t place);
     void setStepping(std::size_t place, bool stepping) {
         const std::uint64_t bit = std::uint64_t{1} << (place % 64);
         if (stepping) stepping_[place / 64] |= bit;
@@ -182,6 +186,10 @@ private:
     // While the pass runs: the place it has reached.
     bool inPass_ = false;
     std::size_t passPlace_ = 0;
+    // The entries the pass will find at their clip's end, in place order, and the first of them
+    // after the place the pass has reached.
+    std::vector<std::uint32_t> ending_;
+    std::size_t nextEnding_ = 0;
 };
 
 }  // namespace engine
