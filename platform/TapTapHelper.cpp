@@ -195,12 +195,17 @@ engine::PublisherAdRequest TapTapHelper::rewardRequest(int spaceId) const {
 void TapTapHelper::disposeRewardVideo() {
     if (_tapRewardAd) _tapRewardAd->dispose();
     _tapRewardAd.reset();
+    heldIsPreload_ = false;
 }
 
 // A video loaded ahead, so that the SDK is warm; the first request replaces it with its own.
+// A request's video, loading or on screen, is kept: a request that finds the SDK not ready
+// starts it once more, and that start's ready call can come while the video is watched.
 void TapTapHelper::PreLoadRewardVideoAd() {
+    if (_tapRewardAd && !heldIsPreload_) return;
     disposeRewardVideo();
     _tapRewardAd = ads_.createRewardVideoAd(rewardRequest(engine::settings().getInt("tapAdSpaceId")));
+    heldIsPreload_ = true;
     _tapRewardAd->load({});
 }
 
@@ -237,12 +242,14 @@ void TapTapHelper::requestRewardVideo(const AdsDataPtr& adsData, AdWaitGuard::Ti
     disposeRewardVideo();
     auto ad = ads_.createRewardVideoAd(rewardRequest(adsData->tapAD ? adsData->tapAD->verticleID : 0));
     _tapRewardAd = ad;
+    heldIsPreload_ = false;
     engine::PublisherAdSdk::LoadListener listener;
     listener.onLoad = [toMain = handoff(), ad, ticket] {
         toMain([ad, ticket](TapTapHelper& self) {
             if (!self.adWait_.current(ticket)) return;
             self.adWait_.answered(ticket);
             self._tapRewardAd = ad;
+            self.heldIsPreload_ = false;
             self.playRewardVideo();
         });
     };

@@ -87,4 +87,6 @@ private:
     FrameSdkScheduler& scheduler_;
     engine::PublisherSdk::KitCallback kitCallback_;  // made once, kept by the kit
     AdWaitGuard adWait_;
+    // The held video is the one loaded ahead at the SDK's start, not a request's.
+    bool heldIsPreload_ = false;
 };

@@ -187,6 +187,34 @@ TEST(RewardedVideoTest, AnAdSdkThatDoesNotAnswerHoldsTheMaskForTenSecondsAtMost)
     }
 }
 
+// The publisher ad SDK takes eight seconds to start, and the player asks for a video before it is
+// ready: the request starts it once more. The first start's ready call loads the request's video
+// and shows it; the second one's comes while it is on screen and must leave it playing.
+TEST(RewardedVideoTest, AVideoAskedForWhileThePublisherAdSdkStartsIsWatchedToItsReward) {
+    engine::settings().set("sdkAdInit", "later:8 ok");
+    PlatformShell shell({.adsChannel = EAdsChannel::Tap});
+    engine::settings().set("sdkAdInit", "");
+    shell.untilLoaded();
+    auto& ads = shell.sdk().publisherAdSdk();
+    ASSERT_FALSE(ads.isInited());
+    ads.loadAnswer = SdkAnswer::later(0.5);
+    ads.showAnswer = SdkAnswer::later(3);
+    AdsHeard heard;
+    auto& d = shell.driver();
+
+    plat().adsPlay(TAds::refreshSkill);
+    bool shown = false;
+    for (int i = 0; i < 400 && heard.tags.empty(); ++i) {
+        d.steps(1, 0.05f);
+        shown = shown || engine::videoOverlay().showing();
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(heard.tags, std::vector<std::string>{TAds::refreshSkill});
+    d.steps(20, 0.05f);
+    EXPECT_FALSE(shell.maskShown());
+    EXPECT_EQ(heard.tags.size(), 1u);
+}
+
 TEST(RewardedVideoTest, UnderTheAdFreeServiceAndInTheEditorTheVideoCountsInsideTheCall) {
     for (engine::Platform platform : {engine::Platform::Android, engine::Platform::Editor}) {
         SCOPED_TRACE(platform == engine::Platform::Editor ? "editor" : "ad-free");
