@@ -25,6 +25,9 @@ void RealNameLayer::OnSubmitBtnClick() {
 }
 
 void RealNameLayer::OnVerifySuccess() {
+    // A submit tapped twice sends two verifications: the first that passes closes the layer and
+    // lets the player in, and the other's answer finds it closed.
+    if (!object().activeSelf()) return;
     if (realName) realName->setText("");
     if (realIDs) realIDs->setText("");
     if (Game::uiMgr) {

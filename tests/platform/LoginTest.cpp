@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "engine/crypto/ClientInfoHeader.h"
@@ -199,6 +200,42 @@ TEST(LoginTest, AnUnverifiedPlayerIsLetInByTheRealNameLayer) {
     Game::netMgr->CheckRealName([&] { passed = true; });
     ASSERT_TRUE(shell.runUntil([&] { return passed; }));
     EXPECT_FALSE(realNameLayerOpen());
+}
+
+TEST(LoginTest, ASubmitTappedTwiceLetsThePlayerInOnce) {
+    // A verification service that holds its answers until both taps are in.
+    testsupport::LoopbackServer slow;
+    std::atomic<bool> release{false};
+    std::atomic<int> asked{0};
+    slow.server().Post("/thornmarch/game/user/verify", [&](const httplib::Request&, httplib::Response& res) {
+        ++asked;
+        for (int i = 0; i < 5000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        res.set_content(R"({"code":0,"state":0,"adult":1})", "application/json");
+    });
+    slow.server().set_keep_alive_max_count(1);
+    slow.start();
+
+    PlatformShell shell({.pubChannel = EPubChannel::JiuYou, .antiDictType = EAntiAddictType::Inner});
+    auto& d = shell.driver();
+    shell.untilLoaded();
+    ASSERT_TRUE(shell.runUntil(realNameLayerOpen));
+    d.finishAnimations();
+    Game::netMgr->realNameUrl = slow.url("/thornmarch");
+    ASSERT_TRUE(d.type("Root/UIRoot/RealNameLayer/Board/NameInput", kTestName));
+    ASSERT_TRUE(d.type("Root/UIRoot/RealNameLayer/Board/IdInput", kTestCard));
+    int closes = 0;
+    Game::evnetMgr->addListener(EEvent::closeLayer, &closes, [&](const BaseDataPtr&) { ++closes; });
+
+    ASSERT_TRUE(d.click("Root/UIRoot/RealNameLayer/Board/SubmitBtn"));
+    ASSERT_TRUE(d.click("Root/UIRoot/RealNameLayer/Board/SubmitBtn"));
+    ASSERT_TRUE(shell.runUntil([&] { return asked == 2; }));
+    release = true;
+    ASSERT_TRUE(shell.runUntil([&] { return shell.loginFinished() > 0; }));
+    d.steps(30);
+    EXPECT_EQ(shell.loginFinished(), 1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(realNameLayerOpen());
+    Game::evnetMgr->removeListener(EEvent::closeLayer, &closes);
 }
 
 TEST(LoginTest, ARealNameRequestWithoutAUsableAnswerShowsATipAndTheLoginButtonTriesAgain) {
