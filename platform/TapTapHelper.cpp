@@ -66,8 +66,11 @@ void TapTapHelper::StartupAntiAddict(const std::string& userId, bool isPublisher
 void TapTapHelper::onKitAnswer(int code, const std::string& message) {
     setGlobalMask(false);
     engine::Log::info("code: " + std::to_string(code) + " error Message: " + message);
-    if (code == engine::PublisherSdk::kAntiAddictionPass && Game::evnetMgr)
-        Game::evnetMgr->sendEvent(EEvent::loginFinish, nullptr);
+    if (!Game::evnetMgr) return;
+    if (code == engine::PublisherSdk::kAntiAddictionPass) Game::evnetMgr->sendEvent(EEvent::loginFinish, nullptr);
+    // Kept out, or the check cancelled: the loading scene offers its login button, whose tap asks
+    // the kit again. Off the publisher's channel that button is the only way on.
+    else Game::evnetMgr->sendEvent(EEvent::offerLoginAgain);
 }
 
 void TapTapHelper::TryLoginByTapTap() {
@@ -96,6 +99,7 @@ void TapTapHelper::onLogin(const std::optional<engine::PublisherUser>& user, con
         engine::Log::warning("encounter exception:" + std::to_string(e.code) + " message:" + e.message);
         if (e.code == engine::PublisherSdk::kLoginCancelled) engine::Log::info("登录取消");
         setGlobalMask(false);
+        if (Game::evnetMgr) Game::evnetMgr->sendEvent(EEvent::offerLoginAgain);
         return;
     }
     // The user's text names the object id only: names and avatars stay out of the log.

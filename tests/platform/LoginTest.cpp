@@ -110,7 +110,7 @@ TEST(LoginTest, ACancelledOrRefusedPublisherLoginSendsNothingAndTheButtonTriesAg
     EXPECT_EQ(shell.loginFinished(), 0);
     EXPECT_TRUE(shell.account().OpenID.empty());
 
-    // The kit keeps the player out: the mask goes, the outcome is logged, nothing is sent.
+    // The kit keeps the player out: the mask goes, the outcome is logged, no login is sent.
     sdk.login = SdkAnswer::now();
     sdk.antiAddiction = SdkAnswer::failing(1030);
     ASSERT_TRUE(shell.driver().click("Root/LoadScene/LoginBtn"));
@@ -125,6 +125,40 @@ TEST(LoginTest, ACancelledOrRefusedPublisherLoginSendsNothingAndTheButtonTriesAg
     EXPECT_TRUE(loggedLine("已登录user desktop-object-1"));
     EXPECT_EQ(shell.account().OpenID, "desktop-openid-1");
     for (const auto& e : engine::Log::entries()) EXPECT_EQ(e.message.find("\"name\""), std::string::npos);
+}
+
+// Off the publisher's channel the loading scene logs in by itself and shows no button: one that
+// fails must bring the button back, or the player waits on a full bar for good.
+TEST(LoginTest, OffThePublishersChannelAFailedLoginBringsTheButtonThatTriesAgain) {
+    struct Case {
+        const char* name;
+        engine::Platform platform;
+        bool simulate;
+        bool kitRefuses;  // else the login itself is cancelled
+    };
+    for (const Case& c : {Case{"the kit keeps the player out", engine::Platform::Android, false, true},
+                          Case{"the simulated login is cancelled", engine::Platform::Editor, true, false}}) {
+        SCOPED_TRACE(c.name);
+        PlatformShell shell({.platform = c.platform, .pubChannel = EPubChannel::JiuYou, .antiDictType = EAntiAddictType::TapTap,
+                             .simulateLogin = c.simulate});
+        auto& sdk = shell.sdk().publisherSdk();
+        if (c.kitRefuses) sdk.antiAddiction = SdkAnswer::failing(1030);
+        else sdk.login = SdkAnswer::later(0.2, SdkAnswer::Outcome::Cancel);
+        shell.untilLoaded();
+        shell.driver().steps(30);
+        EXPECT_TRUE(loggedLine(c.kitRefuses ? "code: 1030 error Message: kept out by the kit" : "登录取消"));
+        EXPECT_EQ(shell.loginFinished(), 0);
+        EXPECT_FALSE(shell.maskShown());
+        EXPECT_EQ(shell.driver().active("Root/LoadScene/LoadingBox"), false);
+        EXPECT_EQ(shell.driver().active("Root/LoadScene/LoginBtn"), true);
+
+        sdk.antiAddiction = SdkAnswer::now();
+        sdk.login = SdkAnswer::now();
+        auto tapped = shell.driver().click("Root/LoadScene/LoginBtn");
+        ASSERT_TRUE(tapped) << tapped.error;
+        ASSERT_TRUE(shell.runUntil([&] { return shell.loginFinished() > 0; }));
+        EXPECT_EQ(shell.loginFinished(), 1);
+    }
 }
 
 TEST(LoginTest, TheEditorLogsInAtOnceOrTakesTheSimulatedPath) {
