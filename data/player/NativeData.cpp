@@ -212,6 +212,13 @@ NativeData::StoredTimes NativeData::storedTimes() const {
     return {powerBackTime, shopCrystalTime, dateList, lastSignDate};
 }
 
+void NativeData::setStoredTimes(const StoredTimes& times) {
+    powerBackTime = times.powerBackTime;
+    shopCrystalTime = times.shopCrystalTime;
+    dateList = times.dateList;
+    lastSignDate = times.lastSignDate;
+}
+
 bool NativeData::pullDownFutureTimes(std::int64_t now, const char* clock, bool markDirty) {
     const std::int64_t limit = now + kFutureSlackSeconds;
     const std::tm today = DataTool::timeStampToDate(now * 1000);
@@ -483,19 +490,18 @@ std::string NativeData::recordText() {
     // is the later of the two; before a server time nothing moves them, but one moved up stays.)
     const StoredTimes now = storedTimes();
     const StoredTimes& was = *loadPulled_;
-    powerBackTime = std::max(now.powerBackTime, was.powerBackTime);
-    shopCrystalTime = std::max(now.shopCrystalTime, was.shopCrystalTime);
+    StoredTimes written = now;
+    written.powerBackTime = std::max(now.powerBackTime, was.powerBackTime);
+    written.shopCrystalTime = std::max(now.shopCrystalTime, was.shopCrystalTime);
     if (was.dateList.size() == 3 && now.dateList.size() == 3 &&
         laterDate(was.dateList[0], was.dateList[1], was.dateList[2], now.dateList[0], now.dateList[1], now.dateList[2]))
-        dateList = was.dateList;
+        written.dateList = was.dateList;
     if (laterDate(was.lastSignDate.tm_year + 1900, was.lastSignDate.tm_mon + 1, was.lastSignDate.tm_mday,
                   now.lastSignDate.tm_year + 1900, now.lastSignDate.tm_mon + 1, now.lastSignDate.tm_mday))
-        lastSignDate = was.lastSignDate;
+        written.lastSignDate = was.lastSignDate;
+    setStoredTimes(written);
     std::string text = NativeDataCodec::write(*this);
-    powerBackTime = now.powerBackTime;
-    shopCrystalTime = now.shopCrystalTime;
-    dateList = now.dateList;
-    lastSignDate = now.lastSignDate;
+    setStoredTimes(now);
     return text;
 }
 
@@ -734,17 +740,20 @@ void NativeData::getShopCrystal(int index) {
 
 std::int64_t NativeData::checkShopRefreshTime() {
     const std::int64_t now = serverSeconds();
-    const std::int64_t start = shopCrystalTime;
-    const std::int64_t length = static_cast<std::int64_t>(TConstant::shopCrystalResetTime) * 60;
-    if (now - start >= length) {
+    const std::int64_t left = shopPeriodLeft(now);
+    if (left == 0) {
         shopCrystalTime = now;
         adsCount = 0;
         dayAdsCount = 0;
         std::fill(shopCrystalGetList.begin(), shopCrystalGetList.end(), false);
         isSave = true;
     }
-    const std::int64_t left = start + length - now;
-    return left < 0 ? 0 : left;
+    return left;
+}
+
+std::int64_t NativeData::shopPeriodLeft(std::int64_t now) const {
+    const std::int64_t length = static_cast<std::int64_t>(TConstant::shopCrystalResetTime) * 60;
+    return std::max<std::int64_t>(shopCrystalTime + length - now, 0);
 }
 
 bool NativeData::checkDateTime() {

@@ -178,6 +178,9 @@ public:
     void getShopCrystal(int index);
     // Restarts the crystal-shop period when it has run out; the seconds left (0 when it ran out).
     std::int64_t checkShopRefreshTime();
+    // The seconds left at `now` (in seconds) in the crystal-shop period as it stands; 0 once it
+    // has run out. Changes nothing.
+    std::int64_t shopPeriodLeft(std::int64_t now) const;
     // After each server-time reply: the daily reset and the opening of the sign-in, each on a
     // later date than the last one only. True when the sign-in opened.
     bool checkDateTime();
@@ -213,6 +216,7 @@ private:
     void repairSkills(RepairNotes& notes);
     void repairShop(RepairNotes& notes);
     StoredTimes storedTimes() const;
+    void setStoredTimes(const StoredTimes& times);
     // The text that saveData writes: the record, with the times as loaded while the load's
     // pull-down waits for a server time.
     std::string recordText();

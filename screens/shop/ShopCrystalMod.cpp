@@ -45,7 +45,7 @@ void ShopCrystalMod::updateShopCrystalRefreshTime() {
         // to end decades from now. Until then the line counts on the device clock, within one
         // period; only a server time restarts the period.
         const std::int64_t length = static_cast<std::int64_t>(TConstant::shopCrystalResetTime) * 60;
-        left = std::clamp<std::int64_t>(Game::dataMgr->nativeData->shopCrystalTime + length - DataTool::getSecond(), 0, length);
+        left = std::min(Game::dataMgr->nativeData->shopPeriodLeft(DataTool::getSecond()), length);
     }
     const std::int64_t days = left / 86400, hours = left % 86400 / 3600, minutes = left % 3600 / 60;
     refreshText->setText(TextFormat::format(ScreenTool::text(TextId::refreshIn), days, hours, minutes));
