@@ -238,21 +238,34 @@ void GameScene::addMonster() {
     if (!gameData().waveData) return;
     phase_ = WavePhase::spawning;
     auto& random = engine::Random::shared();
+    bool unplaced = false;
     for (int id : gameData().waveData->monsterList) {
         const float x = static_cast<float>(random.range(-6, 6));
         const float y = static_cast<float>(random.range(-6, 6));
         if (BaseUnit* marker = takeUnit(TUnit::RefreshUnit, AddMonsterData::create(id, {x, y}))) {
             append(unitList, marker);
             ++pendingMarkers_;
+        } else {
+            unplaced = true;
         }
     }
+    // No marker could be placed (its template missing, already reported): nobody is coming.
+    if (unplaced && pendingMarkers_ == 0) endSpawning();
 }
 
 void GameScene::onMonsterRefresh(MonsterUnit* monster) {
-    if (pendingMarkers_ > 0) --pendingMarkers_;
-    if (!monster) return;
-    monsterList.push_back(monster);
+    const bool awaited = pendingMarkers_ > 0;
+    if (awaited) --pendingMarkers_;
+    if (monster) monsterList.push_back(monster);
+    else if (!awaited || pendingMarkers_ > 0) return;
+    endSpawning();
+}
+
+void GameScene::endSpawning() {
     phase_ = WavePhase::fighting;
+    // The wave's last marker brought nobody (the monster's template missing, already reported)
+    // and none of its monsters stands: the wave is over as if they had fallen.
+    if (monsterList.empty() && pendingMarkers_ == 0 && !isEnd) onWaveFinish();
 }
 
 void GameScene::monsterDie(MonsterUnit* monster) {

@@ -154,6 +154,8 @@ private:
     void checkCtrl();
     void addMonster();
     void onWaveFinish();
+    // A monster has come, or the wave's last marker has answered: the fight is on.
+    void endSpawning();
     void pickAllDrop();
     void timeTick();
     // Settles the battle with DataMgr once; later calls return the first result.

@@ -3,6 +3,7 @@
 #include "app/tags/TCamp.h"
 #include "app/tags/TLayer.h"
 #include "app/tags/TLog.h"
+#include "app/tags/TUnit.h"
 #include "app/ui/BaseLayer.h"
 #include "app/ui/UIMgr.h"
 #include "battle/bullet/BulletUnit.h"
@@ -128,6 +129,26 @@ TEST_F(GameSceneTest, AWaveEmptiedWhileTheHeroIsDownIsClearedByTheRevive) {
     EXPECT_EQ(h.run().waveData->wave, 2);
     EXPECT_NE(h.scene().wavePhase(), GameScene::WavePhase::fighting);
 }
+
+// A wave nobody of which can come (a template the assets lack) ends instead of holding the
+// battle for good: its cleared tip plays and the next wave's choice opens.
+class UnspawnableWaveTest : public GameSceneTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UnspawnableWaveTest, IsClearedAndTheNextWavesChoiceOpens) {
+    h.enterBattle(eGameType::stage);
+    const bool noMarker = GetParam();
+    if (noMarker) Game::resMgr->prefabDic.erase(TUnit::RefreshUnit);
+    else for (int& id : h.run().waveData->monsterList) id += 990000;
+    h.passOpeningChoices();
+    ASSERT_TRUE(untilPhase(GameScene::WavePhase::cleared, 300));
+    EXPECT_TRUE(h.scene().monsterList.empty());
+    EXPECT_EQ(h.run().waveData->wave, 2);
+    EXPECT_TRUE(h.runUntil([&] { return h.layerOpen(TLayer::ChooseLayer); }, 300));
+    EXPECT_FALSE(h.scene().isEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Missing, UnspawnableWaveTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "MarkerTemplate" : "MonsterTemplate"; });
 
 TEST_F(GameSceneTest, TheFirstBattleOffersNoReviveAndGoesToTheResult) {
     h.startFirstBattle();
