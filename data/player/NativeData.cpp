@@ -61,8 +61,11 @@ bool keepRepairedText(engine::SaveStore& store, const std::string& text) {
     }
     if (key.empty() || !store.save(key, text).ok()) return false;
     engine::Log::warning("save record: the record as it was before its repairs was kept under \"" + key + "\"");
-    // Oldest first by the seconds in the key (then by the counter after them).
+    // The other copies, oldest first by the seconds in their keys (then by the counter after
+    // them). The one just made stays whatever its seconds: a clock set ahead once may have
+    // stamped older copies later.
     auto keys = store.keysWithPrefix(NativeData::kRepairedPrefix);
+    std::erase(keys, key);
     auto order = [](const std::string& k) {
         const std::string rest = k.substr(NativeData::kRepairedPrefix.size());
         const auto dot = rest.find('.');
@@ -77,7 +80,7 @@ bool keepRepairedText(engine::SaveStore& store, const std::string& text) {
         return std::pair{number(rest.substr(0, dot)), dot == std::string::npos ? 0LL : number(rest.substr(dot + 1))};
     };
     std::sort(keys.begin(), keys.end(), [&](const std::string& a, const std::string& b) { return order(a) < order(b); });
-    while (keys.size() > static_cast<std::size_t>(NativeData::kRepairedCopiesKept)) {
+    while (keys.size() + 1 > static_cast<std::size_t>(NativeData::kRepairedCopiesKept)) {
         (void)store.remove(keys.front());
         keys.erase(keys.begin());
     }

@@ -160,6 +160,20 @@ TEST_F(SaveMishapsTest, OnlyTheNewestThreeRepairedCopiesStay) {
     const auto copies = keys(NativeData::kRepairedPrefix);
     ASSERT_EQ(copies.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(disk.records().at(copies[i]), originals[i + 2]);
+
+    // Those were stamped by a clock set ahead, now put right: the new copy still stays, beside
+    // the newest two of the others.
+    const std::string late = recordWith([](Json& j) { j["goldNum"] = "gold after the clock"; });
+    disk.put(NativeData::kSaveKey, late);
+    launch(clock.wall - 3'600'000);
+    NativeData::isSave = true;
+    endFrame();
+    const auto kept = keys(NativeData::kRepairedPrefix);
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(disk.records().at(NativeData::kRepairedPrefix + std::to_string(clock.wall / 1000)), late);
+    EXPECT_EQ(disk.records().count(copies[0]), 0u);
+    EXPECT_EQ(disk.records().at(copies[1]), originals[3]);
+    EXPECT_EQ(disk.records().at(copies[2]), originals[4]);
 }
 
 TEST_F(SaveMishapsTest, WhenTheCopyCannotBeMadeTheRecordIsNotOverwrittenAndTheSaveIsTriedAgain) {
