@@ -318,8 +318,13 @@ void NativeData::repairProgress(RepairNotes& notes) {
     fix(towerFloor, 1, std::max(floors, 1), "towerFloor");
     fix(signDay, 0, signDays, "signDay");
     if (isSign && signDay >= signDays) signDay = 0;
-    effectVolume = clamped(effectVolume, 0.0f, 1.0f);
-    musicVolume = clamped(musicVolume, 0.0f, 1.0f);
+    auto fixVolume = [&](float& v, const char* what) {
+        const float c = clamped(v, 0.0f, 1.0f);
+        if (c != v) notes.push_back(std::string(what) + " " + std::to_string(v) + " -> " + std::to_string(c));
+        v = c;
+    };
+    fixVolume(effectVolume, "effectVolume");
+    fixVolume(musicVolume, "musicVolume");
 }
 
 // Heroes by id: unknown ones go, missing ones join at level 1, in table order.
@@ -408,7 +413,11 @@ void NativeData::repairSkills(RepairNotes& notes) {
             notes.push_back("skill " + std::to_string(id));
             continue;
         }
-        s->level = clamped(s->level, 1, TConstant::skillMaxLevel);
+        const int level = clamped(s->level, 1, TConstant::skillMaxLevel);
+        if (level != s->level || s->exp < 0)
+            notes.push_back("skill " + std::to_string(id) + " level " + std::to_string(s->level) + " exp " +
+                            std::to_string(s->exp));
+        s->level = level;
         s->exp = std::max(s->exp, 0);
         skills.set(id, s);
     }

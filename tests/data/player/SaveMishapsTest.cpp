@@ -9,6 +9,7 @@
 
 #include "app/util/DataTool.h"
 #include "data/player/NativeDataCodec.h"
+#include "data/tables/TConstant.h"
 #include "engine/settings/Settings.h"
 #include "engine/store/SqliteSaveStore.h"
 #include "support/PlayerDataFixture.h"
@@ -113,6 +114,10 @@ TEST_F(SaveMishapsTest, ARepairedRecordIsCopiedWholeBeforeItsFirstSaveAndRepaire
          [](const NativeData& d) { EXPECT_EQ(d.goldNum, 0); }},
         {"a level out of range", [](Json& j) { j["playerLevel"] = 999; },
          [](const NativeData& d) { EXPECT_EQ(d.playerLevel, 60); }},
+        {"a skill beyond the level cap (a later version's)", [](Json& j) { j["ownSkillDic"][0][1]["level"] = 35; },
+         [](const NativeData& d) { EXPECT_EQ(d.ownSkillDic.begin()->second->level, TConstant::skillMaxLevel); }},
+        {"a volume above full", [](Json& j) { j["musicVolume"] = 1.5; },
+         [](const NativeData& d) { EXPECT_EQ(d.musicVolume, 1.0f); }},
         {"no nativeId", [](Json& j) { j.erase("nativeId"); },
          [](const NativeData& d) { EXPECT_EQ(d.nativeId.size(), 24u); }},
         {"a nativeId that is not a text", [](Json& j) { j["nativeId"] = 5; },
