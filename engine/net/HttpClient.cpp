@@ -81,6 +81,8 @@ HttpClient::Config HttpClient::Config::fromSettings(const Settings& settings) {
     long long cap = settings.getInt64("httpMaxReplyBytes", static_cast<long long>(c.maxReplyBytes));
     if (cap > 0) c.maxReplyBytes = static_cast<std::size_t>(cap);
     if (!(c.timeoutSeconds > 0)) c.timeoutSeconds = Config{}.timeoutSeconds;
+    // Below a millisecond libcurl would read the time-out as none at all; an hour is the longest.
+    c.timeoutSeconds = std::clamp(c.timeoutSeconds, kShortestTimeout, kLongestTimeout);
     return c;
 }
 

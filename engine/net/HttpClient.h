@@ -60,9 +60,13 @@ public:
     struct Config {
         float timeoutSeconds = 5.0f;
         std::size_t maxReplyBytes = 8 * 1024 * 1024;
-        // httpTimeoutSeconds and httpMaxReplyBytes, with the defaults above.
+        // httpTimeoutSeconds (within kShortestTimeout..kLongestTimeout) and httpMaxReplyBytes,
+        // with the defaults above.
         static Config fromSettings(const Settings& settings);
     };
+
+    static constexpr float kShortestTimeout = 0.001f;
+    static constexpr float kLongestTimeout = 3600.0f;
 
     using Done = std::function<void(const HttpResult&)>;
     using ImageDone = std::function<void(const ImageResult&)>;

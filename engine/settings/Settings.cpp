@@ -3,8 +3,10 @@
 #include <cctype>
 #include <climits>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -146,15 +148,17 @@ int Settings::getInt(const std::string& key, int fallback) const {
 float Settings::getFloat(const std::string& key, float fallback) const {
     const auto* v = find(key);
     if (!v || v->is_null()) return fallback;
-    if (v->is_number()) return v->get<float>();
+    // Only finite numbers a float holds: "inf", "nan" and 1e39 are no setting's value.
+    auto usable = [](double d) { return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max(); };
+    if (v->is_number() && usable(v->get<double>())) return static_cast<float>(v->get<double>());
     if (v->is_string()) {
         // std::from_chars for float is not in every standard library we build with.
         const std::string& text = v->get_ref<const std::string&>();
         char* end = nullptr;
-        float f = std::strtof(text.c_str(), &end);
-        if (!text.empty() && end == text.c_str() + text.size()) return f;
+        double d = std::strtod(text.c_str(), &end);
+        if (!text.empty() && end == text.c_str() + text.size() && usable(d)) return static_cast<float>(d);
     }
-    warnOnce(key, "a number");
+    warnOnce(key, "a finite number");
     return fallback;
 }
 

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/settings/Settings.h"
 #include "support/LoopbackServer.h"
 #include "support/TestPicture.h"
 
@@ -126,6 +127,31 @@ TEST_F(HttpClientTest, ASlowReplyTimesOutIsLoggedAndNotGranted) {
     EXPECT_NE(result->error.find("timed out after 0.3 s"), std::string::npos) << result->error;
     EXPECT_EQ(logged(LogKind::Warning, "HTTP GET " + server.url("/slow?...") + " failed: timed out"), 1u);
     EXPECT_EQ(logged(LogKind::Warning, "someone"), 0u);  // query strings stay out of the log
+}
+
+// A time-out setting libcurl would take as none at all (under a millisecond, or no finite
+// number) never leaves a request without one.
+TEST_F(HttpClientTest, EveryTimeoutSettingKeepsATimeout) {
+    const struct {
+        const char* value;
+        float seconds;
+    } cases[] = {{R"("0.00001")", HttpClient::kShortestTimeout}, {"0.00001", HttpClient::kShortestTimeout},
+                 {R"("inf")", 5.0f}, {"1e39", 5.0f}, {"1e9", HttpClient::kLongestTimeout}, {"2.5", 2.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        Settings settings([](const std::string&) { return std::nullopt; });
+        ASSERT_TRUE(settings.loadText(std::string(R"({"httpTimeoutSeconds": )") + c.value + "}", "t").ok());
+        EXPECT_FLOAT_EQ(HttpClient::Config::fromSettings(settings).timeoutSeconds, c.seconds);
+    }
+
+    Settings tiny([](const std::string&) { return std::nullopt; });
+    ASSERT_TRUE(tiny.loadText(R"({"httpTimeoutSeconds": 0.00001})", "t").ok());
+    HttpClient hasty(HttpClient::Config::fromSettings(tiny));
+    std::optional<HttpResult> result;
+    hasty.get(server.url("/slow"), [&](const HttpResult& r) { result = r; });
+    ASSERT_TRUE(pollUntil(hasty, [&] { return result.has_value(); }));
+    EXPECT_FALSE(result->ok);
+    EXPECT_NE(result->error.find("timed out"), std::string::npos) << result->error;
 }
 
 TEST_F(HttpClientTest, AnOversizedReplyIsCutAndRejected) {
