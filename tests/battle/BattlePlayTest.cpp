@@ -135,6 +135,24 @@ TEST_F(BattlePlayTest, ADragMovesTheHeroItsWayAtTheRuledSpeedAndReleaseStopsIt) 
     }
 }
 
+// The battle hides the joystick as its result opens; a finger still down on it steers nothing
+// more, however it moves behind the result.
+TEST_F(BattlePlayTest, AFingerHeldOnTheJoystickSteersNothingOnceTheResultOpens) {
+    h.startBattle(eGameType::tower);
+    const engine::Vec2 down{0.0f, -300.0f};
+    h.driver.pointerDown(down);
+    h.driver.pointerMove({down.x + 60.0f, down.y});
+    h.run().battleTime = 1;  // the floor's clock runs out while the hero is steered
+    openedLayer(TLayer::EndLayer);
+    EXPECT_FALSE(shown(kHud + "Joy"));
+    const engine::Vec3 at = h.hero().object().transform().position();
+    for (int i = 1; i <= 20; ++i) h.driver.pointerMove({down.x, down.y + 10.0f * i});
+    h.driver.steps(20);
+    EXPECT_NEAR(h.hero().object().transform().position().x, at.x, 1e-3f);
+    EXPECT_NEAR(h.hero().object().transform().position().y, at.y, 1e-3f);
+    h.driver.pointerUp({down.x, down.y + 200.0f});
+}
+
 TEST_F(BattlePlayTest, AChapterOneRunIsSteeredChosenPausedWonAndItsRewardsReachTheRecord) {
     h.enterBattle(eGameType::stage);
     Game::dataMgr->isHeroInvincible = true;
