@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "platform/CSJHelper.h"
 #include "platform/LogMgr.h"
 #include "platform/PlatMgr.h"
@@ -44,6 +45,8 @@ void toggleDeveloperPanel() {
     auto* engine = engine::Engine::current();
     auto* input = engine ? engine->subsystem<engine::Input>() : nullptr;
     if (!input || !input->keyWentDown(SDLK_p)) return;
+    // A P typed into a field (a gift code, a nickname) is the field's letter.
+    if (auto* events = engine->subsystem<engine::EventSystem>(); events && events->focusedField()) return;
     if (Game::uiMgr->checkActiveLayer(TLayer::DebugLayer)) Game::uiMgr->closeLayer(TLayer::DebugLayer);
     else Game::uiMgr->openLayer(TLayer::DebugLayer, 99, nullptr);
 }

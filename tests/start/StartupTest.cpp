@@ -256,6 +256,24 @@ TEST(StartupTest, KeyPTogglesTheDeveloperPanelInEditorRunsOnly) {
     }
 }
 
+TEST(StartupTest, APTypedIntoAFieldIsTheFieldsLetterNotTheDeveloperPanel) {
+    ShellHarness h(DriverOptions{.platform = engine::Platform::Editor});
+    h.driver.catalogue().addTemplate(TLayer::DebugLayer, {{"components", {{{"type", "BaseLayer"}}}}});
+    h.spawnRoot();
+    ASSERT_TRUE(h.driver.runUntil([] { return Game::resMgr && Game::resMgr->isPreLoadFinish; }, 10));
+    Game::uiMgr->openLayer(TLayer::GiftExchangeLayer, 2, nullptr);
+    h.driver.finishAnimations();
+    const std::string field = "Root/UIRoot/GiftExchangeLayer/Board/CodeInput";
+    ASSERT_TRUE(h.driver.type(field, "PO"));
+    // A key typed as SDL reports it: the key going down, then its text.
+    h.driver.input().pushKey(SDLK_p, true);
+    h.driver.input().pushKey(SDLK_p, false);
+    h.driver.input().pushText("P");
+    h.driver.step();
+    EXPECT_FALSE(Game::uiMgr->checkActiveLayer(TLayer::DebugLayer));
+    EXPECT_EQ(h.driver.text(field), "POP");
+}
+
 TEST(StartupTest, OnThePublishersChannelUnseenNewsShowsTheRedPointAndOpensTheBoardByItself) {
     setenv("GH_TAP_CLIENT_TOKEN", "stand-in-token", 1);
     auto& settings = engine::settings();
