@@ -77,6 +77,23 @@ protected:
 
 }  // namespace
 
+// The page scrolls under a finger dragged from anywhere on it, not only from a button or card.
+TEST_F(ShopTest, ThePageScrollsFromItsTitlesAndPanelsToo) {
+    enterShop();
+    auto* scroll = d.find(kMain + "Pages/Shop/Scroll")->getComponent<engine::ScrollView>();
+    for (const std::string spot : {kEquip + "Title", kEquip + "Day", kShop + "Crystal/Title"}) {
+        SCOPED_TRACE(spot);
+        scroll->setNormalizedPosition({0, 1});
+        const auto at = d.rect(spot);
+        ASSERT_TRUE(at);
+        const engine::Vec2 from = at->center();
+        d.pointerDown(from);
+        for (int i = 1; i <= 4; ++i) d.pointerMove({from.x, from.y + 40.0f * i});
+        d.pointerUp({from.x, from.y + 160.0f});
+        EXPECT_LT(scroll->normalizedPosition().y, 1.0f);
+    }
+}
+
 TEST_F(ShopTest, TheFreeDrawsHighlightJumpsToTheRolledSlotAndAwardsItTheFrameAfter) {
     enterShop([](NativeData& r) { r.isDayFreeEquip = true; }, {3, 7});
     const int target = landing();
