@@ -48,6 +48,22 @@ TEST_F(MainScreenFixture, AfterLoginTheTopBarShowsTheRecordAndThePageBarSwitches
     EXPECT_EQ(engine::Log::count(engine::LogKind::Error), 0u) << logged(engine::LogKind::Error).front();
 }
 
+// A layer takes every tap from the frame it opens, while its opening still grows it to full
+// size: a tap at the screen's edges does not reach the page bar beneath it.
+TEST_F(MainScreenFixture, AnOpeningLayerKeepsTapsAtTheScreensEdgesFromThePageBelow) {
+    enterMain();
+    openPage("Adventure");
+    tap(kMain + "Top/Head");
+    ASSERT_TRUE(layerOpen(TLayer::PlayerInfoLayer));
+    const auto tab = d.rect(kMain + "Bottom/ShopBtn");
+    ASSERT_TRUE(tab);
+    const engine::Vec2 edge{tab->center().x, tab->y + 4.0f};  // the tab's lower edge, by the screen's
+    d.pointerDown(edge);
+    d.pointerUp(edge);
+    EXPECT_FALSE(shown(kMain + "Pages/Shop"));
+    EXPECT_TRUE(shown(kMain + "Pages/Adventure"));
+}
+
 TEST_F(MainScreenFixture, ThePowerBarFillsWithTheRegenerationIntervalAndIsFullAtTheCap) {
     enterMain([](NativeData& r) { r.powerNum = 90; });
     d.step();
