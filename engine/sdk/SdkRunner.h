@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -15,7 +17,8 @@ class SdkScheduler;
 // Runs a stand-in SDK's callbacks when its answer says: inside the call, later through the
 // scheduler, or on a worker thread of its own. Owners call stop() in their destructor before
 // anything the callbacks use goes away; stop() joins the workers, and a worker still waiting
-// skips its callback.
+// skips its callback. Workers that have finished are joined as the next one starts, so a long
+// session (a thread for every video shown) holds only those still running.
 class SdkRunner {
 public:
     explicit SdkRunner(SdkScheduler* scheduler) : scheduler_(scheduler) {}
@@ -33,6 +36,8 @@ public:
     // Waits for every worker to finish (tests use it to see a thread's work through).
     void joinWorkers();
     void stop();
+    // The worker threads held: running, or finished and not yet joined.
+    std::size_t workerCount();
 
 private:
     SdkScheduler* scheduler_;
@@ -40,7 +45,19 @@ private:
     std::condition_variable wake_;
     bool stopping_ = false;
     bool warnedNoScheduler_ = false;
-    std::vector<std::thread> workers_;
+    // A worker thread, joined when it is let go of.
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+        Worker(std::thread t, std::shared_ptr<std::atomic<bool>> d) : thread(std::move(t)), done(std::move(d)) {}
+        Worker(Worker&&) = default;
+        Worker& operator=(Worker&&) = delete;
+        ~Worker();
+    };
+    // Takes the finished workers out of workers_; with mutex_ held.
+    std::vector<Worker> takeFinished();
+
+    std::vector<Worker> workers_;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/sdk/PangleAdSdk.h"
 #include "engine/sdk/PublisherAdSdk.h"
 #include "engine/sdk/PublisherSdk.h"
+#include "engine/sdk/SdkRunner.h"
 #include "engine/sdk/VideoOverlay.h"
 #include "engine/settings/Settings.h"
 
@@ -303,6 +304,22 @@ TEST(PublisherAdSdk, PlaysOnlyOnceInitialisedWithAMediaKey) {
     l.onClose = [&] { calls.push_back("close"); };
     ad->show(l);
     EXPECT_EQ(calls, (std::vector<std::string>{"show", "complete", "verify:false:9:EditorRewardName", "close"}));
+}
+
+// A thread answer per video: over a long session the runner holds only the threads still
+// running, not one for every video ever shown.
+TEST(SdkRunner, FinishedWorkersAreJoinedAsTheNextOneStarts) {
+    SdkRunner runner(nullptr);
+    std::atomic<int> ended{0};
+    for (int i = 0; i < 20; ++i) runner.run(SdkAnswer::worker(), [&] { ++ended; });
+    for (int tries = 0; tries < 2000 && (ended < 20 || runner.workerCount() > 2); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        runner.run(SdkAnswer::worker(), [&] { ++ended; });
+    }
+    EXPECT_GE(ended.load(), 20);
+    EXPECT_LE(runner.workerCount(), 2u);
+    runner.stop();
+    EXPECT_EQ(runner.workerCount(), 0u);
 }
 
 TEST(AdHandOff, ReportsOnlySetAndSeveralCountAsOne) {
