@@ -47,17 +47,17 @@ Vec2 SkeletonAnimation::visualOffset() const {
     const TrackState* t = track(0);
     if (!t) return {};
     const float a = amplitude;
-    if (t->name == "idle") return {0.0f, a * 0.3f * std::sin(kTwoPi * t->time / 1.2f)};
-    if (t->name == "run") return {0.0f, a * 0.6f * std::fabs(std::sin(kTwoPi * t->time / 0.4f))};
-    if (t->name == "attack") return {a * std::sin(3.14159265f * std::min(t->time / 0.3f, 1.0f)), 0.0f};
-    if (t->name == "die") return {0.0f, -a * std::min(t->time / 0.5f, 1.0f)};
+    if (t->name == "idle") return {0.0f, a * 0.3f * static_cast<float>(std::sin(kTwoPi * t->time / 1.2))};
+    if (t->name == "run") return {0.0f, a * 0.6f * static_cast<float>(std::fabs(std::sin(kTwoPi * t->time / 0.4)))};
+    if (t->name == "attack") return {a * static_cast<float>(std::sin(3.14159265 * std::min(t->time / 0.3, 1.0))), 0.0f};
+    if (t->name == "die") return {0.0f, -a * static_cast<float>(std::min(t->time / 0.5, 1.0))};
     return {};
 }
 
 Color SkeletonAnimation::tint() const {
     const TrackState* t = track(0);
     if (t && t->name == "die") {
-        float f = std::min(t->time / 0.5f, 1.0f);
+        const float f = static_cast<float>(std::min(t->time / 0.5, 1.0));
         return {1.0f - 0.5f * f, 1.0f - 0.5f * f, 1.0f - 0.5f * f, 1.0f - 0.5f * f};
     }
     if (t && t->name == "attack" && t->time < 0.15f) return {1.0f, 0.9f, 0.8f, 1.0f};

@@ -22,7 +22,9 @@ public:
     struct TrackState {
         std::string name;
         bool loop = false;
-        float time = 0.0f;  // seconds since it was set, on scaled time
+        // Seconds since it was set, on scaled time. A double: a looping idle shown for hours
+        // (the hero on the role page) still takes every frame's step.
+        double time = 0.0;
     };
 
     float amplitude = 0.1f;

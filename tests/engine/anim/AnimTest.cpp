@@ -279,6 +279,14 @@ TEST_F(AnimTest, SkeletonStandInRecordsTrackZeroOnScaledTime) {
     EXPECT_FALSE(skeleton->loop());
     EXPECT_EQ(skeleton->changeCount(), 2);
     EXPECT_EQ(skeleton->track(1), nullptr);
+
+    // Shown for two days on end (a hero idling on the role page), a frame still moves it on.
+    skeleton->setAnimation(0, "idle", true);
+    d->engine().time().setTimeScale(1.0f);
+    for (int frame = 0; frame < 2 * 24 * 3600 * 60; ++frame) skeleton->advance(1.0f / 60.0f, 1.0f / 60.0f);
+    const double before = skeleton->track(0)->time;
+    skeleton->advance(1.0f / 60.0f, 1.0f / 60.0f);
+    EXPECT_NEAR(skeleton->track(0)->time - before, 1.0 / 60.0, 1e-6);
 }
 
 // Clip animations advance in the order they started playing on an active object; one that leaves
