@@ -38,12 +38,26 @@ bool DesktopRunner::pumpEvents(Renderer& renderer, Input& input) {
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) {
                     pointerDown_ = true;
-                    input.pushPointer(PointerPhase::Down, toCanvas(e.button.x, e.button.y));
+                    lastPointer_ = toCanvas(e.button.x, e.button.y);
+                    input.pushPointer(PointerPhase::Down, lastPointer_);
                 }
                 break;
             case SDL_MOUSEMOTION:
                 // A finger that does not touch the screen is not seen.
-                if (pointerDown_) input.pushPointer(PointerPhase::Move, toCanvas(e.motion.x, e.motion.y));
+                if (pointerDown_) {
+                    lastPointer_ = toCanvas(e.motion.x, e.motion.y);
+                    input.pushPointer(PointerPhase::Move, lastPointer_);
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                // The window may never hear of a button let go over another window: leaving
+                // the window lifts the finger where it was, as a phone's touch ends.
+                if (pointerDown_ && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                     e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                                     e.window.event == SDL_WINDOWEVENT_HIDDEN)) {
+                    pointerDown_ = false;
+                    input.pushPointer(PointerPhase::Up, lastPointer_);
+                }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && pointerDown_) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/render/DesktopOptions.h"
 
 namespace engine {
@@ -24,7 +25,8 @@ struct DesktopRunSummary {
 // Window runs are paced to the target frame rate (Time::targetFrameRate) with the measured
 // frame time, clamped to kMaxFrameDelta so a stall does not become a leap; counted headless and
 // offscreen runs step a fixed 1/fps per frame as fast as they can. The mouse acts as the one
-// touch pointer, in canvas units through the letterbox.
+// touch pointer, in canvas units through the letterbox; a window that loses the focus, or is
+// minimised or hidden, lifts it.
 class DesktopRunner {
 public:
     static constexpr float kMaxFrameDelta = 1.0f / 3.0f;
@@ -40,6 +42,7 @@ private:
 
     DesktopOptions options_;
     bool pointerDown_ = false;
+    Vec2 lastPointer_{};  // where the held pointer was last seen, in canvas units
 };
 
 }  // namespace engine

@@ -150,6 +150,42 @@ TEST(DesktopRun, WindowFeedsInputInCanvasUnitsAndClosingEndsTheRun) {
     EXPECT_EQ(seen.text, "中");
 }
 
+// A press held as the window loses the focus ends there: the button may be let go over
+// another window, and the moves after it, the button up, are no touch.
+TEST(DesktopRun, APressHeldAsTheWindowLosesTheFocusEndsWhereItWas) {
+    Log::setEcho(false);
+    Seen seen;
+    auto summary = DesktopRunner(optionsOf({})).run([&](Engine&) {
+        auto* probe = Object::create("probe")->addComponent<InputProbe>();
+        probe->seen = &seen;
+        probe->closeAtFrame = 3;
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = 225;
+        e.button.y = 400;
+        SDL_PushEvent(&e);
+        e = {};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        SDL_PushEvent(&e);
+        e = {};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = 0;
+        e.motion.y = 0;
+        SDL_PushEvent(&e);
+    });
+    EXPECT_EQ(summary.exitCode, 0);
+    ASSERT_GE(seen.pointer.size(), 2u);
+    EXPECT_EQ(seen.pointer[0].phase, PointerPhase::Down);
+    EXPECT_EQ(seen.pointer[1].phase, PointerPhase::Up);
+    EXPECT_NEAR(seen.pointer[1].position.x, 0, 0.01);
+    EXPECT_NEAR(seen.pointer[1].position.y, 0, 0.01);
+    EXPECT_EQ(std::count_if(seen.pointer.begin(), seen.pointer.end(),
+                            [](const PointerEvent& p) { return p.phase == PointerPhase::Move; }),
+              0);
+}
+
 // Also run under a real X server by the window smoke test (see WindowSmoke.cmake), which sets
 // GH_EXPECT_VIDEO_DRIVER so the test knows it must not fall back to SDL's dummy driver.
 TEST(DesktopRun, WindowDrawsTheDemoSceneIntoTheScreenshot) {
