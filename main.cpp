@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     if (auto p = engine::parsePlatform(platform)) options.platform = *p;
     else engine::Log::error("glimmerhold: unknown platform '" + platform + "' in the settings; playing as editor");
     engine::DesktopRunner runner(options);
-    int exitCode = runner.run(startGame).exitCode;
-    Game::shutdown();
-    return exitCode;
+    // The game's managers go while the scene still stands: the ad SDKs' threads report to the
+    // root object, and they are joined as the SDKs go.
+    return runner.run(startGame, [] { Game::shutdown(); }).exitCode;
 }

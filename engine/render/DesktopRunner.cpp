@@ -81,7 +81,7 @@ bool DesktopRunner::pumpEvents(Renderer& renderer, Input& input) {
     return open;
 }
 
-DesktopRunSummary DesktopRunner::run(const SceneSetup& setup) {
+DesktopRunSummary DesktopRunner::run(const SceneSetup& setup, const Teardown& teardown) {
     DesktopRunSummary summary;
     const bool window = options_.window && !options_.headless;
     const bool offscreen = !window && !options_.screenshot.empty();
@@ -136,6 +136,7 @@ DesktopRunSummary DesktopRunner::run(const SceneSetup& setup) {
             summary.exitCode = 1;
         }
     }
+    if (teardown) teardown();
     engine.shutdown();
     return summary;
 }

@@ -31,10 +31,13 @@ class DesktopRunner {
 public:
     static constexpr float kMaxFrameDelta = 1.0f / 3.0f;
     using SceneSetup = std::function<void(Engine&)>;
+    using Teardown = std::function<void()>;
 
     explicit DesktopRunner(DesktopOptions options) : options_(std::move(options)) {}
 
-    DesktopRunSummary run(const SceneSetup& setup);
+    // `teardown` runs once the frames are over, while the engine and its scene still stand:
+    // what the scene's objects are told by other threads must end there, before they go.
+    DesktopRunSummary run(const SceneSetup& setup, const Teardown& teardown = {});
 
 private:
     // Feeds the window's events to input; false once the window was closed.

@@ -94,6 +94,23 @@ TEST(DesktopRun, HeadlessRunsTheFramesAndEnds) {
     EXPECT_EQ(setups, 1);
 }
 
+// The teardown comes after the last frame, with the scene still standing.
+TEST(DesktopRun, TheTeardownRunsAfterTheFramesWhileTheSceneStands) {
+    Ref<Object> built;
+    std::int64_t framesSeen = -1;
+    bool standing = false;
+    auto summary = DesktopRunner(optionsOf({"--headless", "--frames", "4"}))
+                       .run([&](Engine&) { built = Ref<Object>(Object::create("kept")); },
+                            [&] {
+                                standing = built && !built->destroyed() && Engine::current();
+                                framesSeen = Engine::current() ? Engine::current()->time().frameCount() : -1;
+                            });
+    EXPECT_EQ(summary.exitCode, 0);
+    EXPECT_TRUE(standing);
+    EXPECT_EQ(framesSeen, 4);
+    EXPECT_FALSE(built);  // gone with the engine afterwards
+}
+
 TEST(DesktopRun, AMissingFontStopsTheStartNamingTheSetting) {
     Log::setEcho(false);
     Log::clearEntries();
