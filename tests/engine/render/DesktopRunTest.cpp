@@ -43,6 +43,28 @@ struct InputProbe : Component {
     }
 };
 
+// A probe that records what the scene sees and closes the window after `closeAtFrame` frames.
+void addProbe(Seen& seen, int closeAtFrame) {
+    auto* probe = Object::create("probe")->addComponent<InputProbe>();
+    probe->seen = &seen;
+    probe->closeAtFrame = closeAtFrame;
+}
+
+// A left-button press or a move of the mouse at window point (x, y).
+void pushMouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+}
+
 DesktopOptions optionsOf(std::vector<std::string> args) {
     auto parsed = DesktopOptions::parse(args);
     EXPECT_TRUE(parsed.ok()) << parsed.error;
@@ -130,21 +152,11 @@ TEST(DesktopRun, WindowFeedsInputInCanvasUnitsAndClosingEndsTheRun) {
     Log::setEcho(false);
     Seen seen;
     auto summary = DesktopRunner(optionsOf({})).run([&](Engine&) {
-        auto* probe = Object::create("probe")->addComponent<InputProbe>();
-        probe->seen = &seen;
-        probe->closeAtFrame = 3;
+        addProbe(seen, 3);
         // The window is 450 x 800 points: its top-left corner is the canvas's.
+        pushMouse(SDL_MOUSEBUTTONDOWN, 0, 0);
+        pushMouse(SDL_MOUSEMOTION, 225, 400);
         SDL_Event e{};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = 0;
-        e.button.y = 0;
-        SDL_PushEvent(&e);
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = 225;
-        e.motion.y = 400;
-        SDL_PushEvent(&e);
-        e = {};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = SDLK_p;
         SDL_PushEvent(&e);
@@ -173,24 +185,13 @@ TEST(DesktopRun, APressHeldAsTheWindowLosesTheFocusEndsWhereItWas) {
     Log::setEcho(false);
     Seen seen;
     auto summary = DesktopRunner(optionsOf({})).run([&](Engine&) {
-        auto* probe = Object::create("probe")->addComponent<InputProbe>();
-        probe->seen = &seen;
-        probe->closeAtFrame = 3;
+        addProbe(seen, 3);
+        pushMouse(SDL_MOUSEBUTTONDOWN, 225, 400);
         SDL_Event e{};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = 225;
-        e.button.y = 400;
-        SDL_PushEvent(&e);
-        e = {};
         e.type = SDL_WINDOWEVENT;
         e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
         SDL_PushEvent(&e);
-        e = {};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = 0;
-        e.motion.y = 0;
-        SDL_PushEvent(&e);
+        pushMouse(SDL_MOUSEMOTION, 0, 0);
     });
     EXPECT_EQ(summary.exitCode, 0);
     ASSERT_GE(seen.pointer.size(), 2u);
