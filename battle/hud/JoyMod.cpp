@@ -59,9 +59,7 @@ void JoyMod::onPointerDown(const engine::PointerEventData& event) {
 }
 
 void JoyMod::onDrag(const engine::PointerEventData& event) {
-    // Hidden (the battle is over and its result shows), the joystick steers nothing, though the
-    // finger that pressed it may still be down.
-    if (!joyData || !isActiveAndEnabled()) return;
+    if (!joyData) return;
     const engine::Vec3 p = localPoint(event.position);
     toPos = p;
     const engine::Vec3 offset{p.x - beginPos.x, p.y - beginPos.y, 0.0f};

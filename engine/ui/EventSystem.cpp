@@ -98,7 +98,9 @@ void EventSystem::pointerMove(Vec2 position) {
     PointerEventData data{position, press_.pressPosition, position - press_.lastPosition};
     press_.lastPosition = position;
     PointerTarget* drag = targetOf(press_.dragReceiver);
-    if (!drag) return;
+    // A receiver hidden or switched off since the press (the battle's joystick as the result
+    // opens) is dragged no more; its release still comes.
+    if (!drag || !press_.dragReceiver->isActiveAndEnabled()) return;
     if (!press_.dragging) {
         bool far = (position - press_.pressPosition).length() >= kDragThreshold;
         if (drag->usesDragThreshold() && !far) return;
