@@ -6,6 +6,7 @@
 #include "app/audio/AudioMgr.h"
 #include "app/event/EventMgr.h"
 #include "app/res/ResMgr.h"
+#include "app/scene/BaseScene.h"
 #include "app/scene/SceneMgr.h"
 #include "app/timer/TimerComponent.h"
 #include "app/ui/UIMgr.h"
@@ -74,6 +75,11 @@ void Game::init(Root* theRoot) {
 
 void Game::shutdown() {
     if (Root* r = root.get()) r->clearStartUpHooks();
+    // The scene settles what it owes the player, and the record is written once more: the last
+    // frame's save came before that.
+    if (sceneMgr)
+        if (BaseScene* scene = sceneMgr->currentScene()) scene->onQuit();
+    if (NativeData::isSave && dataMgr && dataMgr->nativeData) dataMgr->nativeData->saveData();
     release(sdkMgr);
     ModRoleData::showTip = nullptr;
     release(uiMgr);

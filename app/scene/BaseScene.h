@@ -29,6 +29,9 @@ public:
     // When the curtain has closed: stops the scene's timers and destroys its object. Overrides
     // tidy up first, then call this.
     virtual void onExitEnd();
+    // When the game closes with the scene standing, before the managers go: settles what the
+    // player has already earned, so that the last save holds it.
+    virtual void onQuit() {}
     virtual void addListener() {}
     virtual void removeListener() {}
 

@@ -103,6 +103,13 @@ bool MainScene::checkNotice() {
 
 void MainScene::onExitStart() {
     BaseScene::onExitStart();
+    cutOffDraw();
+}
+
+void MainScene::onQuit() { cutOffDraw(); }
+
+void MainScene::cutOffDraw() {
+    // A video draw whose highlight is still running was paid by the video: it is awarded now.
     if (auto* shop = dynamic_cast<ShopMod*>(page(EPageType::shop)); shop && shop->equipMod) shop->equipMod->cutOffDraw();
 }
 

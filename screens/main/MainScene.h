@@ -41,6 +41,7 @@ public:
     bool checkNotice();
     // A shop draw still running is settled before the scene goes (a battle is starting).
     void onExitStart() override;
+    void onQuit() override;
     // Stops the modules (top bar, page bar, pages in order), then the scene goes.
     void onExitEnd() override;
     void addListener() override;
@@ -54,6 +55,7 @@ public:
 
 private:
     static bool canShowUnlockedSkills();
+    void cutOffDraw();
 
     std::vector<engine::Ref<engine::Object>> pageObjs_;
 };

@@ -6,6 +6,7 @@
 #include "app/tags/TState.h"
 #include "app/util/DataTool.h"
 #include "data/tables/TConstant.h"
+#include "engine/store/SqliteSaveStore.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRect.h"
 #include "screens/common/AddResLayer.h"
@@ -81,7 +82,7 @@ protected:
 TEST_F(ShopTest, ThePageScrollsFromItsTitlesAndPanelsToo) {
     enterShop();
     auto* scroll = d.find(kMain + "Pages/Shop/Scroll")->getComponent<engine::ScrollView>();
-    for (const std::string spot : {kEquip + "Title", kEquip + "Day", kShop + "Crystal/Title"}) {
+    for (const std::string& spot : {kEquip + "Title", kEquip + "Day", kShop + "Crystal/Title"}) {
         SCOPED_TRACE(spot);
         scroll->setNormalizedPosition({0, 1});
         const auto at = d.rect(spot);
@@ -313,6 +314,26 @@ TEST_F(ShopTest, AVideoDrawCutOffByABattleIsAwardedAtOnceAndACrystalDrawCutOffCo
     EXPECT_EQ(rec().crystalNum, 500);
     EXPECT_FALSE(slots()[static_cast<std::size_t>(crystalTarget)]->isGet);
     EXPECT_EQ(bagPieces(), pieces + 1);
+}
+
+// The game closes while a video draw's highlight runs: the video was watched, so the draw is in
+// the record left on disk.
+TEST_F(ShopTest, AVideoDrawCutOffByClosingTheGameIsInTheSavedRecord) {
+    enterShop([](NativeData& r) { r.isDayFreeEquip = false; });
+    tap(kEquip + "Draw");
+    const int target = landing();
+    const int pieces = bagPieces();
+    d.steps(5);
+    ASSERT_TRUE(lottery().isRun);
+    ASSERT_EQ(lottery().getType, ModShopData::videoDraw);
+
+    Game::shutdown();
+    auto stored = engine::SqliteSaveStore::openFromSettings(engine::settings());
+    ASSERT_TRUE(stored.store) << stored.error;
+    const auto saved = nlohmann::json::parse(*stored.store->load(NativeData::kSaveKey).text);
+    EXPECT_TRUE(saved["shopEquipList"][static_cast<std::size_t>(target)]["isGet"].get<bool>());
+    EXPECT_EQ(saved["dayAdvEquipCount"], 1);
+    EXPECT_EQ(saved["equipBagList"].size(), static_cast<std::size_t>(pieces + 1));
 }
 
 // Midnight comes while the highlight runs: the draw was paid by the day before (its free draw,
