@@ -123,6 +123,12 @@ void HeroLayer::onLevelButtonClicked() {
     }
 }
 
+void HeroLayer::onPlayerResChange(const BaseDataPtr& data) {
+    updateInfo(data);
+    for (const auto& [id, head] : headDic)
+        if (HeadUnit* unit = head.get()) unit->checkLevelUp();
+}
+
 void HeroLayer::removeShowUnit() {
     if (HeroShowUnit* old = showUnit.get(); old) Game::unitMgr->removeUnit(old);
     showUnit = nullptr;

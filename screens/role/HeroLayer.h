@@ -49,7 +49,8 @@ public:
     void updateInfo(const BaseDataPtr& data = nullptr);
     void checkLevelUp();
     void onLevelButtonClicked();
-    void onPlayerResChange(const BaseDataPtr& data) { updateInfo(data); }
+    // Gold or badges came in: the cost lines and every head's level-up mark follow.
+    void onPlayerResChange(const BaseDataPtr& data);
     void onRemove() override;
     void addListener() override;
     void removeListener() override;

@@ -316,16 +316,18 @@ TEST_F(RoleTest, TheHeroLayerLevelsTheCurrentHeroAndSwitchesToUnlockedHeroesOnly
     EXPECT_EQ(text(kRole + "Hero/Level"), "Lv.2") << "the role page behind follows";
     EXPECT_EQ(attackShown(), finalAttr(EAttrType::attack));
     EXPECT_FALSE(shown(kHero + "LevelUp/Red"));
+    EXPECT_FALSE(shown(head + "0/Red"));
 
     // One gold short: the gold offer at z 2.
     tap(kHero + "LevelUp");
     ASSERT_TRUE(layerOpen(TLayer::AddResLayer));
     EXPECT_EQ(layerZ(TLayer::AddResLayer), 2);
     Game::uiMgr->closeLayer(TLayer::AddResLayer);
-    // A gold top-up refreshes the cost line while the layer is open.
+    // A gold top-up refreshes the cost line and the marks while the layer is open.
     rec().changePlayerGold(1);
     Game::evnetMgr->sendEvent(EEvent::playerResChange);
     EXPECT_TRUE(shown(kHero + "LevelUp/Red"));
+    EXPECT_TRUE(shown(head + "0/Red")) << "and the current hero's head";
     EXPECT_EQ(d.find(kHero + "Gold/Text")->getComponent<engine::Text>()->color(), RoleView::kCostEnough);
 
     tap(head + "2");
