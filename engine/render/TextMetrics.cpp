@@ -55,6 +55,7 @@ std::optional<Vec2> TextMetrics::measure(std::string_view utf8, int pixelSize, i
     if (!surface) return std::nullopt;
     Vec2 size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
     SDL_FreeSurface(surface);
+    if (sizes_.size() >= kKeptSizes) sizes_.clear();
     sizes_.emplace(std::move(key), size);
     return size;
 }

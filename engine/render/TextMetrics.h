@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,6 +28,12 @@ public:
     // Width and height in pixels of `utf8` at `pixelSize`, wrapped at `wrapWidth` pixels (0: only
     // at line feeds). Nothing for an empty text or without a font.
     std::optional<Vec2> measure(std::string_view utf8, int pixelSize, int wrapWidth = 0);
+
+    // The sizes measured are kept for the texts asked for again; a counter that shows a new
+    // value at every change (the gold) would add one for good at each, so the keep is emptied
+    // when it reaches this many.
+    static constexpr std::size_t kKeptSizes = 2048;
+    std::size_t keptSizes() const { return sizes_.size(); }
 
 private:
     TextMetrics() = default;

@@ -306,6 +306,19 @@ TEST(TextFitTest, ATextThatGrewPastItsBoxShrinksUntilItFits) {
     EXPECT_FLOAT_EQ(text.drawnSize({90, 40}), 26.0f);
 }
 
+// A long session measures ever new values (the gold counter's); the sizes kept stay bounded,
+// and a size measured again after the keep was emptied is the same.
+TEST(TextFitTest, TheSizesKeptStayBoundedOverEverNewValues) {
+    auto& metrics = engine::TextMetrics::shared();
+    ASSERT_TRUE(metrics.ready());
+    const auto first = metrics.measure("123", 26);
+    for (std::size_t i = 0; i < 2 * engine::TextMetrics::kKeptSizes; ++i) {
+        metrics.measure(std::to_string(1'000'000 + i), 26);
+        ASSERT_LE(metrics.keptSizes(), engine::TextMetrics::kKeptSizes);
+    }
+    EXPECT_EQ(metrics.measure("123", 26)->x, first->x);
+}
+
 // A label sits in the part of its shape that can hold it: a star's middle is half its width.
 TEST(SpriteLabelTest, AStarsLabelStaysInItsMiddle) {
     engine::SpriteDesc star;
