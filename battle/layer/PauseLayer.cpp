@@ -90,7 +90,11 @@ void PauseLayer::onDebugButtonClicked() {
 }
 
 void PauseLayer::onBackButtonClicked() {
+    // A battle settled while this layer opened (the last wave won, the floor's clock run out) has
+    // been reported with its outcome already: leaving it now interrupts nothing.
+    bool settled = false;
     if (GameScene* scene = GameScene::current()) {
+        settled = scene->rewardData != nullptr;
         scene->isEnd = true;
         // A skill choice that came due while this layer opened waits behind it: closing it
         // would open the choice over the main screen, with time stopped.
@@ -98,6 +102,6 @@ void PauseLayer::onBackButtonClicked() {
     }
     BattleLayerTool::restoreTimeScale();
     Game::uiMgr->closeLayer(this);
-    BattleServices::sendQuitBattle();
+    if (!settled) BattleServices::sendQuitBattle();
     Game::sceneMgr->changeScene(TScene::MainScene);
 }

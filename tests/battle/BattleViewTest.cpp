@@ -189,6 +189,30 @@ TEST_F(BattleViewTest, PauseFreezesTheBattleWritesItsSettingsAndQuitsWithNothing
     EXPECT_EQ(Game::dataMgr->nativeData->maxStage, 1);
 }
 
+// The floor's clock runs out while the pause is opening: the floor is settled and reported
+// then, and the quit that follows reports no second outcome.
+TEST_F(BattleViewTest, AQuitAfterTheFloorEndedBehindTheOpeningPauseReportsNoSecondOutcome) {
+    h.startBattle(eGameType::tower);
+    // Just after a second of the floor's clock has ticked, one second is left.
+    const int start = h.run().battleTime;
+    ASSERT_TRUE(h.runUntil([&] { return h.run().battleTime != start; }, 120));
+    h.run().battleTime = 1;
+    h.driver.steps(55);
+    const int towerLogs = h.sentLogs(TLog::towerBattle);
+    h.tap("Root/GameScene/HUD/Pause");
+    ASSERT_TRUE(h.layerOpen(TLayer::PauseLayer));
+    ASSERT_TRUE(h.runUntil([&] { return h.scene().isEnd; }, 11)) << "the clock ran out within the opening";
+    ASSERT_EQ(h.sentLogs(TLog::towerBattle), towerLogs + 1);
+    const auto ended = std::dynamic_pointer_cast<LogTowerBattleData>(Game::logMgr->sent().back());
+    ASSERT_NE(ended, nullptr);
+    EXPECT_NE(ended->towerState, TState::broken);
+
+    h.driver.finishAnimations();
+    h.tap(kPause + "Back");
+    EXPECT_EQ(h.sentLogs(TLog::towerBattle), towerLogs + 1);
+    ASSERT_TRUE(h.runUntil([&] { return h.shell.currentScene() == TScene::MainScene && !Game::sceneMgr->switching(); }, 300));
+}
+
 TEST_F(BattleViewTest, AQuitFromAPauseThatHeldBackTheSkillChoiceLeavesNoChoiceOnTheMainScreen) {
     h.startBattle(eGameType::stage);
     Game::dataMgr->isHeroInvincible = true;
