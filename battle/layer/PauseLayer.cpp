@@ -5,6 +5,7 @@
 #include "app/tags/TLayer.h"
 #include "app/tags/TScene.h"
 #include "app/scene/SceneMgr.h"
+#include "app/timer/Countdown.h"
 #include "app/ui/UIMgr.h"
 #include "battle/BattleServices.h"
 #include "battle/layer/BattleLayerTool.h"
@@ -96,6 +97,9 @@ void PauseLayer::onBackButtonClicked() {
     if (GameScene* scene = GameScene::current()) {
         settled = scene->rewardData != nullptr;
         scene->isEnd = true;
+        // Nor does what the battle had due next (its result, the revive offer, the next wave or
+        // choice): at the developer's speed it would come before the curtain closes.
+        if (scene->countdown) scene->countdown->Stop();
         // A skill choice that came due while this layer opened waits behind it: closing it
         // would open the choice over the main screen, with time stopped.
         scene->dropQueuedBattleLayers();

@@ -191,13 +191,21 @@ TEST_F(BattleViewTest, PauseFreezesTheBattleWritesItsSettingsAndQuitsWithNothing
 
 // The floor's clock runs out while the pause is opening: the floor is settled and reported
 // then, and the quit that follows reports no second outcome.
-TEST_F(BattleViewTest, AQuitAfterTheFloorEndedBehindTheOpeningPauseReportsNoSecondOutcome) {
+// At the developer's fivefold speed too, whose time runs on after the quit: the floor's result,
+// due a second after its end, does not open over the main screen.
+class PauseQuitAfterTheEndTest : public BattleViewTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PauseQuitAfterTheEndTest, AQuitAfterTheFloorEndedBehindTheOpeningPauseReportsAndOpensNothingMore) {
     h.startBattle(eGameType::tower);
-    // Just after a second of the floor's clock has ticked, one second is left.
+    const int speed = GetParam() ? 5 : 1;
+    Game::dataMgr->superSpeed = GetParam();
+    engine::Engine::instance().time().setTimeScale(static_cast<float>(speed));
+    // Just after a second of the floor's clock has ticked, one second is left; the pause is
+    // tapped 0.1 s of real time before it runs out.
     const int start = h.run().battleTime;
     ASSERT_TRUE(h.runUntil([&] { return h.run().battleTime != start; }, 120));
     h.run().battleTime = 1;
-    h.driver.steps(55);
+    h.driver.steps(60 / speed - 6);
     const int towerLogs = h.sentLogs(TLog::towerBattle);
     h.tap("Root/GameScene/HUD/Pause");
     ASSERT_TRUE(h.layerOpen(TLayer::PauseLayer));
@@ -209,9 +217,14 @@ TEST_F(BattleViewTest, AQuitAfterTheFloorEndedBehindTheOpeningPauseReportsNoSeco
 
     h.driver.finishAnimations();
     h.tap(kPause + "Back");
-    EXPECT_EQ(h.sentLogs(TLog::towerBattle), towerLogs + 1);
     ASSERT_TRUE(h.runUntil([&] { return h.shell.currentScene() == TScene::MainScene && !Game::sceneMgr->switching(); }, 300));
+    h.driver.steps(120);
+    EXPECT_EQ(h.sentLogs(TLog::towerBattle), towerLogs + 1);
+    EXPECT_FALSE(h.layerOpen(TLayer::EndLayer));
 }
+
+INSTANTIATE_TEST_SUITE_P(Speeds, PauseQuitAfterTheEndTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Fivefold" : "Normal"; });
 
 TEST_F(BattleViewTest, AQuitFromAPauseThatHeldBackTheSkillChoiceLeavesNoChoiceOnTheMainScreen) {
     h.startBattle(eGameType::stage);
