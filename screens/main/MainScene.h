@@ -39,7 +39,8 @@ public:
     void onCloseLayer(const BaseDataPtr& data);
     // Opens the update notice once after a new game version; false when there is none.
     bool checkNotice();
-    // A shop draw still running is settled before the scene goes (a battle is starting).
+    // A shop draw still running is settled before the scene goes (a battle is starting) and
+    // when the game closes.
     void onExitStart() override;
     void onQuit() override;
     // Stops the modules (top bar, page bar, pages in order), then the scene goes.
