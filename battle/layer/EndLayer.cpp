@@ -15,6 +15,7 @@
 #include "battle/BattleServices.h"
 #include "battle/hud/ShowSkillUnit.h"
 #include "battle/layer/BattleLayerTool.h"
+#include "battle/scene/GameScene.h"
 #include "data/player/DataMgr.h"
 #include "data/player/RuleHelpers.h"
 #include "engine/assets/FieldReader.h"
@@ -118,7 +119,12 @@ void EndLayer::removeListener() {
     Game::evnetMgr->removeListener(EEvent::adsFinish, this);
 }
 
-void EndLayer::onGetButtonClick() {
+void EndLayer::onGetButtonClick() { leave(); }
+
+void EndLayer::leave() {
+    // A layer held back behind this one (a skill choice that came due as the battle ended) would
+    // open as it closes, over the main screen.
+    if (GameScene* scene = GameScene::current()) scene->dropQueuedBattleLayers();
     Game::uiMgr->closeLayer(this);
     Game::sceneMgr->changeScene(TScene::MainScene);
 }
@@ -135,6 +141,5 @@ void EndLayer::onAdsFinish(const BaseDataPtr&) {
     doubled_ = true;
     if (rewardData) Game::dataMgr->getReward(rewardData->rewardList);
     BattleServices::sendWatchAds(TAds::doubleGet, TState::finish);
-    Game::uiMgr->closeLayer(this);
-    Game::sceneMgr->changeScene(TScene::MainScene);
+    leave();
 }

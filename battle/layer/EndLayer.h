@@ -51,5 +51,7 @@ public:
     std::string_view typeName() const override { return "EndLayer"; }
 
 private:
+    // Back to the main screen, with nothing the battle still had waiting opened on the way.
+    void leave();
     bool doubled_ = false;
 };

@@ -248,6 +248,40 @@ TEST_F(BattleViewTest, AQuitFromAPauseThatHeldBackTheSkillChoiceLeavesNoChoiceOn
     EXPECT_EQ(engine::Engine::instance().time().timeScale(), 1.0f);
 }
 
+// With the developer's speed switched on over the pause, the battle runs on behind it: a skill
+// choice comes due and then the floor's end, and both wait. Closing the panel sends the choice to
+// the back, so the result opens first; leaving from the result opens no choice over the main
+// screen.
+TEST_F(BattleViewTest, LeavingFromTheResultOpensNoSkillChoiceLeftWaitingBehindIt) {
+    h.startBattle(eGameType::tower);
+    Game::dataMgr->isHeroInvincible = true;
+    ASSERT_TRUE(h.runUntil([&] { return h.scene().wavePhase() == GameScene::WavePhase::fighting; }, 400));
+    ASSERT_TRUE(h.runUntil([&] { return h.scene().wavePhase() == GameScene::WavePhase::cleared; }, 60 * 60,
+                           [&] { h.weakenMonsters(); }));
+    h.driver.steps(66);
+    h.tap("Root/GameScene/HUD/Pause");
+    ASSERT_TRUE(h.runUntil([&] { return Game::uiMgr->isLayerWaiting(TLayer::ChooseLayer); }, 30));
+    h.driver.finishAnimations();
+    h.tap(kPause + "Debug");
+    h.driver.finishAnimations();
+    ASSERT_TRUE(h.driver.setToggle(kUi + "DebugLayer/Ops/SpeedSwitch", true));
+    h.run().battleTime = 1;
+    ASSERT_TRUE(h.runUntil([&] { return Game::uiMgr->isLayerWaiting(TLayer::EndLayer); }, 120));
+    h.tap(kUi + "DebugLayer/Close");
+    h.tap(kPause + "Resume");
+    h.driver.finishAnimations();
+    ASSERT_TRUE(h.layerOpen(TLayer::EndLayer));
+    ASSERT_TRUE(Game::uiMgr->isLayerWaiting(TLayer::ChooseLayer));
+
+    h.tap(kUi + "EndLayer/Get");
+    ASSERT_TRUE(h.runUntil([&] { return h.shell.currentScene() == TScene::MainScene && !Game::sceneMgr->switching(); }, 300));
+    h.driver.finishAnimations();
+    h.driver.steps(5);
+    EXPECT_FALSE(h.layerOpen(TLayer::ChooseLayer));
+    EXPECT_FALSE(Game::uiMgr->isLayerWaiting(TLayer::ChooseLayer));
+    EXPECT_GT(engine::Engine::instance().time().timeScale(), 0.0f);
+}
+
 TEST_F(BattleViewTest, TheHudFollowsTheWaveAndTheHerosTimedAbilities) {
     h.startBattle(eGameType::stage);
     Game::dataMgr->isHeroInvincible = true;
