@@ -46,6 +46,29 @@ protected:
         auto* camera = CameraFollow::main()->object().getComponent<engine::Camera>();
         return camera->view().worldToCanvas(h.hero().object().transform().position());
     }
+    // A battle whose first wave is cleared, with the pause tapped a moment before the next skill
+    // choice comes due (1.2 s after the wave), so that the choice waits behind the pause.
+    void pauseAsTheChoiceComesDue(eGameType type) {
+        h.startBattle(type);
+        Game::dataMgr->isHeroInvincible = true;
+        ASSERT_TRUE(h.runUntil([&] { return h.scene().wavePhase() == GameScene::WavePhase::fighting; }, 400));
+        ASSERT_TRUE(h.runUntil([&] { return h.scene().wavePhase() == GameScene::WavePhase::cleared; }, 60 * 60,
+                               [&] { h.weakenMonsters(); }));
+        h.driver.steps(66);
+        ASSERT_FALSE(h.layerOpen(TLayer::ChooseLayer));
+        h.tap("Root/GameScene/HUD/Pause");
+        ASSERT_TRUE(h.runUntil([&] { return Game::uiMgr->isLayerWaiting(TLayer::ChooseLayer); }, 30));
+        h.driver.finishAnimations();
+    }
+
+    // Back on the main screen, no skill choice is open there or waiting to open.
+    void expectNoChoiceOnTheMainScreen() {
+        ASSERT_TRUE(h.runUntil([&] { return h.shell.currentScene() == TScene::MainScene && !Game::sceneMgr->switching(); }, 300));
+        h.driver.finishAnimations();
+        h.driver.steps(5);
+        EXPECT_FALSE(h.layerOpen(TLayer::ChooseLayer));
+        EXPECT_FALSE(Game::uiMgr->isLayerWaiting(TLayer::ChooseLayer));
+    }
 
     BattleHarness h{5};
 };
@@ -227,24 +250,9 @@ INSTANTIATE_TEST_SUITE_P(Speeds, PauseQuitAfterTheEndTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Fivefold" : "Normal"; });
 
 TEST_F(BattleViewTest, AQuitFromAPauseThatHeldBackTheSkillChoiceLeavesNoChoiceOnTheMainScreen) {
-    h.startBattle(eGameType::stage);
-    Game::dataMgr->isHeroInvincible = true;
-    ASSERT_TRUE(h.runUntil([&] { return h.scene().wavePhase() == GameScene::WavePhase::fighting; }, 400));
-    ASSERT_TRUE(h.runUntil([&] { return h.scene().wavePhase() == GameScene::WavePhase::cleared; }, 60 * 60,
-                           [&] { h.weakenMonsters(); }));
-    // The next choice is due 1.2 s after the wave; the pause is tapped a moment before, so the
-    // choice comes due while the pause opens and waits behind it.
-    h.driver.steps(66);
-    ASSERT_FALSE(h.layerOpen(TLayer::ChooseLayer));
-    h.tap("Root/GameScene/HUD/Pause");
-    ASSERT_TRUE(h.runUntil([&] { return Game::uiMgr->isLayerWaiting(TLayer::ChooseLayer); }, 30));
-    h.driver.finishAnimations();
+    ASSERT_NO_FATAL_FAILURE(pauseAsTheChoiceComesDue(eGameType::stage));
     h.tap(kPause + "Back");
-    ASSERT_TRUE(h.runUntil([&] { return h.shell.currentScene() == TScene::MainScene && !Game::sceneMgr->switching(); }, 300));
-    h.driver.finishAnimations();
-    h.driver.steps(5);
-    EXPECT_FALSE(h.layerOpen(TLayer::ChooseLayer));
-    EXPECT_FALSE(Game::uiMgr->isLayerWaiting(TLayer::ChooseLayer));
+    ASSERT_NO_FATAL_FAILURE(expectNoChoiceOnTheMainScreen());
     EXPECT_EQ(engine::Engine::instance().time().timeScale(), 1.0f);
 }
 
@@ -253,15 +261,7 @@ TEST_F(BattleViewTest, AQuitFromAPauseThatHeldBackTheSkillChoiceLeavesNoChoiceOn
 // the back, so the result opens first; leaving from the result opens no choice over the main
 // screen.
 TEST_F(BattleViewTest, LeavingFromTheResultOpensNoSkillChoiceLeftWaitingBehindIt) {
-    h.startBattle(eGameType::tower);
-    Game::dataMgr->isHeroInvincible = true;
-    ASSERT_TRUE(h.runUntil([&] { return h.scene().wavePhase() == GameScene::WavePhase::fighting; }, 400));
-    ASSERT_TRUE(h.runUntil([&] { return h.scene().wavePhase() == GameScene::WavePhase::cleared; }, 60 * 60,
-                           [&] { h.weakenMonsters(); }));
-    h.driver.steps(66);
-    h.tap("Root/GameScene/HUD/Pause");
-    ASSERT_TRUE(h.runUntil([&] { return Game::uiMgr->isLayerWaiting(TLayer::ChooseLayer); }, 30));
-    h.driver.finishAnimations();
+    ASSERT_NO_FATAL_FAILURE(pauseAsTheChoiceComesDue(eGameType::tower));
     h.tap(kPause + "Debug");
     h.driver.finishAnimations();
     ASSERT_TRUE(h.driver.setToggle(kUi + "DebugLayer/Ops/SpeedSwitch", true));
@@ -274,11 +274,7 @@ TEST_F(BattleViewTest, LeavingFromTheResultOpensNoSkillChoiceLeftWaitingBehindIt
     ASSERT_TRUE(Game::uiMgr->isLayerWaiting(TLayer::ChooseLayer));
 
     h.tap(kUi + "EndLayer/Get");
-    ASSERT_TRUE(h.runUntil([&] { return h.shell.currentScene() == TScene::MainScene && !Game::sceneMgr->switching(); }, 300));
-    h.driver.finishAnimations();
-    h.driver.steps(5);
-    EXPECT_FALSE(h.layerOpen(TLayer::ChooseLayer));
-    EXPECT_FALSE(Game::uiMgr->isLayerWaiting(TLayer::ChooseLayer));
+    ASSERT_NO_FATAL_FAILURE(expectNoChoiceOnTheMainScreen());
     EXPECT_GT(engine::Engine::instance().time().timeScale(), 0.0f);
 }
 
