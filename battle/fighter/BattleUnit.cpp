@@ -41,7 +41,9 @@ const engine::Vec3 kHpBarOffset{0.0f, 0.8f, 0.0f};
 enum class ERepelType : int { direction = 1, position = 2 };
 
 void pool(BaseUnit* unit) {
-    Game::unitMgr->removeUnit(unit);
+    // Closing the game frees the managers before the battle goes down, and a web left as it goes
+    // still takes its slow back: the unit then goes with the scene.
+    if (Game::unitMgr) Game::unitMgr->removeUnit(unit);
 }
 
 }  // namespace

@@ -180,6 +180,17 @@ TEST_F(BulletTest, AWebSlowsWhileStoodInAndLetsGoWhenItLeavesTheField) {
     EXPECT_TRUE(second->hitDic.empty());
 }
 
+// The window closes while the hero stands in a web: the managers go first, then the battle, and
+// the web's goodbye takes the slow back with no pool left to give it to.
+TEST_F(BulletTest, TheGameClosesCleanlyWhileAFighterStandsInAWeb) {
+    HeroUnit& hero = h.hero();
+    h.addBullet(78, hero.centerPos(), hero.centerPos(), {1, 0}, TCamp::monster);
+    h.driver.steps(3);
+    ASSERT_EQ(hero.abilityList.size(), 1u);
+    Game::shutdown();
+    engine::Engine::instance().shutdown();
+}
+
 TEST_F(BulletTest, AZoneForgetsAFighterThatDiesInIt) {
     MonsterUnit& m = h.addMonster(1, {3, 3});
     BulletUnit* zone = h.addBullet(47, m.centerPos(), m.centerPos(), {1, 0}, TCamp::hero, 5.0f);
