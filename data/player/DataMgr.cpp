@@ -90,6 +90,13 @@ void DataMgr::checkPowerBack() {
         return;
     }
     const std::int64_t now = serverTime / 1000;
+    if (serverTime > 0 && d.powerBackTime > now) {
+        // A stamp the server's time has not reached was taken on a device clock that ran ahead
+        // (power spent offline before any server reply): the interval starts now, not when that
+        // clock said. (The stamp's setter only ever moves it on.)
+        d.powerBackTime = now;
+        NativeData::isSave = true;
+    }
     const std::int64_t elapsed = now - d.powerBackTime;
     powerTime = elapsed;
     if (elapsed < TConstant::powerBackTime) return;

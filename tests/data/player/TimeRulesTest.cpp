@@ -102,6 +102,23 @@ TEST_F(TimeRulesTest, PowerSpentOfflineFromFullIsNotGivenBackByTheFirstServerTim
     EXPECT_EQ(rec().powerNum, 90 - TConstant::stageCostPower + 1);  // one interval, not a refill
 }
 
+TEST_F(TimeRulesTest, PowerSpentOfflineWithTheDeviceClockAheadComesBackFromTheTrueTime) {
+    // Full, then a battle before any server reply with the device clock 20 hours ahead; the
+    // first reply tells the true time.
+    rec().powerNum = 90;
+    rec().powerBackTime = stamp;
+    dm.serverTime = 0;
+    clock.wall = (stamp + 20 * 3600) * 1000;
+    rec().changePlayerPower(-TConstant::stageCostPower, true);
+    serverAt(0);
+    dm.checkPowerBack();
+    EXPECT_EQ(rec().powerBackTime, stamp);
+    EXPECT_EQ(dm.powerTime, 0);
+    serverAt(600);
+    dm.checkPowerBack();
+    EXPECT_EQ(rec().powerNum, 90 - TConstant::stageCostPower + 1);
+}
+
 TEST_F(TimeRulesTest, ANewDayIsALaterDateOnly) {
     struct Case {
         std::vector<int> stored;
