@@ -33,9 +33,14 @@ void BaseLayer::onCloseStart() {
 
 void BaseLayer::onCloseEnd() {
     object().setActive(false);
+    // A request for this very layer that waited behind it opens it again in popNextLayer: the
+    // closing showing gives back what it took first, or its late onRemove would take what the
+    // new showing's init has just given it (a reward pop-up left with no icons).
+    const bool reopens = Game::uiMgr->isNextWaiting(layerTag);
+    if (reopens) onRemove();
     Game::uiMgr->popNextLayer();
     Game::evnetMgr->sendEvent(EEvent::closeLayer, BaseData::createString(layerTag));
-    onRemove();
+    if (!reopens) onRemove();
 }
 
 void BaseLayer::onCloseMoment() {

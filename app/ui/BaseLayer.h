@@ -13,7 +13,8 @@ class Image;
 // The component at the root of every layer template. UIMgr instantiates a layer once, under
 // the UI root, and then shows and hides it; the layer never dies. The hooks, in the order they
 // run, are below; the close sequence of the base is: the close sound, removeListener, hide,
-// UIMgr.popNextLayer, the closeLayer event with the layer's tag, onRemove.
+// UIMgr.popNextLayer, the closeLayer event with the layer's tag, onRemove (which runs before
+// popNextLayer instead when the request replayed is for this layer itself).
 //
 // The engine's creation hook (onCreate) is the layer's: it runs once, when UIMgr first
 // instantiates the layer under the UI root, before the layer's tag is set.
@@ -40,6 +41,7 @@ public:
     // The close: the close sound, removeListener, then onCloseEnd.
     virtual void onCloseStart();
     // Hides the layer, replays one held-back open request, sends closeLayer, then onRemove.
+    // When that request reopens this layer, onRemove comes before it.
     virtual void onCloseEnd();
     // A close without sound, event or queue: hide, removeListener, onRemove.
     virtual void onCloseMoment();

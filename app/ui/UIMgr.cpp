@@ -105,6 +105,10 @@ bool UIMgr::isLayerWaiting(const std::string& layerTag) const {
                        [&](const std::shared_ptr<PopLayerData>& request) { return request && request->layerTag == layerTag; });
 }
 
+bool UIMgr::isNextWaiting(const std::string& layerTag) const {
+    return !popList.empty() && popList.front() && popList.front()->layerTag == layerTag;
+}
+
 int UIMgr::getActiveLayerCount() const {
     int count = 0;
     for (const auto& [tag, layer] : layerDic)

@@ -55,6 +55,8 @@ public:
     bool checkActiveLayer(const std::string& layerTag) const;
     // Whether a request to open the layer waits in popList behind a layer above it.
     bool isLayerWaiting(const std::string& layerTag) const;
+    // Whether the oldest waiting request, the one the next close replays, is for the layer.
+    bool isNextWaiting(const std::string& layerTag) const;
     int getActiveLayerCount() const;
     // The layer opened last while it is still open; null once it has closed.
     BaseLayer* getTopLayer() const;

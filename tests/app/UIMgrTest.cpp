@@ -112,12 +112,12 @@ TEST_F(UIMgrTest, EachCloseReplaysOneRequestAndOneStillHeldBackGoesToTheBack) {
     EXPECT_EQ(ui->popList[1]->layerData->sValue, "first");
 
     // LayerA's own close replays the request for LayerA: it opens again at once, before its
-    // close event.
+    // close event, and the closing showing gives back what it took before the new one begins.
     journal.clear();
     ui->closeLayer("LayerA");
-    EXPECT_EQ(journal, (std::vector<std::string>{"LayerA removeListener", "LayerA hidden", "LayerA onOpenStart",
-                                                 "LayerA addListener", "LayerA init second", "closeLayer event LayerA",
-                                                 "LayerA onRemove"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"LayerA removeListener", "LayerA hidden", "LayerA onRemove",
+                                                 "LayerA onOpenStart", "LayerA addListener", "LayerA init second",
+                                                 "closeLayer event LayerA"}));
     EXPECT_EQ(shell.driver().siblingIndex("Root/UIRoot/LayerA"), 2);
 
     ui->closeLayer("LayerA");

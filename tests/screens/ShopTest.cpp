@@ -336,6 +336,39 @@ TEST_F(ShopTest, AVideoDrawCutOffByClosingTheGameIsInTheSavedRecord) {
     EXPECT_EQ(saved["equipBagList"].size(), static_cast<std::size_t>(pieces + 1));
 }
 
+// A free draw lands while the player looks at a crystal pile's reward and the card of its
+// icon: the draw's pop-up waits behind them and opens as the pile's pop-up closes, which must
+// not take the new showing's icons with it.
+TEST_F(ShopTest, ADrawLandingBehindAPilesRewardShowsItsPieceWhenThatRewardCloses) {
+    enterShop([](NativeData& r) {
+        r.isDayFreeEquip = true;
+        r.adsCount = 5;
+    });
+    tap(kEquip + "Draw");
+    ASSERT_TRUE(lottery().isRun);
+    scrollToPiles();
+    tap(pile(0));
+    ASSERT_TRUE(layerOpen(TLayer::RewardLayer));
+    settle();
+    tap(kUi + "RewardLayer/Scroll/Content/RewardUnit_0");
+    ASSERT_TRUE(layerOpen(TLayer::MaterialLayer));
+    ASSERT_TRUE(d.runUntil([&] { return !lottery().isRun; }, 2000));
+    ASSERT_TRUE(Game::uiMgr->isLayerWaiting(TLayer::RewardLayer));
+
+    tap(kUi + "MaterialLayer/Close");
+    settle();
+    tap(kUi + "RewardLayer/Sure");
+    ASSERT_TRUE(layerOpen(TLayer::RewardLayer));
+    auto& layer = *dynamic_cast<RewardLayer*>(Game::uiMgr->getLayer(TLayer::RewardLayer));
+    ASSERT_EQ(layer.rewardData->rewardList.size(), 1u);
+    EXPECT_EQ(layer.rewardData->rewardList[0]->type, 2) << "the draw's piece";
+    EXPECT_EQ(layer.rewardList().size(), 1u);
+    EXPECT_EQ(d.childNames(kUi + "RewardLayer/Scroll/Content", true).size(), 1u) << "the piece's icon";
+    tap(kUi + "RewardLayer/Sure");
+    EXPECT_FALSE(layerOpen(TLayer::RewardLayer));
+    EXPECT_TRUE(d.childNames(kUi + "RewardLayer/Scroll/Content", true).empty());
+}
+
 // Midnight comes while the highlight runs: the draw was paid by the day before (its free draw,
 // its video), so the new day keeps its own free draw and all its videos.
 TEST_F(ShopTest, AFreeDrawRunningAcrossMidnightLeavesTheNewDaysDrawsWhole) { drawAcrossMidnight(true); }
