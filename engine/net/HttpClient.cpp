@@ -161,8 +161,14 @@ void HttpClient::start(std::unique_ptr<Transfer> transfer) {
     CURL* e = t.easy;
     curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    // A POST carries what only its own service may read (a real name and identity card, signed
+    // headers, gift codes) and its reply is taken as that service's answer: it goes nowhere a
+    // redirect names, and a redirect fails it. A download may follow a few, but never from
+    // https down to plain http.
+    const bool post = t.method == "POST";
+    const bool secure = t.url.rfind("https:", 0) == 0;
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, post ? 0L : 1L);
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::lround(t.timeout * 1000.0f)));
@@ -172,7 +178,7 @@ void HttpClient::start(std::unique_ptr<Transfer> transfer) {
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
     curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
     curl_easy_setopt(e, CURLOPT_USERAGENT, "glimmerhold");
-    if (t.method == "POST") {
+    if (post) {
         curl_easy_setopt(e, CURLOPT_POST, 1L);
         curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.requestBody.data());
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.requestBody.size()));
