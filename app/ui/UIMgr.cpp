@@ -71,8 +71,9 @@ void UIMgr::openLayer(const std::string& layerTag, int zIndex, const BaseDataPtr
     openedZ_[layerTag] = zIndex;
     engine::Ref<BaseLayer> opened(layer);
     layer->onOpenStart(data);
-    // After onOpenStart: a layer whose init opened another one still ends on top.
-    _topLayer = opened;
+    // After onOpenStart: a layer whose init opened another one still ends on top; one whose
+    // init closed it again leaves the top to whatever its close opened.
+    if (layer->object().activeSelf()) _topLayer = opened;
 }
 
 void UIMgr::closeLayer(const std::string& layerTag) {
@@ -136,10 +137,12 @@ bool UIMgr::_isHighLayer(const std::string&, int zIndex) const {
 
 void UIMgr::popNextLayer() {
     if (popList.empty()) return;
+    // Out of the queue before it is replayed: a request still held back goes to the back as
+    // openLayer queues it again, and a close inside the replay (a layer whose init closes it on
+    // bad data) replays the next request, not this one again without end.
     std::shared_ptr<PopLayerData> next = popList.front();
+    popList.erase(popList.begin());
     openLayer(next->layerTag, next->zIndex, next->layerData);
-    // The entry replayed is removed only now, so a request held back again goes to the back.
-    if (!popList.empty()) popList.erase(popList.begin());
 }
 
 template <class T>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/ShellHarness.h"
 #include "app/audio/AudioMgr.h"
 #include "app/event/EventMgr.h"
@@ -25,7 +27,12 @@ struct ProbeLayer : BaseLayer {
         note("onOpenStart");
         BaseLayer::onOpenStart(data);
     }
-    void init(const BaseDataPtr& data) override { note("init " + (data ? data->sValue : std::string("-"))); }
+    void init(const BaseDataPtr& data) override {
+        note("init " + (data ? data->sValue : std::string("-")));
+        // As a layer does when its data is bad (a few times at most, so a loop shows as a failure).
+        if (data && data->sValue == "bad" && ++selfCloses <= 5) Game::uiMgr->closeLayer(this);
+    }
+    int selfCloses = 0;
     void addListener() override { note("addListener"); }
     void removeListener() override { note("removeListener"); }
     void onRemove() override { note("onRemove"); }
@@ -208,4 +215,24 @@ TEST_F(UIMgrTest, ATipIsMadeOnceAboveTheLayersAndASecondTipRestartsIt) {
     EXPECT_EQ(shell.harness().oneShots(), (std::vector<std::string>{TAudio::ui_tip, TAudio::ui_tip}));
     ui->hideTip();
     EXPECT_EQ(shell.driver().active("Root/UIRoot/Tip"), false);
+}
+
+// A waiting request for a layer that closes itself as it opens (bad data) is replayed once; its
+// close replays the next one, which then is the top layer.
+TEST_F(UIMgrTest, AReplayedLayerThatClosesItselfAsItOpensIsReplayedOnceAndTheNextOneOpens) {
+    open("LayerA", 3);
+    open("LayerB", 2, "bad");
+    open("LayerC", 2, "c");
+    ASSERT_EQ(ui->popList.size(), 2u);
+    journal.clear();
+    ui->closeLayer("LayerA");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "LayerB init bad"), 1);
+    EXPECT_FALSE(ui->checkActiveLayer("LayerB"));
+    EXPECT_TRUE(ui->checkActiveLayer("LayerC"));
+    EXPECT_TRUE(ui->popList.empty());
+    EXPECT_EQ(ui->getTopLayer(), ui->getLayer("LayerC"));
+    // As the top layer, a second request for it only refreshes it.
+    journal.clear();
+    open("LayerC", 2, "again");
+    EXPECT_EQ(journal, (std::vector<std::string>{"LayerC updateLayer again"}));
 }
