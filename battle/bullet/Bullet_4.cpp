@@ -30,7 +30,9 @@ void Bullet_4::fixedUpdate() {
             removeSelf();
             return;
         }
+        // Steered like a homing shot, the heading its hits push along included, but not turned.
         steer(thrower->centerPos(), info(4), nowDir, nowAngle);
+        data->dir = nowDir;
     }
     const engine::Vec2 velocity = nowDir * nowSpeed;
     if (engine::Rigidbody2D* b = body.get()) b->setVelocity(velocity);

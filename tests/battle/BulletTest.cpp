@@ -5,6 +5,7 @@
 
 #include "app/tags/TCamp.h"
 #include "battle/BattleMath.h"
+#include "battle/bullet/Bullet_4.h"
 #include "battle/bullet/Bullet_6.h"
 #include "support/BattleHarness.h"
 
@@ -160,6 +161,26 @@ TEST_F(BulletTest, FallingAndLobbedBulletsHitOnlyWithTheirLandingPulse) {
             h.scene().removeMonster(m);
         }
     }
+}
+
+// The hero's thorn boomerang hits a monster going out and again coming back; each hit pushes
+// it along the blade's flight: away from the hero, then back towards the hero.
+TEST_F(BulletTest, ABoomerangPushesWhatItHitsAlongItsFlightBothWays) {
+    HeroUnit& hero = h.hero();
+    const engine::Vec3 from = hero.centerPos();
+    MonsterUnit& m = h.addMonster(1, {from.x + 3.0f, from.y});
+    const float full = m.data->nowHp;
+    auto* blade = dynamic_cast<Bullet_4*>(h.addBullet(1070, from, from + engine::Vec3{6, 0, 0}, {1, 0}, TCamp::hero, 1.0f, &hero));
+    ASSERT_NE(blade, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return hitsOn(m, full) == 1; }, 120));
+    EXPECT_FALSE(blade->isBack);
+    EXPECT_GT(m.nowRepelDir.x, 0.9f) << "pushed away from the hero";
+
+    ASSERT_TRUE(h.runUntil([&] { return hitsOn(m, full) == 2; }, 240));
+    EXPECT_TRUE(blade->isBack);
+    const engine::Vec2 home = BattleMath::dirTo(m.centerPos(), hero.centerPos());
+    EXPECT_GT(m.nowRepelDir.x * home.x + m.nowRepelDir.y * home.y, 0.9f)
+        << "pushed towards the hero, along the way back: " << m.nowRepelDir.x << ", " << m.nowRepelDir.y;
 }
 
 TEST_F(BulletTest, AWebSlowsWhileStoodInAndLetsGoWhenItLeavesTheField) {
