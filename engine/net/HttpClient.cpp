@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <mutex>
 #include <sstream>
@@ -166,7 +167,9 @@ void HttpClient::start(std::unique_ptr<Transfer> transfer) {
     // redirect names, and a redirect fails it. A download may follow a few, but never from
     // https down to plain http.
     const bool post = t.method == "POST";
-    const bool secure = t.url.rfind("https:", 0) == 0;
+    const bool secure = t.url.size() >= 6 && std::equal(t.url.begin(), t.url.begin() + 6, "https:", [](char a, char b) {
+                            return std::tolower(static_cast<unsigned char>(a)) == b;
+                        });
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, post ? 0L : 1L);
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);

@@ -51,10 +51,11 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 // main thread; nothing blocks the frame. Completions run inside poll(), on the main thread, never
 // inside the call that started the request, and never in the first poll() after that call (so a
 // request started in a frame never completes in that frame, even on loopback). Every request has
-// a time-out and a reply-size cap; only http and https addresses (also for redirects) are
-// fetched. Failures are logged as warnings (without query strings or bodies) and reported as
-// failed results. Main thread only. Destroying the client drops its requests without calling
-// their completions; a completion must not destroy the client.
+// a time-out and a reply-size cap; only http and https addresses are fetched. A POST follows no
+// redirect (a 3xx reply fails it); a GET follows up to five, from https only to https. Failures
+// are logged as warnings (without query strings or bodies) and reported as failed results. Main
+// thread only. Destroying the client drops its requests without calling their completions; a
+// completion must not destroy the client.
 class HttpClient {
 public:
     struct Config {
