@@ -14,6 +14,9 @@ public:
     std::uint64_t begin(double seconds);
     // Ends the countdown `id` (a newer one stays).
     void end(std::uint64_t id);
+    // Ends whatever countdown shows: the game that played it is gone, and the overlay outlives
+    // it (one per process).
+    void endAll() { current_.store(0); }
 
     bool showing() const { return current_.load() != 0; }
     // Seconds left of the countdown shown, 0 when none.

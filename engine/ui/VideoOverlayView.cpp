@@ -14,6 +14,8 @@ namespace engine {
 
 VideoOverlayView::VideoOverlayView(VideoOverlay& overlay) : overlay_(overlay) {}
 
+void VideoOverlayView::shutdown() { overlay_.endAll(); }
+
 bool VideoOverlayView::visible() const { return root_ && root_->activeSelf(); }
 
 void VideoOverlayView::build() {

@@ -18,6 +18,9 @@ public:
 
     void attached(Engine& engine) override { engine_ = &engine; }
     void animate() override;
+    // A video cut off by the game's end never reports its end: its countdown ends here, so a
+    // later game in the process starts uncovered. The overlay must outlive the engine.
+    void shutdown() override;
 
     bool visible() const;
 

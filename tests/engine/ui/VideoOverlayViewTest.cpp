@@ -12,6 +12,7 @@
 // While a stand-in video plays, the overlay covers the game and takes its taps.
 TEST(VideoOverlayViewTest, CoversTheGameWhileAVideoPlays) {
     engine::Log::setEcho(false);
+    engine::VideoOverlay overlay;  // outlives the engine, as the process's does
     engine::testing::Driver driver({.catalogue = std::make_shared<engine::AssetCatalogue>()});
     engine::Object* ui = engine::Object::create("UI");
     ui->addComponent<engine::Canvas>();
@@ -22,7 +23,6 @@ TEST(VideoOverlayViewTest, CoversTheGameWhileAVideoPlays) {
     ok->addComponent<engine::Button>()->onClick().add([&] { ++clicks; });
     driver.step();
 
-    engine::VideoOverlay overlay;
     auto& view = driver.engine().addSubsystem(std::make_unique<engine::VideoOverlayView>(overlay));
     auto id = overlay.begin(3.0);
     driver.step();
@@ -35,4 +35,32 @@ TEST(VideoOverlayViewTest, CoversTheGameWhileAVideoPlays) {
     EXPECT_FALSE(view.visible());
     EXPECT_TRUE(driver.click("UI/Ok").ok);
     EXPECT_EQ(clicks, 1);
+}
+
+// A game closed while a stand-in video plays leaves nothing over the next game in the process.
+TEST(VideoOverlayViewTest, AVideoCutOffByTheGamesEndCoversNothingAfterIt) {
+    engine::Log::setEcho(false);
+    engine::VideoOverlay overlay;
+    auto game = [&overlay] {
+        auto driver = std::make_unique<engine::testing::Driver>(
+            engine::testing::DriverOptions{.catalogue = std::make_shared<engine::AssetCatalogue>()});
+        engine::Object* ui = engine::Object::create("UI");
+        ui->addComponent<engine::Canvas>();
+        engine::Object* ok = engine::Object::create("Ok", ui);
+        ok->addComponent<engine::UiRect>()->size = {200, 100};
+        ok->addComponent<engine::Image>();
+        ok->addComponent<engine::Button>();
+        driver->engine().addSubsystem(std::make_unique<engine::VideoOverlayView>(overlay));
+        driver->step();
+        return driver;
+    };
+    auto first = game();
+    (void)overlay.begin(30.0);
+    first->step();
+    EXPECT_FALSE(first->click("UI/Ok").ok);
+    first.reset();
+    EXPECT_FALSE(overlay.showing());
+
+    auto next = game();
+    EXPECT_TRUE(next->click("UI/Ok").ok);
 }
