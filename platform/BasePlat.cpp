@@ -30,6 +30,10 @@ void offerLoginAgain() {
 }  // namespace
 
 void BasePlat::adsPlay(const std::string& tag) {
+    // A video whose end was reported but not yet handed to the game (its mask is down a frame
+    // before the hand-off runs) completes first, under its own placement: the new request would
+    // otherwise take its grant, and its own report would be lost in the flag already set.
+    if (Root* root = Game::root.get(); root && Game::sdkMgr) Game::sdkMgr->handOffAd(*root);
     advTag = tag;
     NativeData* record = Game::dataMgr ? Game::dataMgr->nativeData.get() : nullptr;
     if (record && record->adsIgnore) {

@@ -1,7 +1,13 @@
 #include "platform/SDKMgr.h"
 
+#include "app/Game.h"
+#include "app/Root.h"
+#include "app/tags/TPlat.h"
 #include "engine/core/Engine.h"
 #include "engine/settings/Settings.h"
+#include "platform/CSJHelper.h"
+#include "platform/PlatMgr.h"
+#include "platform/TapTapHelper.h"
 
 SDKMgr::SDKMgr()
     : pangle_(std::make_unique<engine::PangleAdSdk>(&scheduler_)),
@@ -25,6 +31,19 @@ void SDKMgr::Init() {
     publisherAds_->configure(s);
     InitCSJHelper();
     InitTaptapHelper();
+}
+
+void SDKMgr::handOffAd(Root& root) {
+    if (Game::platMgr && Game::platMgr->platTag == TPlat::editor) return;
+    if (!root.adCallbackTrigger.take()) return;
+    std::function<void()>* slot = nullptr;
+    if (root.adsChannel == EAdsChannel::Tap && TapTapHelper) slot = &TapTapHelper->adCompleteCB;
+    if (root.adsChannel == EAdsChannel::CSJ && CsjHelper) slot = &CsjHelper->adCompleteCB;
+    if (!slot || !*slot) return;
+    // Cleared before it runs: a stray late report cannot grant the same video twice.
+    auto completion = std::move(*slot);
+    *slot = nullptr;
+    completion();
 }
 
 void SDKMgr::InitCSJHelper() {

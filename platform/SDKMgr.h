@@ -9,6 +9,8 @@
 #include "platform/FrameSdkScheduler.h"
 #include "platform/TapTapHelper.h"
 
+class Root;
+
 // Holds the outside SDKs (on a desktop their stand-ins, answering as the settings say) and the
 // game's wrappers of them. Made last by Game::init; lives for the whole run. Destroying it stops
 // the SDKs' own threads first, then the wrappers' answers stop reaching the game.
@@ -23,6 +25,10 @@ public:
 
     // Makes and initialises the second ad network's wrapper, then the publisher's.
     void Init();
+    // A rewarded video an ad SDK reported to the root completes here, on the main thread: the
+    // completion of the wrapper that the root's ad channel names runs once (not in editor runs,
+    // whose videos complete inside their request).
+    void handOffAd(Root& root);
     void InitCSJHelper();
     void InitTaptapHelper();
 

@@ -16,11 +16,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
-#include "platform/CSJHelper.h"
 #include "platform/LogMgr.h"
 #include "platform/PlatMgr.h"
 #include "platform/SDKMgr.h"
-#include "platform/TapTapHelper.h"
 
 namespace {
 
@@ -51,20 +49,6 @@ void toggleDeveloperPanel() {
     else Game::uiMgr->openLayer(TLayer::DebugLayer, 99, nullptr);
 }
 
-// A rewarded video reported by an ad SDK's thread completes here, on the main thread.
-void handOffAd(Root& root) {
-    if (Game::platMgr->platTag == TPlat::editor) return;
-    if (!root.adCallbackTrigger.take() || !Game::sdkMgr) return;
-    std::function<void()>* slot = nullptr;
-    if (root.adsChannel == EAdsChannel::Tap && Game::sdkMgr->TapTapHelper) slot = &Game::sdkMgr->TapTapHelper->adCompleteCB;
-    if (root.adsChannel == EAdsChannel::CSJ && Game::sdkMgr->CsjHelper) slot = &Game::sdkMgr->CsjHelper->adCompleteCB;
-    if (!slot || !*slot) return;
-    // Cleared before it runs: a stray late report cannot grant the same video twice.
-    auto completion = std::move(*slot);
-    *slot = nullptr;
-    completion();
-}
-
 }  // namespace
 
 void registerRootSteps(Root& root) {
@@ -79,7 +63,7 @@ void registerRootSteps(Root& root) {
         if (ready()) Game::dataMgr->modShopData->checkShopCrystalRefreshTime();
     });
     root.addFrameStep("ad hand-off", [ready, &root] {
-        if (ready()) handOffAd(root);
+        if (ready() && Game::sdkMgr) Game::sdkMgr->handOffAd(root);
     });
     // However many changes the frame made, the record is written once, after all of them.
     root.addEndOfFrameStep("save record", [&root] {

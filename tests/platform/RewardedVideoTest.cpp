@@ -113,6 +113,26 @@ TEST(RewardedVideoTest, AWatchedVideoOnEitherNetworkReachesAdsFinishOnceWithItsP
     }
 }
 
+// A video's end reported to the game (its mask down) but not yet handed over when another
+// video is asked for: the first completes under its own placement, then the second.
+TEST(RewardedVideoTest, AVideoAskedForBeforeTheLastOnesEndIsHandedOverGrantsEachItsOwn) {
+    for (EAdsChannel channel : {EAdsChannel::Tap, EAdsChannel::CSJ}) {
+        SCOPED_TRACE(channel == EAdsChannel::Tap ? "publisher" : "second network");
+        auto owned = playingOn(channel, SdkAnswer::now(), SdkAnswer::now());
+        PlatformShell& shell = *owned;
+        AdsHeard heard;
+        const int watched = shell.record().totalAdsCount;
+        plat().adsPlay(TAds::refreshSkill);
+        ASSERT_FALSE(shell.maskShown());
+        ASSERT_TRUE(heard.tags.empty()) << "handed over only at the next frame";
+        plat().adsPlay(TAds::addPower);
+        ASSERT_TRUE(shell.runUntil([&] { return heard.tags.size() >= 2; }));
+        shell.driver().steps(30);
+        EXPECT_EQ(heard.tags, (std::vector<std::string>{TAds::refreshSkill, TAds::addPower}));
+        EXPECT_EQ(shell.record().totalAdsCount, watched + 2);
+    }
+}
+
 TEST(RewardedVideoTest, AVideoNotWatchedGrantsNothingAndTakesTheMaskAway) {
     struct Case {
         const char* name;
