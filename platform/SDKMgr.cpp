@@ -33,17 +33,18 @@ void SDKMgr::Init() {
     InitTaptapHelper();
 }
 
-void SDKMgr::handOffAd(Root& root) {
-    if (Game::platMgr && Game::platMgr->platTag == TPlat::editor) return;
-    if (!root.adCallbackTrigger.take()) return;
+bool SDKMgr::handOffAd(Root& root) {
+    if (Game::platMgr && Game::platMgr->platTag == TPlat::editor) return false;
+    if (!root.adCallbackTrigger.take()) return false;
     std::function<void()>* slot = nullptr;
     if (root.adsChannel == EAdsChannel::Tap && TapTapHelper) slot = &TapTapHelper->adCompleteCB;
     if (root.adsChannel == EAdsChannel::CSJ && CsjHelper) slot = &CsjHelper->adCompleteCB;
-    if (!slot || !*slot) return;
+    if (!slot || !*slot) return false;
     // Cleared before it runs: a stray late report cannot grant the same video twice.
     auto completion = std::move(*slot);
     *slot = nullptr;
     completion();
+    return true;
 }
 
 void SDKMgr::InitCSJHelper() {

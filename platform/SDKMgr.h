@@ -27,8 +27,8 @@ public:
     void Init();
     // A rewarded video an ad SDK reported to the root completes here, on the main thread: the
     // completion of the wrapper that the root's ad channel names runs once (not in editor runs,
-    // whose videos complete inside their request).
-    void handOffAd(Root& root);
+    // whose videos complete inside their request). True when a completion ran.
+    bool handOffAd(Root& root);
     void InitCSJHelper();
     void InitTaptapHelper();
 

@@ -133,6 +133,34 @@ TEST(RewardedVideoTest, AVideoAskedForBeforeTheLastOnesEndIsHandedOverGrantsEach
     }
 }
 
+// A second tap on the same video button in the frame between the video's end and its hand-off
+// (the player still tapping where the video closed): the grant answers it, and no second video
+// plays, for an offer that closes as it grants would take nothing from it.
+TEST(RewardedVideoTest, ASecondRequestForTheSamePlacementBeforeTheHandOffIsAnsweredByItsGrant) {
+    for (EAdsChannel channel : {EAdsChannel::Tap, EAdsChannel::CSJ}) {
+        SCOPED_TRACE(channel == EAdsChannel::Tap ? "publisher" : "second network");
+        auto owned = playingOn(channel, SdkAnswer::now(), SdkAnswer::now());
+        PlatformShell& shell = *owned;
+        AdsHeard heard;
+        const int watched = shell.record().totalAdsCount;
+        plat().adsPlay(TAds::getEquip);
+        ASSERT_FALSE(shell.maskShown());
+        ASSERT_TRUE(heard.tags.empty()) << "handed over only at the next frame";
+        network(shell, channel).showAnswer = SdkAnswer::later(1);
+        plat().adsPlay(TAds::getEquip);
+        EXPECT_EQ(heard.tags, std::vector<std::string>{TAds::getEquip});
+        EXPECT_FALSE(shell.maskShown()) << "no second video";
+        shell.driver().steps(120);
+        EXPECT_EQ(heard.tags, std::vector<std::string>{TAds::getEquip});
+        EXPECT_EQ(shell.record().totalAdsCount, watched + 1);
+        EXPECT_FALSE(engine::videoOverlay().showing());
+        // The button works again once the grant is in.
+        plat().adsPlay(TAds::getEquip);
+        ASSERT_TRUE(shell.runUntil([&] { return heard.tags.size() >= 2; }));
+        EXPECT_EQ(shell.record().totalAdsCount, watched + 2);
+    }
+}
+
 TEST(RewardedVideoTest, AVideoNotWatchedGrantsNothingAndTakesTheMaskAway) {
     struct Case {
         const char* name;
