@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -202,8 +203,10 @@ TEST_F(HttpClientTest, FailuresReportWhyAndKeepAnErrorStatusBody) {
 // A POST's body and headers reach only the address it was sent to: a redirect to another
 // host fails it there, while a download still follows one.
 TEST_F(HttpClientTest, APostIsNotSentOnWhereARedirectPointsButADownloadFollowsIt) {
-    LoopbackServer elsewhere;
-    int reached = 0;
+    // Both servers get their routes before they start serving.
+    LoopbackServer elsewhere, redirecting;
+    std::atomic<int> reached = 0;
+    elsewhere.server().set_keep_alive_max_count(1);
     elsewhere.server().Post("/verify", [&](const httplib::Request&, httplib::Response& res) {
         ++reached;
         res.set_content(R"({"state":0,"adult":1})", "application/json");
@@ -211,15 +214,17 @@ TEST_F(HttpClientTest, APostIsNotSentOnWhereARedirectPointsButADownloadFollowsIt
     elsewhere.server().Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("there", "text/plain"); });
     elsewhere.start();
     const std::string target = "http://localhost:" + std::to_string(elsewhere.port());
+    redirecting.server().set_keep_alive_max_count(1);
     for (int status : {301, 302, 307, 308})
-        server.server().Post("/moved" + std::to_string(status), [=](const httplib::Request&, httplib::Response& res) {
+        redirecting.server().Post("/moved" + std::to_string(status), [=](const httplib::Request&, httplib::Response& res) {
             res.set_redirect(target + "/verify", status);
         });
-    server.server().Get("/moved", [=](const httplib::Request&, httplib::Response& res) { res.set_redirect(target + "/hello"); });
+    redirecting.server().Get("/moved", [=](const httplib::Request&, httplib::Response& res) { res.set_redirect(target + "/hello"); });
+    redirecting.start();
 
     for (int status : {301, 302, 307, 308}) {
         std::optional<HttpResult> result;
-        client.post(server.url("/moved" + std::to_string(status)), R"({"name":"张三","card":"110101199003070011"})",
+        client.post(redirecting.url("/moved" + std::to_string(status)), R"({"name":"张三","card":"110101199003070011"})",
                     {{"Content-Type", "application/json"}, {"x-vaspar-ci", "abc=="}},
                     [&](const HttpResult& r) { result = r; });
         ASSERT_TRUE(pollUntil(client, [&] { return result.has_value(); })) << status;
@@ -227,10 +232,10 @@ TEST_F(HttpClientTest, APostIsNotSentOnWhereARedirectPointsButADownloadFollowsIt
         EXPECT_EQ(result->status, status);
         EXPECT_EQ(result->error, "HTTP " + std::to_string(status));
     }
-    EXPECT_EQ(reached, 0) << "the body went on to the other host";
+    EXPECT_EQ(reached.load(), 0) << "the body went on to the other host";
 
     std::optional<HttpResult> download;
-    client.get(server.url("/moved"), [&](const HttpResult& r) { download = r; });
+    client.get(redirecting.url("/moved"), [&](const HttpResult& r) { download = r; });
     ASSERT_TRUE(pollUntil(client, [&] { return download.has_value(); }));
     EXPECT_TRUE(download->ok) << download->error;
     EXPECT_EQ(download->body, "there");
