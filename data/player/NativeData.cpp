@@ -318,6 +318,35 @@ void NativeData::repairProgress(RepairNotes& notes) {
     fix(towerFloor, 1, std::max(floors, 1), "towerFloor");
     fix(signDay, 0, signDays, "signDay");
     if (isSign && signDay >= signDays) signDay = 0;
+    // Counts play keeps at 0 or more: a count below 0 would pass every limit it is held to, and
+    // the rules add to them and take them from their limits. A daily count goes no higher than
+    // the day's limit (or the price table's end), which reads as used up as any higher one.
+    constexpr int most = std::numeric_limits<int>::max();
+    fix(goldNum, 0, most, "goldNum");
+    fix(crystalNum, 0, most, "crystalNum");
+    fix(dayAdsPowerCount, 0, TConstant::dayAdsPowerCount, "dayAdsPowerCount");
+    fix(dayAdsGoldCount, 0, TConstant::dayAdsGoldCount, "dayAdsGoldCount");
+    fix(dayAdsCrystalCount, 0, TConstant::dayAdsCrystalCount, "dayAdsCrystalCount");
+    fix(dayAdvEquipCount, 0, TConstant::dayAdsEquipCount, "dayAdvEquipCount");
+    fix(dayQuickAdvCount, 0, TConstant::dayQuickAdvCount, "dayQuickAdvCount");
+    fix(daySkillBoxBuyCount, 0, std::max(TConstant::daySkillBuyCount, static_cast<int>(TableData::TSkillBuyArr.size())),
+        "daySkillBoxBuyCount");
+    fix(skillBoxRefreshCount, 0, TConstant::daySkillBoxRefreshCount, "skillBoxRefreshCount");
+    fix(dayAdsCount, 0, TConstant::shopDayAdvMaxCount, "dayAdsCount");
+    fix(adsCount, 0, most, "adsCount");
+    fix(totalAdsCount, 0, most, "totalAdsCount");
+    fix(advCount, 0, most, "advCount");
+    fix(shopEquipBuyCount, 0, most, "shopEquipBuyCount");
+    fix(shopEquipPower, 0, most, "shopEquipPower");
+    // Unix seconds, never before the epoch: the power's regeneration takes its time from the
+    // clock every frame.
+    auto fixTime = [&](std::int64_t& t, const char* what) {
+        if (t >= 0) return;
+        notes.push_back(std::string(what) + " " + std::to_string(t) + " -> 0");
+        t = 0;
+    };
+    fixTime(powerBackTime, "powerBackTime");
+    fixTime(shopCrystalTime, "shopCrystalTime");
     auto fixVolume = [&](float& v, const char* what) {
         const float c = clamped(v, 0.0f, 1.0f);
         if (c != v) notes.push_back(std::string(what) + " " + std::to_string(v) + " -> " + std::to_string(c));

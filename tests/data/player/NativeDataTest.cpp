@@ -169,6 +169,36 @@ TEST_F(NativeDataTest, LoadedRecordsAreFixedUpAndRepaired) {
              EXPECT_EQ(d.signDay, 0);  // the sign-in is open, so the cycle starts again
          },
          false},
+        // Counts and times no play can make: the rules do sums and differences on them (every
+        // frame, for the power's time) that would overflow, and a count below 0 passes every
+        // daily limit. Counts go back to the range play keeps them in (a daily one to its limit,
+        // which still reads as used up), times to no later than the epoch's start.
+        {"counts below zero or past their limits, times before 1970",
+         [](Json& j) {
+             j["goldNum"] = -5;
+             j["crystalNum"] = -1;
+             j["daySkillBoxBuyCount"] = std::numeric_limits<int>::max();
+             j["dayQuickAdvCount"] = std::numeric_limits<int>::min();
+             j["dayAdsPowerCount"] = 6;
+             j["dayAdsCount"] = -2;
+             j["adsCount"] = -3;
+             j["advCount"] = -1;
+             j["powerBackTime"] = std::numeric_limits<std::int64_t>::min();
+             j["shopCrystalTime"] = -1;
+         },
+         [](const NativeData& d) {
+             EXPECT_EQ(d.goldNum, 0);
+             EXPECT_EQ(d.crystalNum, 0);
+             EXPECT_EQ(d.daySkillBoxBuyCount, static_cast<int>(TableData::TSkillBuyArr.size()));  // past every price
+             EXPECT_EQ(d.dayQuickAdvCount, 0);
+             EXPECT_EQ(d.dayAdsPowerCount, TConstant::dayAdsPowerCount);
+             EXPECT_EQ(d.dayAdsCount, 0);
+             EXPECT_EQ(d.adsCount, 0);
+             EXPECT_EQ(d.advCount, 0);
+             EXPECT_EQ(d.powerBackTime, 0);
+             EXPECT_EQ(d.shopCrystalTime, 0);
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
