@@ -48,6 +48,12 @@ Engine& Engine::instance() {
     return *g_current;
 }
 
+template <class F>
+void Engine::eachSubsystem(const char* what, F&& fn) {
+    const std::size_t count = subsystems_.size();
+    for (std::size_t i = 0; i < count && i < subsystems_.size(); ++i) guarded(what, [&] { fn(*subsystems_[i]); });
+}
+
 Engine* Engine::current() { return g_current; }
 
 void Engine::shutdown() {
@@ -55,7 +61,7 @@ void Engine::shutdown() {
     shutDown_ = true;
     for (Object* o : topLevelObjects()) o->destroy();
     flushDestroyed();
-    for (auto& s : subsystems_) guarded("subsystem shutdown", [&] { s->shutdown(); });
+    eachSubsystem("subsystem shutdown", [](Subsystem& s) { s.shutdown(); });
     routines_.clear();
     subsystems_.clear();
     subsystemsSerial_ = ++lastSubsystemsSerial_;
@@ -66,12 +72,12 @@ void Engine::frame(float unscaledDelta) {
     time_.beginFrame(unscaledDelta);
     runPosted();
     runPhysics();
-    for (auto& s : subsystems_) guarded("input", [&] { s->deliverInput(); });
+    eachSubsystem("input", [](Subsystem& s) { s.deliverInput(); });
     runComponentHooks();
-    for (auto& s : subsystems_) guarded("animation", [&] { s->animate(); });
+    eachSubsystem("animation", [](Subsystem& s) { s.animate(); });
     runRoutines();
     if (!config_.headless)
-        for (auto& s : subsystems_) guarded("render", [&] { s->render(); });
+        eachSubsystem("render", [](Subsystem& s) { s.render(); });
     runEndOfFrame();
     flushDestroyed();
     compactActive();
@@ -124,7 +130,7 @@ void Engine::runPhysics() {
         // A component that has not had its first-frame hook yet gets it before its first step.
         runStartHooks();
         runHook(kFixedHook, Component::kNoFixedUpdate, [](Component* c) { c->fixedUpdate(); });
-        for (auto& s : subsystems_) guarded("physics", [&] { s->physicsStep(static_cast<float>(step)); });
+        eachSubsystem("physics", [&](Subsystem& s) { s.physicsStep(static_cast<float>(step)); });
         time_.inFixedStep_ = false;
     }
     // Past the cap the game slows down rather than running ever more steps.
@@ -274,7 +280,7 @@ void Engine::stopRoutinesOf(Component& host) {
 
 void Engine::runEndOfFrame() {
     runHook(kLateHook, Component::kNoLateUpdate, [](Component* c) { c->lateUpdate(); });
-    for (auto& s : subsystems_) guarded("end of frame", [&] { s->endOfFrame(); });
+    eachSubsystem("end of frame", [](Subsystem& s) { s.endOfFrame(); });
 }
 
 void Engine::activate(Component& c) {

@@ -173,6 +173,10 @@ private:
     std::vector<Routine> routines_;
     RoutineId nextRoutineId_ = 1;
     std::vector<std::unique_ptr<Object>> graveyard_;
+    // One pass over the subsystems there as it begins, by index: a subsystem added during the
+    // pass (which may move the list) joins from the next pass on.
+    template <class F>
+    void eachSubsystem(const char* what, F&& fn);  // (used in Engine.cpp only)
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
     // Names this engine's list of subsystems as it stands; renewed at each change (see subsystem).
     static inline std::uint64_t lastSubsystemsSerial_ = 0;

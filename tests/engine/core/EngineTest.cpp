@@ -345,6 +345,29 @@ TEST_F(EngineTest, ComponentAndSubsystemLookupsFollowWhatIsAttachedAndWhatDies) 
     EXPECT_EQ(engine.subsystem<TraceSystem>(), nullptr);
 }
 
+// A subsystem added in the middle of a pass (the physics world, the first time a battle's
+// collider starts inside a tween's end) joins from the next pass on, however many join at once.
+TEST_F(EngineTest, SubsystemsAddedDuringAPassJoinFromTheNextPass) {
+    struct Adder : Subsystem {
+        Engine* engine = nullptr;
+        void animate() override {
+            g_trace.push_back("adder");
+            if (std::exchange(engine, nullptr))
+                for (int i = 0; i < 40; ++i) engine_->addSubsystem(std::make_unique<TraceSystem>());
+        }
+        Engine* engine_ = nullptr;
+    };
+    auto& adder = engine.addSubsystem(std::make_unique<Adder>());
+    adder.engine = adder.engine_ = &engine;
+    engine.addSubsystem(std::make_unique<TraceSystem>());  // after the adder in this pass
+    engine.frame(1.0f / 60.0f);
+    EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "animate"), 1);
+    EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "system.end"), 41) << "the next pass of the same frame";
+    g_trace.clear();
+    engine.frame(1.0f / 60.0f);
+    EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "animate"), 41);
+}
+
 TEST_F(EngineTest, AWorldPositionIsBitForBitTheWorldMatrixAppliedToTheOrigin) {
     // Turned, scaled, flipped and unplaced parents and children, zeros of both signs among them.
     const float values[] = {0.0f, -0.0f, 1.0f, -2.5f, 0.1f, 1234.567f, -0.003f};
