@@ -32,8 +32,12 @@ float groupAlpha(const Object& o) {
     return group && group->enabled() ? group->alpha : 1.0f;
 }
 
-void layoutChildren(const UiNode& node) {
-    if (auto* grid = node.object->getComponent<GridLayout>(); grid && grid->enabled()) grid->apply(node.localRect);
+// Lays out a grid's cells; true for a grid.
+bool layoutChildren(const UiNode& node) {
+    auto* grid = node.object->getComponent<GridLayout>();
+    if (!grid || !grid->enabled()) return false;
+    grid->apply(node.localRect);
+    return true;
 }
 
 bool clipsChildren(const Object& o) {
@@ -41,26 +45,57 @@ bool clipsChildren(const Object& o) {
     return scroll && scroll->enabled();
 }
 
-void paintNode(const UiNode& node, Painter& painter) {
+Rect intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// A grid cell under a clipping viewport that lies well out of it: its rectangle grown by its own
+// size on every side misses the viewport, so nothing of it shows there, not even a badge or
+// frame that pokes out of it. A long list draws and hit-tests only the cells near its viewport.
+// A cell of no size (its parts placed around a point) is never passed by.
+bool farOutside(const Rect& cell, const Rect& view) {
+    if (cell.width <= 0.0f || cell.height <= 0.0f) return false;
+    const float x0 = cell.x - cell.width, x1 = cell.x + 2.0f * cell.width;
+    const float y0 = cell.y - cell.height, y1 = cell.y + 2.0f * cell.height;
+    return x1 < view.x || x0 > view.x + view.width || y1 < view.y || y0 > view.y + view.height;
+}
+
+// `view`: where the clipping viewports above let drawing show (none above: everywhere).
+void paintNode(const UiNode& node, Painter& painter, const Rect* view) {
     for (const Widget* w : node.object->getComponents<Widget>())
         if (w->enabled()) w->paint(painter, node);
-    layoutChildren(node);
-    bool clip = clipsChildren(*node.object);
-    if (clip) painter.pushClip(node.rect);
+    const bool grid = layoutChildren(node);
+    const bool clip = clipsChildren(*node.object);
+    Rect inner;
+    if (clip) {
+        painter.pushClip(node.rect);
+        inner = view ? intersection(*view, node.rect) : node.rect;
+        view = &inner;
+    }
     for (int i = 0; i < node.object->childCount(); ++i) {
         Object* child = node.object->child(i);
-        if (child->activeSelf()) paintNode(Canvas::childNode(node, *child), painter);
+        if (!child->activeSelf()) continue;
+        const UiNode childNode = Canvas::childNode(node, *child);
+        if (grid && view && farOutside(childNode.rect, *view)) continue;
+        paintNode(childNode, painter, view);
     }
     if (clip) painter.popClip();
 }
 
-bool hitNode(const UiNode& node, Vec2 point, RaycastHit& out) {
-    layoutChildren(node);
+bool hitNode(const UiNode& node, Vec2 point, RaycastHit& out, bool clipped) {
+    const bool grid = layoutChildren(node);
+    const bool clip = clipsChildren(*node.object);
     // Content scrolled out of a scroll view's viewport cannot be hit.
-    if (!clipsChildren(*node.object) || node.rect.contains(point)) {
+    if (!clip || node.rect.contains(point)) {
+        clipped = clipped || clip;
         for (int i = node.object->childCount() - 1; i >= 0; --i) {
             Object* child = node.object->child(i);
-            if (child->activeSelf() && hitNode(Canvas::childNode(node, *child), point, out)) return true;
+            if (!child->activeSelf()) continue;
+            const UiNode childNode = Canvas::childNode(node, *child);
+            if (grid && clipped && farOutside(childNode.rect, {point.x, point.y, 0.0f, 0.0f})) continue;
+            if (hitNode(childNode, point, out, clipped)) return true;
         }
     }
     auto widgets = node.object->getComponents<Widget>();
@@ -106,11 +141,11 @@ UiNode Canvas::childNode(const UiNode& parent, Object& child) {
     return node;
 }
 
-void Canvas::paint(Painter& painter) const { paintNode(rootNode(), painter); }
+void Canvas::paint(Painter& painter) const { paintNode(rootNode(), painter, nullptr); }
 
 RaycastHit Canvas::raycast(Vec2 point) const {
     RaycastHit hit;
-    hitNode(rootNode(), point, hit);
+    hitNode(rootNode(), point, hit, false);
     return hit;
 }
 

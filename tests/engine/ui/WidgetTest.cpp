@@ -250,6 +250,56 @@ TEST_F(WidgetTest, CanvasDrawsInSiblingOrderClipsAndSkipsHidden) {
     EXPECT_EQ(painter.ops.back(), "unclip") << "the list is the last child and its cells draw inside the clip";
 }
 
+// A long list draws and hit-tests only the cells at or near its viewport; a badge that pokes
+// out of a cell just outside it still shows where it overlaps.
+TEST_F(WidgetTest, AScrolledListPaintsOnlyTheCellsNearItsViewport) {
+    struct Recorder : Painter {
+        std::vector<Rect> sprites;
+        void drawSprite(const Rect& r, const SpriteDraw&) override { sprites.push_back(r); }
+        void drawText(const Rect&, std::string_view, const TextDraw&) override {}
+        void drawLine(Vec2, Vec2, float, Color) override {}
+        void pushClip(const Rect&) override {}
+        void popClip() override {}
+    } painter;
+    Object* content = d->find("Panel/List/Content");
+    std::vector<Object*> shown;  // every cell and badge of the list
+    for (int i = 0; i < 600; ++i) {
+        Object* cell = Object::create("Cell" + std::to_string(i), content);
+        cell->addComponent<UiRect>();
+        cell->addComponent<Image>();
+        Object* badge = Object::create("Badge", cell);
+        badge->transform().localPosition() = {40, 60, 0};  // its top 25 above the cell's
+        badge->addComponent<UiRect>()->size = {30, 30};
+        badge->addComponent<Image>();
+        shown.push_back(cell);
+        shown.push_back(badge);
+    }
+    auto* scroll = widget<ScrollView>("Panel/List");
+    scroll->setContentSize({300, 20200});
+    scroll->setNormalizedPosition({0, 0.5f});
+    const Rect view = Canvas::nodeOf(*d->find("Panel/List"))->rect;
+    auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+
+    d->find("Panel")->getComponent<Canvas>()->paint(painter);
+    int inView = 0;
+    for (Object* o : shown) {
+        const Rect r = Canvas::nodeOf(*o)->rect;
+        if (!overlaps(r, view)) continue;
+        ++inView;
+        EXPECT_NE(std::find(painter.sprites.begin(), painter.sprites.end(), r), painter.sprites.end()) << o->name();
+    }
+    EXPECT_GE(inView, 7) << "two rows of cells and badges, and a badge from the row below";
+    EXPECT_LT(painter.sprites.size(), 60u) << "the cells far out of view are not drawn";
+
+    // A cell in view takes its tap; its parts in view are hit however many cells lie around it.
+    const Rect middle = Canvas::nodeOf(*d->find("Panel/List"))->rect;
+    RaycastHit hit = d->find("Panel")->getComponent<Canvas>()->raycast(middle.center());
+    ASSERT_TRUE(hit.object);
+    EXPECT_EQ(hit.object->name().rfind("Cell", 0) == 0 || hit.object->name() == "Badge", true) << hit.object->name();
+}
+
 TEST_F(WidgetTest, ImageTakesSpritesByNameOrFromPixels) {
     d->catalogue().addSprite("icon_gold", SpriteDesc{});
     auto* image = widget<Image>("Panel/List");
