@@ -114,51 +114,43 @@ TEST(RewardedVideoTest, AWatchedVideoOnEitherNetworkReachesAdsFinishOnceWithItsP
 }
 
 // A video's end reported to the game (its mask down) but not yet handed over when another
-// video is asked for: the first completes under its own placement, then the second.
+// video is asked for: the first completes under its own placement, then the second plays. A
+// second tap on the same button in that frame (the player still tapping where the video closed)
+// is answered by the grant, and no second video plays: an offer that closes as it grants would
+// take nothing from it.
 TEST(RewardedVideoTest, AVideoAskedForBeforeTheLastOnesEndIsHandedOverGrantsEachItsOwn) {
-    for (EAdsChannel channel : {EAdsChannel::Tap, EAdsChannel::CSJ}) {
-        SCOPED_TRACE(channel == EAdsChannel::Tap ? "publisher" : "second network");
-        auto owned = playingOn(channel, SdkAnswer::now(), SdkAnswer::now());
-        PlatformShell& shell = *owned;
-        AdsHeard heard;
-        const int watched = shell.record().totalAdsCount;
-        plat().adsPlay(TAds::refreshSkill);
-        ASSERT_FALSE(shell.maskShown());
-        ASSERT_TRUE(heard.tags.empty()) << "handed over only at the next frame";
-        plat().adsPlay(TAds::addPower);
-        ASSERT_TRUE(shell.runUntil([&] { return heard.tags.size() >= 2; }));
-        shell.driver().steps(30);
-        EXPECT_EQ(heard.tags, (std::vector<std::string>{TAds::refreshSkill, TAds::addPower}));
-        EXPECT_EQ(shell.record().totalAdsCount, watched + 2);
-    }
-}
-
-// A second tap on the same video button in the frame between the video's end and its hand-off
-// (the player still tapping where the video closed): the grant answers it, and no second video
-// plays, for an offer that closes as it grants would take nothing from it.
-TEST(RewardedVideoTest, ASecondRequestForTheSamePlacementBeforeTheHandOffIsAnsweredByItsGrant) {
-    for (EAdsChannel channel : {EAdsChannel::Tap, EAdsChannel::CSJ}) {
-        SCOPED_TRACE(channel == EAdsChannel::Tap ? "publisher" : "second network");
-        auto owned = playingOn(channel, SdkAnswer::now(), SdkAnswer::now());
-        PlatformShell& shell = *owned;
-        AdsHeard heard;
-        const int watched = shell.record().totalAdsCount;
-        plat().adsPlay(TAds::getEquip);
-        ASSERT_FALSE(shell.maskShown());
-        ASSERT_TRUE(heard.tags.empty()) << "handed over only at the next frame";
-        network(shell, channel).showAnswer = SdkAnswer::later(1);
-        plat().adsPlay(TAds::getEquip);
-        EXPECT_EQ(heard.tags, std::vector<std::string>{TAds::getEquip});
-        EXPECT_FALSE(shell.maskShown()) << "no second video";
-        shell.driver().steps(120);
-        EXPECT_EQ(heard.tags, std::vector<std::string>{TAds::getEquip});
-        EXPECT_EQ(shell.record().totalAdsCount, watched + 1);
-        EXPECT_FALSE(engine::videoOverlay().showing());
-        // The button works again once the grant is in.
-        plat().adsPlay(TAds::getEquip);
-        ASSERT_TRUE(shell.runUntil([&] { return heard.tags.size() >= 2; }));
-        EXPECT_EQ(shell.record().totalAdsCount, watched + 2);
-    }
+    for (EAdsChannel channel : {EAdsChannel::Tap, EAdsChannel::CSJ})
+        for (bool samePlacement : {false, true}) {
+            SCOPED_TRACE(std::string(channel == EAdsChannel::Tap ? "publisher" : "second network") +
+                         (samePlacement ? ", same placement" : ", another placement"));
+            auto owned = playingOn(channel, SdkAnswer::now(), SdkAnswer::now());
+            PlatformShell& shell = *owned;
+            AdsHeard heard;
+            const int watched = shell.record().totalAdsCount;
+            plat().adsPlay(TAds::refreshSkill);
+            ASSERT_FALSE(shell.maskShown());
+            ASSERT_TRUE(heard.tags.empty()) << "handed over only at the next frame";
+            if (!samePlacement) {
+                plat().adsPlay(TAds::addPower);
+                ASSERT_TRUE(shell.runUntil([&] { return heard.tags.size() >= 2; }));
+                shell.driver().steps(30);
+                EXPECT_EQ(heard.tags, (std::vector<std::string>{TAds::refreshSkill, TAds::addPower}));
+                EXPECT_EQ(shell.record().totalAdsCount, watched + 2);
+                continue;
+            }
+            network(shell, channel).showAnswer = SdkAnswer::later(1);
+            plat().adsPlay(TAds::refreshSkill);
+            EXPECT_EQ(heard.tags, std::vector<std::string>{TAds::refreshSkill});
+            EXPECT_FALSE(shell.maskShown()) << "no second video";
+            shell.driver().steps(120);
+            EXPECT_EQ(heard.tags, std::vector<std::string>{TAds::refreshSkill});
+            EXPECT_EQ(shell.record().totalAdsCount, watched + 1);
+            EXPECT_FALSE(engine::videoOverlay().showing());
+            // The button works again once the grant is in.
+            plat().adsPlay(TAds::refreshSkill);
+            ASSERT_TRUE(shell.runUntil([&] { return heard.tags.size() >= 2; }));
+            EXPECT_EQ(shell.record().totalAdsCount, watched + 2);
+        }
 }
 
 TEST(RewardedVideoTest, AVideoNotWatchedGrantsNothingAndTakesTheMaskAway) {
