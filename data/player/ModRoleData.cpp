@@ -166,8 +166,30 @@ std::vector<ItemDataPtr> ModRoleData::getMergeEquipList(const ItemDataPtr& data)
 
 int ModRoleData::checkMergeEquip(const ItemDataPtr& data) const {
     if (!data || data->quality >= kMaxQuality) return 1;
-    if (getMergeEquipList(data).size() < 2) return 2;
+    const std::size_t partners = mergeCheckPass_ ? static_cast<std::size_t>(mergeCheckPass_->partners(*data))
+                                                 : getMergeEquipList(data).size();
+    if (partners < 2) return 2;
     return 0;
+}
+
+ModRoleData::MergeCheckPass::MergeCheckPass(const ModRoleData& rules) : rules_(rules) {
+    if (rules.mergeCheckPass_) return;  // a pass inside a pass: the outer one counts
+    for (const auto& item : rules.equipBagList) {
+        ++counts_[{item->type, item->id, item->quality}];
+        inBag_.insert(item.get());
+    }
+    rules.mergeCheckPass_ = this;
+    owns_ = true;
+}
+
+ModRoleData::MergeCheckPass::~MergeCheckPass() {
+    if (owns_) rules_.mergeCheckPass_ = nullptr;
+}
+
+int ModRoleData::MergeCheckPass::partners(const ItemData& data) const {
+    auto it = counts_.find({data.type, data.id, data.quality});
+    const int same = it == counts_.end() ? 0 : it->second;
+    return same - (inBag_.count(&data) ? 1 : 0);
 }
 
 int ModRoleData::mergeEquip(ItemDataPtr data) {

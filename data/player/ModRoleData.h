@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/player/EBagType.h"
@@ -55,6 +58,24 @@ public:
     std::vector<ItemDataPtr> getMergeEquipList(const ItemDataPtr& data) const;
     // 1 at the top quality, 2 fewer than two identical pieces in the bag.
     int checkMergeEquip(const ItemDataPtr& data) const;
+    // While one lives, merge checks count the identical bag pieces from one pass over the bag made
+    // as it starts, instead of searching the bag for each piece checked: for a pass that checks
+    // every piece (the role tab's notices). Nothing may change the bag while it lives.
+    class MergeCheckPass {
+    public:
+        explicit MergeCheckPass(const ModRoleData& rules);
+        ~MergeCheckPass();
+        MergeCheckPass(const MergeCheckPass&) = delete;
+        MergeCheckPass& operator=(const MergeCheckPass&) = delete;
+        // The identical bag pieces there are for data (data itself not among them).
+        int partners(const ItemData& data) const;
+
+    private:
+        const ModRoleData& rules_;
+        bool owns_ = false;
+        std::map<std::tuple<int, int, int>, int> counts_;  // type, id, quality -> bag pieces
+        std::set<const ItemData*> inBag_;
+    };
     // data rises one quality where it lies (worn or in the bag); its two partners leave the bag.
     int mergeEquip(ItemDataPtr data);
     // One pass: each worn piece once, then the bag front to back. Returns the merges made.
@@ -74,5 +95,6 @@ public:
 
 private:
     void setHeroAttr();
+    mutable const MergeCheckPass* mergeCheckPass_ = nullptr;
     bool isWorn(const ItemDataPtr& data) const;
 };

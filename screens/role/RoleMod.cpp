@@ -239,6 +239,7 @@ void RoleMod::onMergeButtonClicked() {
 }
 
 bool RoleMod::checkTabRedPoint() {
+    const ModRoleData::MergeCheckPass pass(*Game::dataMgr->modRoleData);
     bool any = false;
     for (const auto& [part, slot] : equipDic)
         if (EquipUnit* unit = slot.get()) {
