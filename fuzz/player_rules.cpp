@@ -16,15 +16,11 @@
 #include "data/player/ModSkillData.h"
 #include "data/player/NativeData.h"
 #include "data/player/SkillBoxData.h"
-#include "data/tables/TableData.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/MemorySaveStore.h"
+#include "fuzz/HeadlessGame.h"
 
 namespace {
-
-engine::ManualClock g_clock;
-std::unique_ptr<engine::Engine> g_engine;
 
 // 2026-12-29 13:44:41 UTC in Unix milliseconds, the moment the played seed was saved.
 constexpr std::int64_t kServerMs = 1'798'551'881'000;
@@ -32,9 +28,7 @@ constexpr std::int64_t kServerMs = 1'798'551'881'000;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::setEcho(false);
-    g_engine = std::make_unique<engine::Engine>(engine::Engine::Config{&g_clock, true});
-    TableData::init();
+    fuzzsupport::startHeadlessGame();
     return 0;
 }
 

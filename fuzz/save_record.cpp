@@ -6,23 +6,12 @@
 #include <string>
 
 #include "data/player/NativeData.h"
-#include "data/tables/TableData.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/MemorySaveStore.h"
-
-namespace {
-
-// The headless engine the game's code runs in (its clock, its objects), made once.
-engine::ManualClock g_clock;
-std::unique_ptr<engine::Engine> g_engine;
-
-}  // namespace
+#include "fuzz/HeadlessGame.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::setEcho(false);
-    g_engine = std::make_unique<engine::Engine>(engine::Engine::Config{&g_clock, true});
-    TableData::init();
+    fuzzsupport::startHeadlessGame();
     return 0;
 }
 
