@@ -95,6 +95,7 @@ public:
 
 private:
     void setHeroAttr();
-    mutable const MergeCheckPass* mergeCheckPass_ = nullptr;
     bool isWorn(const ItemDataPtr& data) const;
+
+    mutable const MergeCheckPass* mergeCheckPass_ = nullptr;  // the pass that lives, if one does
 };
