@@ -1,10 +1,13 @@
 #include "platform/NetMgr.h"
 
 #include <memory>
+#include <utility>
 
 #include "app/Game.h"
 #include "app/event/EventMgr.h"
+#include "app/scene/SceneMgr.h"
 #include "app/tags/TLayer.h"
+#include "app/tags/TScene.h"
 #include "app/timer/TimerComponent.h"
 #include "app/ui/UIMgr.h"
 #include "app/util/DataTool.h"
@@ -318,6 +321,17 @@ void NetMgr::RealNameVerify(const std::string& name, const std::string& card, st
 
 // --- gift codes --------------------------------------------------------------------------------
 
+namespace {
+
+// The main scene is in and no switch is under way: a pop-up now lands on the main screen.
+bool onMainScene() {
+    const SceneMgr* scenes = Game::sceneMgr.get();
+    const BaseScene* scene = scenes ? scenes->currentScene() : nullptr;
+    return scene && !scenes->switching() && scene->sceneTag == TScene::MainScene;
+}
+
+}  // namespace
+
 NetMgr::GiftSubmit NetMgr::StartGiftExchange(const std::string& giftCode) {
     if (*giftPending_) {
         engine::Log::warning("gift code: a submission is still waiting for its answer; this one is refused");
@@ -339,13 +353,14 @@ NetMgr::GiftSubmit NetMgr::StartGiftExchange(const std::string& giftCode) {
     body["sign"] = engine::giftCodeSign(timestamp, nonce, clientId);
 
     auto pending = giftPending_;
+    auto held = heldGiftRewards_;
     *pending = true;
     const bool started = startTask(
         "gift code",
         [url = apiUrl, text = engine::dumpJson(body)](engine::HttpClient::Done done) {
             engine::http().post(url, text, {{"Content-Type", "application/json"}}, std::move(done));
         },
-        [pending](const engine::HttpResult& r) {
+        [pending, held](const engine::HttpResult& r) {
             *pending = false;
             if (!r.ok) {
                 engine::Log::warning("API request failed: " + r.error);
@@ -369,7 +384,8 @@ NetMgr::GiftSubmit NetMgr::StartGiftExchange(const std::string& giftCode) {
             // closed before the answer came.
             if (!read.gift->granted()) {
                 auto reward = read.gift->GenRewardData();
-                if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::RewardLayer, 3, reward);
+                if (!onMainScene()) held->push_back(std::move(reward));
+                else if (Game::uiMgr) Game::uiMgr->openLayer(TLayer::RewardLayer, 3, reward);
             }
         });
     if (!started) {
@@ -378,6 +394,8 @@ NetMgr::GiftSubmit NetMgr::StartGiftExchange(const std::string& giftCode) {
     }
     return GiftSubmit::sent;
 }
+
+std::vector<RewardDataPtr> NetMgr::takeHeldGiftRewards() { return std::exchange(*heldGiftRewards_, {}); }
 
 // --- pictures ------------------------------------------------------------------------------------
 

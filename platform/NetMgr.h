@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/player/RewardData.h"
 #include "engine/core/Ref.h"
 #include "engine/net/HttpClient.h"
 #include "platform/RealNameData.h"
@@ -103,9 +104,14 @@ public:
     };
     // Submits a code, signed, for the publisher account. The answer comes in a later frame: a
     // redeemed gift is sent as giftExchangeSuccess and, if no open gift-code layer took it,
-    // granted and shown here; a refusal shows the service's message as a tip.
+    // granted and shown here; a refusal shows the service's message as a tip. The pop-up shows
+    // only over the main scene with no switch under way: an answer that comes in a battle (a
+    // pop-up there would take the joystick while the monsters fight on) or during a switch is
+    // granted at once and its pop-up kept for the main scene, which shows it as it enters.
     [[nodiscard]] GiftSubmit StartGiftExchange(const std::string& giftCode);
     bool giftExchangePending() const { return *giftPending_; }
+    // The pop-ups of the gifts granted away from the main scene, oldest first; none are kept after.
+    std::vector<RewardDataPtr> takeHeldGiftRewards();
 
     // --- pictures ---------------------------------------------------------------------------
     // Shows the picture at an http or https address in image: from the cache when it was
@@ -136,8 +142,9 @@ private:
 
     std::set<std::string> unconfiguredLogged_;
     std::shared_ptr<EverySeconds> serverTimePoll_;
-    // Shared with the submission's completion, which may outlive this manager.
+    // Both shared with the submission's completion, which may outlive this manager.
     std::shared_ptr<bool> giftPending_ = std::make_shared<bool>(false);
+    std::shared_ptr<std::vector<RewardDataPtr>> heldGiftRewards_ = std::make_shared<std::vector<RewardDataPtr>>();
     // Shared with the downloads' completions, like the flag above.
     std::shared_ptr<WebImageCache> images_ = std::make_shared<WebImageCache>();
 };

@@ -15,6 +15,7 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Log.h"
 #include "platform/LogMgr.h"
+#include "platform/NetMgr.h"
 #include "screens/ScreenTool.h"
 #include "screens/shop/ShopMod.h"
 
@@ -58,6 +59,9 @@ void MainScene::init(callback call) {
     if (auto notice = Game::dataMgr->takeSaveNotice()) ScreenTool::tip(*notice);
     checkStageReward();
     checkUnlockSkill();
+    // Gifts whose answer came in a battle or a switch were granted then; their pop-ups show now.
+    if (Game::netMgr)
+        for (const RewardDataPtr& gift : Game::netMgr->takeHeldGiftRewards()) ScreenTool::showReward(gift, 1);
     call();
 }
 

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "app/tags/TLayer.h"
+#include "app/tags/TScene.h"
 #include "data/player/RewardData.h"
 #include "data/tables/TConstant.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -38,6 +39,10 @@ protected:
         });
         shell->untilLoaded();
         shell->account().OpenID = "open-1";  // as a publisher login leaves it
+        // The gift layer is the main screen's: the player is on the main scene (its stand-in).
+        Game::sceneMgr->changeScene(TScene::MainScene);
+        ASSERT_TRUE(shell->driver().runUntil([] { return !Game::sceneMgr->switching(); }, 300));
+        shell->driver().steps(30);  // the curtain's fade-out
         Game::evnetMgr->addListener(EEvent::getReward, this, [this](const BaseDataPtr&) { ++rewardEvents; });
         openLayer();
     }
