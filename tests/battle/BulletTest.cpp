@@ -165,6 +165,30 @@ TEST_F(BulletTest, FallingAndLobbedBulletsHitOnlyWithTheirLandingPulse) {
 
 // The hero's thorn boomerang hits a monster going out and again coming back; each hit pushes
 // it along the blade's flight: away from the hero, then back towards the hero.
+// The thunder orb (range 4): after each hit it turns toward the nearest other monster in range
+// of it. Monster b lies 3 above the first, d straight ahead at 3.5: the orb goes to b, never on
+// to d, nor to c far off. With no other monster in range it keeps its course.
+TEST_F(BulletTest, AThunderOrbTurnsAfterEachHitToTheNearestOtherMonsterInItsRange) {
+    MonsterUnit& a = h.addMonster(1, {3, 3});
+    MonsterUnit& b = h.addMonster(1, {3, 6});
+    MonsterUnit& c = h.addMonster(1, {9, 12});
+    MonsterUnit& d = h.addMonster(1, {6.5f, 3});
+    const float full = a.data->nowHp;
+    h.addBullet(1100, {1, a.centerPos().y, 0}, {6, 3, 0}, {1, 0}, TCamp::hero, 1.0f);
+    ASSERT_TRUE(h.runUntil([&] { return hitsOn(a, full) > 0; }, 120));
+    h.driver.steps(90);
+    EXPECT_GT(hitsOn(b, full), 0);
+    EXPECT_EQ(hitsOn(c, full), 0);
+    EXPECT_EQ(hitsOn(d, full), 0);
+
+    MonsterUnit& lone = h.addMonster(1, {-6, -6});
+    const float loneFull = lone.data->nowHp;
+    BulletUnit* orb = h.addBullet(1100, {-8, lone.centerPos().y, 0}, {-2, lone.centerPos().y, 0}, {1, 0}, TCamp::hero, 1.0f);
+    ASSERT_NE(orb, nullptr);
+    ASSERT_TRUE(h.runUntil([&] { return hitsOn(lone, loneFull) > 0; }, 120));
+    EXPECT_EQ(orb->data->dir, (engine::Vec2{1, 0}));
+}
+
 TEST_F(BulletTest, ABoomerangPushesWhatItHitsAlongItsFlightBothWays) {
     HeroUnit& hero = h.hero();
     const engine::Vec3 from = hero.centerPos();

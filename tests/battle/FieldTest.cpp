@@ -18,6 +18,7 @@
 #include "battle/trap/TrapMod_2.h"
 #include "battle/trap/TrapMod_3.h"
 #include "battle/warn/Warn_2.h"
+#include "battle/warn/Warn_3.h"
 #include "battle/warn/WarnUnit.h"
 #include "data/player/DropBallData.h"
 #include "data/player/EffectData.h"
@@ -27,6 +28,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/BattleHarness.h"
 
@@ -147,6 +149,35 @@ TEST_F(FieldTest, AChargeWarningTurnsOnceFollowsItsMonsterAndDiesWithIt) {
     h.driver.step();
     EXPECT_FALSE(warn->object().activeSelf());
     EXPECT_LT(warn->nowLifeTime, warn->data->tableData->lifeTime);
+}
+
+// The red-eyed robot's beam warning: a line of its row's length from the robot's centre, which
+// stays on that centre as the robot moves, keeps its turn, and goes with the robot.
+TEST_F(FieldTest, ARobotsBeamWarningIsALineThatStaysOnItsCentreAndDiesWithIt) {
+    h.startQuietBattle();
+    Game::dataMgr->isHeroInvincible = true;
+    const engine::Vec3 hero = h.hero().centerPos();
+    MonsterUnit& robot = h.addMonster(37, {hero.x + 2.0f, hero.y}, false);
+    ASSERT_TRUE(h.runUntil([&] { return !unitsOf<WarnUnit>(h.scene()).empty(); }, 60 * 10));
+    auto* warn = dynamic_cast<Warn_3*>(unitsOf<WarnUnit>(h.scene())[0]);
+    ASSERT_NE(warn, nullptr);
+    EXPECT_EQ(warn->data->id, 3001);
+    ASSERT_NE(warn->line.get(), nullptr);
+    const std::vector<engine::Vec3> line{{0.0f, 0.0f, 0.0f}, {warn->data->tableData->length, 0.0f, 0.0f}};
+    EXPECT_EQ(warn->line->positions(), line);
+    EXPECT_FLOAT_EQ(line[1].x, 4.0f);
+    EXPECT_LT(distance2D(warn->object().transform().position(), robot.centerPos()), 1e-4f);
+
+    const float turn = warn->object().transform().localRotation();
+    robot.object().transform().setPosition(robot.object().transform().position() + engine::Vec3{0.0f, 1.5f, 0.0f});
+    h.driver.step();
+    ASSERT_TRUE(warn->object().activeSelf());
+    EXPECT_LT(distance2D(warn->object().transform().position(), robot.centerPos()), 1e-4f);
+    EXPECT_FLOAT_EQ(warn->object().transform().localRotation(), turn);
+
+    kill(robot);
+    h.driver.step();
+    EXPECT_FALSE(warn->object().activeSelf());
 }
 
 // --- Traps -------------------------------------------------------------------------------------
