@@ -59,6 +59,9 @@ void MainScene::init(callback call) {
     if (auto notice = Game::dataMgr->takeSaveNotice()) ScreenTool::tip(*notice);
     checkStageReward();
     checkUnlockSkill();
+    // The first entry after the game was updated offers the update notice (the record's load
+    // raises the flag on a new version; showing it clears it).
+    checkNotice();
     // Gifts whose answer came in a battle or a switch were granted then; their pop-ups show now.
     if (Game::netMgr)
         for (const RewardDataPtr& gift : Game::netMgr->takeHeldGiftRewards()) ScreenTool::showReward(gift, 1);

@@ -139,6 +139,21 @@ TEST_F(MainScreenFixture, OnePendingFirstClearRewardIsGrantedPerEntryAndUnlocked
     EXPECT_EQ(rec().rewardStage, 4);
 }
 
+// A record first loaded by a new version of the game (the load raises the flag) offers the update
+// notice once, on the first entry.
+TEST_F(MainScreenFixture, TheUpdateNoticeOpensOnTheFirstEntryAfterAnUpdateAndNeverAgain) {
+    enterMain([](NativeData& r) { r.showNotice = true; });
+    ASSERT_TRUE(layerOpen(TLayer::NoticeLayer));
+    EXPECT_EQ(layerZ(TLayer::NoticeLayer), 1);
+    EXPECT_FALSE(rec().showNotice);
+    settle();
+    tap(kUi + "NoticeLayer/Close");
+    settle();
+    EXPECT_FALSE(layerOpen(TLayer::NoticeLayer));
+    returnFromBattle();
+    EXPECT_FALSE(layerOpen(TLayer::NoticeLayer));
+}
+
 TEST_F(MainScreenFixture, TheShopTabIsLitByTodaysFreeDrawEvenWithoutAClaimablePile) {
     enterMain([](NativeData& r) {
         r.isDayFreeEquip = true;
