@@ -81,7 +81,7 @@ void SceneMgr::onTemplateLoaded(std::shared_ptr<const engine::Template> tmpl) {
     engine::Ref<SceneMgr> self(this);
     engine::Ref<BaseScene> entering(scene);
     auto called = std::make_shared<bool>(false);
-    engine::guarded("scene " + toTag + " init", [&] {
+    const bool started = engine::guarded("scene " + toTag + " init", [&] {
         scene->init([self, entering, called] {
             // Only the first ready of the scene that is still the one coming in counts.
             if (*called || !self || !entering || !(self->nowScene == entering)) return;
@@ -89,6 +89,14 @@ void SceneMgr::onTemplateLoaded(std::shared_ptr<const engine::Template> tmpl) {
             self->_onChangeSceneEnd();
         });
     });
+    // A start that failed before it said it was ready goes on as if it had: the scene is shown as
+    // its start left it, rather than the curtain staying closed for good with every later switch
+    // waiting behind this one.
+    if (!started && !*called && nowScene == entering) {
+        engine::Log::error("SceneMgr: the scene '" + toTag + "' failed in its start; it is shown as its start left it");
+        *called = true;
+        _onChangeSceneEnd();
+    }
 }
 
 void SceneMgr::_onChangeSceneEnd() {

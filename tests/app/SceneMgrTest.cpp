@@ -17,6 +17,7 @@ protected:
         catalogue.addTemplate("SceneB", standInSceneTemplate());
         catalogue.addTemplate("SlowScene", standInSceneTemplate(false));
         catalogue.addTemplate("NotAScene", {{"components", {{{"type", "Canvas"}}}}});
+        catalogue.addTemplate("FailingScene", {{"components", {{{"type", "StandInScene"}, {"failsInInit", true}}, {{"type", "Canvas"}}}}});
         shell.make(Game::evnetMgr);
         scenes = &shell.make(Game::sceneMgr);
         curtain = shell.root->curtain->getComponent<engine::Image>();
@@ -124,6 +125,31 @@ TEST_F(SceneMgrTest, ASceneThatCannotLoadIsLoggedTheCurtainStaysAndTheNextReques
     scenes->changeScene("SceneB");
     step(0.1f, 6);
     EXPECT_EQ(journal(), (std::vector<std::string>{"SceneB init", "SceneB onEnterStart", "SceneB onEnterEnd"}));
+    EXPECT_FLOAT_EQ(curtain->alpha(), 0.0f);
+}
+
+// A scene whose start throws before it says it is ready is logged and shown as its start left it:
+// the curtain opens and the next switch runs.
+TEST_F(SceneMgrTest, ASceneWhoseStartFailsIsLoggedAndShownAndTheNextSwitchRuns) {
+    scenes->changeScene("SceneA");
+    step(0.1f, 5);
+    engine::Log::clearEntries();
+    journal().clear();
+    scenes->changeScene("FailingScene");
+    step(0.1f, 12);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"SceneA onExitStart", "SceneA onExitEnd", "FailingScene init",
+                                                   "FailingScene onEnterStart", "FailingScene onEnterEnd"}));
+    EXPECT_FALSE(scenes->switching());
+    EXPECT_FLOAT_EQ(curtain->alpha(), 0.0f);
+    auto errors = logged(LogKind::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().find("FailingScene"), std::string::npos) << errors.back();
+
+    journal().clear();
+    scenes->changeScene("SceneB");
+    step(0.1f, 12);
+    EXPECT_EQ(scenes->currentScene()->sceneTag, "SceneB");
+    EXPECT_FALSE(scenes->switching());
     EXPECT_FLOAT_EQ(curtain->alpha(), 0.0f);
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -27,10 +28,12 @@
 struct StandInScene : BaseScene {
     static inline std::vector<std::string> journal;
     bool readyAtOnce = true;
+    bool failsInInit = false;  // throws from its start before it is ready
     callback ready;
 
     void init(callback call) override {
         note("init");
+        if (failsInInit) throw std::runtime_error("the stand-in scene's start failed");
         ready = call;
         if (readyAtOnce) call();
     }
@@ -47,7 +50,10 @@ struct StandInScene : BaseScene {
         note("onExitEnd");
         BaseScene::onExitEnd();
     }
-    void readFields(engine::FieldReader& r) override { r.read("readyAtOnce", readyAtOnce); }
+    void readFields(engine::FieldReader& r) override {
+        r.read("readyAtOnce", readyAtOnce);
+        r.read("failsInInit", failsInInit);
+    }
     std::string_view typeName() const override { return "StandInScene"; }
 
     void note(const std::string& hook) { journal.push_back(object().name() + " " + hook); }
