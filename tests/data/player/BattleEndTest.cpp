@@ -123,12 +123,13 @@ TEST_F(BattleEndTest, LostOrReplayedChaptersPayButOpenNothing) {
     EXPECT_EQ(rec().maxStage, 8);
     EXPECT_EQ(sentLogs<LogStageBattleData>().back()->stageState, TState::fail);
 
-    // A replayed chapter changes neither the best wave nor the top chapter.
-    progress(8, 5, 1);
+    // A replayed chapter changes neither the best wave nor the top chapter. At floor 2 its
+    // experience is 1.05 x 258 rounded up.
+    progress(8, 5, 2);
     dm.enterBattle(eGameType::stage);
     dm.gameData->waveData = WaveData::create(9);
     auto replay = dm.battleEnd(true);
-    EXPECT_EQ(numOf(*replay, kRes, kExp), TableData::getTStageData(5)->exp);
+    EXPECT_EQ(numOf(*replay, kRes, kExp), 271);
     EXPECT_EQ(rec().maxWave, 4);
     EXPECT_EQ(rec().maxStage, 8);
     EXPECT_EQ(dm.modAdvData->nowStage, 5);

@@ -98,6 +98,8 @@ TEST_F(NativeDataTest, LoadedRecordsAreFixedUpAndRepaired) {
     const std::vector<RepairCase> cases = {
         {"chapter beyond the last", [](Json& j) { j["maxStage"] = 30; },
          [](const NativeData& d) { EXPECT_EQ(d.maxStage, 24); }, false},
+        {"the tower's top floor, reached by winning floor 300", [](Json& j) { j["towerFloor"] = 301; },
+         [](const NativeData& d) { EXPECT_EQ(d.towerFloor, 301); }, false},
         {"no lottery slots", [](Json& j) { j.erase("shopEquipList"); },
          [](const NativeData& d) { EXPECT_EQ(d.shopEquipList.size(), 10u); }, true},
         {"short crystal-pile list", [](Json& j) { j["shopCrystalGetList"] = Json::parse("[true]"); },

@@ -52,6 +52,7 @@ TEST_F(RewardTest, ExperienceCarriesOverSeveralLevelsAndStopsAt60) {
     const int need2 = TableData::getTPlayerLevelData(2)->exp;
     for (const Case& c : std::vector<Case>{
              {1, 0, need1 + need2 + 5, 3, 5, 2},
+             {1, 0, need1, 2, 0, 1},  // exactly the level's need
              {59, 0, 30000, 60, 0, 1},  // 25 570 pays for level 60; the rest is lost
              {59, 100, 25000, 59, 25100, 0},
              {60, 0, 1000, 60, 0, 0},

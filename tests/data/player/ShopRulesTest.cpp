@@ -80,11 +80,11 @@ TEST_F(ShopRulesTest, ADrawTakesItsSlotPaysByKindAndMovesTheHighlight) {
         int getType;
         std::function<void()> expectPaid;
     };
-    rec().crystalNum = 1000;
+    rec().crystalNum = TConstant::shopEquipGetCrystal;  // exactly one draw's price
     for (const Case& c : std::vector<Case>{
              {ModShopData::freeDraw, [&] { EXPECT_FALSE(rec().isDayFreeEquip); }},
              {ModShopData::videoDraw, [&] { EXPECT_EQ(rec().dayAdvEquipCount, 1); }},
-             {ModShopData::crystalDraw, [&] { EXPECT_EQ(rec().crystalNum, 800); }},
+             {ModShopData::crystalDraw, [&] { EXPECT_EQ(rec().crystalNum, 0); }},
          }) {
         SCOPED_TRACE(c.getType);
         auto slot = shop->landingSlot();

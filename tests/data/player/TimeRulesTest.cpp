@@ -125,6 +125,11 @@ TEST_F(TimeRulesTest, ANewDayIsALaterDateOnly) {
         std::int64_t server;
         bool reset;
     };
+    // Every count of the day, each used a different number of times.
+    const std::vector<int NativeData::*> daily = {
+        &NativeData::dayAdsCount,      &NativeData::dayQuickAdvCount, &NativeData::daySkillBoxBuyCount,
+        &NativeData::skillBoxRefreshCount, &NativeData::dayAdsPowerCount, &NativeData::dayAdsGoldCount,
+        &NativeData::dayAdsCrystalCount,   &NativeData::dayAdvEquipCount};
     for (const Case& c : std::vector<Case>{
              {{2026, 1, 31}, localMs(2026, 2, 1), true},   // month 1 below 2
              {{2026, 2, 1}, localMs(2026, 1, 5), false},   // an earlier date, though its day is later
@@ -138,15 +143,12 @@ TEST_F(TimeRulesTest, ANewDayIsALaterDateOnly) {
         dm.serverTime = 0;
         rec().dateList = c.stored;
         rec().lastSignDate = DataTool::timeStampToDate(c.server);
-        rec().dayAdsCount = 7;
-        rec().dayQuickAdvCount = 3;
-        rec().daySkillBoxBuyCount = 4;
+        for (std::size_t i = 0; i < daily.size(); ++i) rec().*daily[i] = static_cast<int>(i) + 1;
         rec().isDayFreeEquip = false;
         dm.acceptServerTime(c.server);
         EXPECT_EQ(heardCount(EEvent::newDay), c.reset ? 1 : 0);
-        EXPECT_EQ(rec().dayAdsCount, c.reset ? 0 : 7);
-        EXPECT_EQ(rec().dayQuickAdvCount, c.reset ? 0 : 3);
-        EXPECT_EQ(rec().daySkillBoxBuyCount, c.reset ? 0 : 4);
+        for (std::size_t i = 0; i < daily.size(); ++i)
+            EXPECT_EQ(rec().*daily[i], c.reset ? 0 : static_cast<int>(i) + 1) << "daily count " << i;
         EXPECT_EQ(rec().isDayFreeEquip, c.reset);
         if (c.reset) {
             std::tm d = DataTool::timeStampToDate(c.server);
