@@ -61,6 +61,7 @@ TEST_F(FighterTest, DamageRuleAppliesCritToughnessAndDefenceAndNeverHeals) {
         {0.0f, 0.0f, 10, 0.25f, 8, false, "white"},  // ceil(7.5)
         {2.0f, 0.0f, 10, 0.25f, 15, true, "yellow"},  // a sure crit doubles first
         {0.3f, 0.3f, 10, 0.0f, 10, false, "white"},  // crit no higher than toughness: never a crit
+        {1.0f, 1.0f, 10, 0.0f, 10, false, "white"},  // not even a sure crit
         {0.0f, 0.0f, 10, 1.5f, 0, false, "white"},   // a defence past 1 deals nothing instead of healing
     };
     for (const auto& c : cases) {

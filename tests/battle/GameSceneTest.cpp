@@ -62,7 +62,7 @@ TEST_F(GameSceneTest, TowerClockRunningOutIsALossWithoutReviveAndStandsStillWhil
 }
 
 TEST_F(GameSceneTest, FallingMidWaveOffersTheReviveAndTheFightGoesOnAfterIt) {
-    h.startBattle(eGameType::stage);
+    h.startBattle(eGameType::stage, 1);  // the player's second battle, the first with a revive
     ASSERT_TRUE(h.runUntil([&] { return h.scene().wavePhase() == GameScene::WavePhase::fighting; }, 400));
     h.driver.steps(30);
     strikeHero();
