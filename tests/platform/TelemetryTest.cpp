@@ -26,6 +26,13 @@ protected:
 
 TEST_F(TelemetryTest, ARecordReachesTheStatisticsServerWithItsKeysInOrder) {
     rec().goldNum = 77;
+    // Each of the player's figures goes out under its own key.
+    rec().totalAdsCount = 3;
+    rec().playerLevel = 5;
+    rec().maxStage = 7;
+    rec().towerFloor = 9;
+    rec().crystalNum = 11;
+    rec().moveAttack = true;
     logMgr.sendLog(LogWatchAdsData::create(TLog::watchAds, TAds::getEquip, TState::start));
     settle();
     auto posts = receivedPosts();
@@ -49,6 +56,12 @@ TEST_F(TelemetryTest, ARecordReachesTheStatisticsServerWithItsKeysInOrder) {
     EXPECT_EQ(j["__guid"], rec().nativeId);
     EXPECT_EQ(j["_isNew"], true);
     EXPECT_EQ(j["_goldNum"], 77);
+    EXPECT_EQ(j["_adsCount"], 3);
+    EXPECT_EQ(j["_playerLevel"], 5);
+    EXPECT_EQ(j["_maxStage"], 7);
+    EXPECT_EQ(j["_towerFloor"], 9);
+    EXPECT_EQ(j["_crystalNum"], 11);
+    EXPECT_EQ(j["_isMoveAttack"], true);
     EXPECT_EQ(j["adsTag"], "获取装备");
     EXPECT_EQ(j["adsState"], "开始");
 }
