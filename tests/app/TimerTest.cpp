@@ -160,9 +160,15 @@ TEST_F(TimerTest, ClockChronometerAndAlarm) {
     int rang = 0;
     auto alarm = timer->Alarm(0, 0, 0, [&] { ++rang; });
     alarm->Launch();
+    int rangLate = 0;
+    auto late = timer->Alarm(0, 0, 30, [&] { ++rangLate; });  // half a minute past midnight
+    late->Launch();
     EXPECT_EQ(rang, 0);
     step(1.0f);
     EXPECT_EQ(rang, 1);
+    EXPECT_EQ(rangLate, 0) << "the right hour and minute alone do not ring it";
+    step(30.0f);
+    EXPECT_EQ(rangLate, 1);
     step(86400.0f);
     EXPECT_EQ(rang, 1);
 }
