@@ -697,3 +697,23 @@ TEST_F(RoleTest, EveryPieceIsToldApartByItsIconsShapeForThePartColourForTheEleme
     for (const char* name : {"bag_1", "bag_2", "headBack_0", "headBack_1", "headRect_0", "headRect_1", "itemLight"})
         EXPECT_TRUE(assets.sprite(name)) << name;
 }
+
+TEST_F(RoleTest, StonesSignedForOverTheRolePageShowInItsMaterialBagAtOnce) {
+    enterRole([](NativeData& r) {
+        r.signDay = 3;  // day 4 gives a hundred weapon rune stones
+        r.isSign = true;
+    });
+    Game::dataMgr->acceptServerTime(kServerTime);
+    tap(kRole + "Bags/Switch");
+    EXPECT_TRUE(d.childNames(kMatBag.substr(0, kMatBag.size() - 1), true).empty());
+
+    tap(kMain + "Top/Head");
+    settle();
+    tap(kUi + "PlayerInfoLayer/Sign");
+    settle();
+    tap(kUi + "SignLayer/SignBtn");
+    EXPECT_EQ(rec().signDay, 4);
+    ASSERT_TRUE(layerOpen(TLayer::RewardLayer));
+    EXPECT_EQ(text(matItem(0) + "/Num"), "100") << "the page under the layers redrew its bag";
+    EXPECT_EQ(d.sprite(matItem(0) + "/Icon"), TableData::getTMaterialData(101)->icon);
+}
