@@ -1,0 +1,124 @@
+#include "MainScreenFixture.h"
+
+#include <cmath>
+
+#include "app/Root.h"
+#include "app/tags/TLayer.h"
+#include "engine/anim/TweenSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+
+using namespace screentest;
+
+namespace {
+
+// What the game holds once it is back on the main screen: an evening of battles must leave it
+// holding no more than the first one did (a phone plays for hours without a restart). The unit
+// pools are left out: they live for the whole run and keep as many of each kind as a battle had
+// out at once, for the next battle to take.
+struct Held {
+    std::size_t objects = 0;
+    std::size_t components = 0;
+    std::size_t activeComponents = 0;
+    std::size_t routines = 0;
+    std::size_t bodies = 0;
+    std::size_t animators = 0;
+    std::size_t listeners = 0;
+    int openLayers = 0;
+
+    bool operator==(const Held&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Held& h) {
+    return out << h.objects << " objects, " << h.components << " components (" << h.activeComponents
+               << " active), " << h.routines << " routines, " << h.bodies << " bodies, " << h.animators
+               << " animators, " << h.listeners << " listeners, " << h.openLayers << " open layers";
+}
+
+void count(const engine::Object& o, Held& held) {
+    if (o.name() == "PoolRoot") return;
+    ++held.objects;
+    held.components += o.components().size();
+    for (const engine::Object* child : o.children()) count(*child, held);
+}
+
+// The pooled units that are switched on (none should be: a unit given back sleeps).
+int awakeInPools(engine::Engine& e) {
+    int awake = 0;
+    for (const engine::Object* top : e.topLevelObjects()) {
+        if (top->name() != "PoolRoot") continue;
+        for (const engine::Object* holder : top->children())
+            for (const engine::Object* unit : holder->children()) awake += unit->activeSelf() ? 1 : 0;
+    }
+    return awake;
+}
+
+class LongSessionTest : public MainScreenFixture {
+protected:
+    LongSessionTest() : MainScreenFixture({.realMainScene = true, .realBattleScene = true}) {}
+
+    Held held() {
+        Held h;
+        for (const engine::Object* top : d.engine().topLevelObjects()) count(*top, h);
+        h.activeComponents = d.engine().activeComponentCount();
+        h.routines = d.engine().routineCount();
+        if (auto* physics = d.engine().subsystem<engine::PhysicsWorld>()) h.bodies = physics->bodyCount();
+        h.animators = d.tweens().animatorCount();
+        for (int e = 0; e < kEventCount; ++e) h.listeners += Game::evnetMgr->listenerCount(static_cast<EEvent>(e));
+        h.openLayers = Game::uiMgr->getActiveLayerCount();
+        return h;
+    }
+
+    static bool curtainLifted() {
+        auto* curtain = Game::root->curtain ? Game::root->curtain->getComponent<engine::Image>() : nullptr;
+        return !curtain || !curtain->raycastTarget();
+    }
+
+    // One battle as a player plays a short one: begun from the adventure page, the first skill
+    // taken, a few seconds of running about with the joystick, then left by the pause layer.
+    void playOneBattle(int round) {
+        SCOPED_TRACE("battle " + std::to_string(round));
+        openPage("Adventure");
+        tap(kMain + "Pages/Adventure/Normal/Begin");
+        ASSERT_TRUE(d.runUntil([&] { return h.currentScene() == TScene::GameScene && curtainLifted(); }, 600));
+        if (d.runUntil([&] { return layerOpen(TLayer::CtrlLayer); }, 60)) {
+            d.finishAnimations();
+            tap(kUi + "CtrlLayer/Stop");
+        }
+        ASSERT_TRUE(d.runUntil([&] { return layerOpen(TLayer::ChooseLayer); }, 600)) << "no skill choice";
+        d.finishAnimations();
+        tap(kUi + "ChooseLayer/Cards/ChooseSkillUnit_0");
+        const engine::Vec2 centre{0.0f, -300.0f};
+        d.pointerDown(centre);
+        for (int frame = 0; frame < 180; ++frame) {
+            const float turn = static_cast<float>(frame) * 0.05f;
+            d.pointerMove({centre.x + 80.0f * std::cos(turn), centre.y + 80.0f * std::sin(turn)});
+            d.step();
+        }
+        d.pointerUp(centre);
+        ASSERT_EQ(h.currentScene(), TScene::GameScene) << "the battle ended before it was left";
+        tap("Root/GameScene/HUD/Pause");
+        settle();
+        tap(kUi + "PauseLayer/Back");
+        ASSERT_TRUE(d.runUntil([&] { return mainReady(); }, 600)) << "not back on the main scene";
+        d.steps(120);  // the frames' end-of-life work (freed objects, closed holes) done
+    }
+};
+
+}  // namespace
+
+TEST_F(LongSessionTest, BattleAfterBattleTheMainScreenHoldsNoMoreThanAfterTheFirst) {
+    enterMain([](NativeData& r) { r.powerNum = 200; });
+    d.steps(120);
+    const Held fresh = held();
+    ASSERT_NO_FATAL_FAILURE(playOneBattle(1));
+    const Held afterFirst = held();
+
+    // The first battle may leave what is kept for the next one (layers made once); nothing more.
+    EXPECT_GE(afterFirst.objects, fresh.objects);
+    for (int round = 2; round <= 6; ++round) {
+        ASSERT_NO_FATAL_FAILURE(playOneBattle(round));
+        EXPECT_EQ(held(), afterFirst) << "after battle " << round << " (the first left " << afterFirst << ")";
+        EXPECT_EQ(awakeInPools(d.engine()), 0) << "after battle " << round;
+    }
+}
