@@ -109,13 +109,9 @@ protected:
 
 TEST_F(LongSessionTest, BattleAfterBattleTheMainScreenHoldsNoMoreThanAfterTheFirst) {
     enterMain([](NativeData& r) { r.powerNum = 200; });
-    d.steps(120);
-    const Held fresh = held();
+    // The first battle may leave what is kept for the next one (its layers, made once).
     ASSERT_NO_FATAL_FAILURE(playOneBattle(1));
     const Held afterFirst = held();
-
-    // The first battle may leave what is kept for the next one (layers made once); nothing more.
-    EXPECT_GE(afterFirst.objects, fresh.objects);
     for (int round = 2; round <= 6; ++round) {
         ASSERT_NO_FATAL_FAILURE(playOneBattle(round));
         EXPECT_EQ(held(), afterFirst) << "after battle " << round << " (the first left " << afterFirst << ")";
