@@ -1,9 +1,11 @@
 #include "MainScreenFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/Root.h"
 #include "app/tags/TLayer.h"
+#include "battle/scene/GameScene.h"
 #include "engine/anim/TweenSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -75,7 +77,7 @@ protected:
     }
 
     // One battle as a player plays a short one: begun from the adventure page, the first skill
-    // taken, a few seconds of running about with the joystick, then left by the pause layer.
+    // taken, a few seconds of running about with the joystick and standing to shoot, then left by the pause layer.
     void playOneBattle(int round) {
         SCOPED_TRACE("battle " + std::to_string(round));
         openPage("Adventure");
@@ -88,14 +90,26 @@ protected:
         ASSERT_TRUE(d.runUntil([&] { return layerOpen(TLayer::ChooseLayer); }, 600)) << "no skill choice";
         d.finishAnimations();
         tap(kUi + "ChooseLayer/Cards/ChooseSkillUnit_0");
+        // A second of running, then two of standing to shoot (the control chosen: attack when
+        // stopped), three times over.
         const engine::Vec2 centre{0.0f, -300.0f};
-        d.pointerDown(centre);
-        for (int frame = 0; frame < 180; ++frame) {
+        std::size_t mostMonsters = 0, mostNumbers = 0;
+        for (int frame = 0; frame < 540; ++frame) {
+            const int phase = frame % 180;
             const float turn = static_cast<float>(frame) * 0.05f;
-            d.pointerMove({centre.x + 80.0f * std::cos(turn), centre.y + 80.0f * std::sin(turn)});
+            if (phase == 0) d.pointerDown(centre);
+            if (phase < 60) d.pointerMove({centre.x + 80.0f * std::cos(turn), centre.y + 80.0f * std::sin(turn)});
+            if (phase == 60) d.pointerUp(centre);
             d.step();
+            if (layerOpen(TLayer::ChooseLayer)) {  // a wave cleared: the next skill
+                d.finishAnimations();
+                tap(kUi + "ChooseLayer/Cards/ChooseSkillUnit_0");
+            }
+            mostMonsters = std::max(mostMonsters, GameScene::current()->monsterList.size());
+            mostNumbers = std::max(mostNumbers, GameScene::current()->numList.size());
         }
-        d.pointerUp(centre);
+        EXPECT_GT(mostMonsters, 0u) << "no monster came";
+        EXPECT_GT(mostNumbers, 0u) << "nothing was hit";
         ASSERT_EQ(h.currentScene(), TScene::GameScene) << "the battle ended before it was left";
         tap("Root/GameScene/HUD/Pause");
         settle();
