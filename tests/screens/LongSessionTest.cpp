@@ -121,7 +121,7 @@ protected:
 
 }  // namespace
 
-TEST_F(LongSessionTest, BattleAfterBattleTheMainScreenHoldsNoMoreThanAfterTheFirst) {
+TEST_F(LongSessionTest, BattleAfterBattleTheMainScreenHoldsNoMoreThanAfterTheFirstAndNothingFails) {
     enterMain([](NativeData& r) { r.powerNum = 200; });
     // The first battle may leave what is kept for the next one (its layers, made once).
     ASSERT_NO_FATAL_FAILURE(playOneBattle(1));
@@ -131,4 +131,7 @@ TEST_F(LongSessionTest, BattleAfterBattleTheMainScreenHoldsNoMoreThanAfterTheFir
         EXPECT_EQ(held(), afterFirst) << "after battle " << round << " (the first left " << afterFirst << ")";
         EXPECT_EQ(awakeInPools(d.engine()), 0) << "after battle " << round;
     }
+    // And nothing went wrong on the way.
+    for (auto kind : {engine::LogKind::Error, engine::LogKind::Assert, engine::LogKind::Exception})
+        EXPECT_EQ(logged(kind), std::vector<std::string>{});
 }
