@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "app/Root.h"
 #include "app/tags/TLayer.h"
@@ -9,13 +10,15 @@
 #include "engine/anim/TweenSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "screens/challenge/ChaMod.h"
 
 using namespace screentest;
 
 namespace {
 
-// What the game holds once it is back on the main screen: an evening of battles must leave it
-// holding no more than the first one did (a phone plays for hours without a restart). The unit
+// What the game holds once it is back on the main screen: an evening of battles must bring it
+// back to what it held after the last battle of the same kind (a phone plays for hours without a
+// restart). The unit
 // pools are left out: they live for the whole run and keep as many of each kind as a battle had
 // out at once, for the next battle to take.
 struct Held {
@@ -76,12 +79,28 @@ protected:
         return !curtain || !curtain->raycastTarget();
     }
 
-    // One battle as a player plays a short one: begun from the adventure page, the first skill
-    // taken, a few seconds of running about with the joystick and standing to shoot, then left by the pause layer.
-    void playOneBattle(int round) {
+    // The first card, or all of them where the layer offers them all (a tower's first wave).
+    void chooseSkill() {
+        const std::string layer = kUi + "ChooseLayer/";
+        tap(shown(layer + "GetAll") ? layer + "GetAll" : layer + "Cards/ChooseSkillUnit_0");
+    }
+
+    enum class Mode { adventure, tower, endless };
+    static constexpr Mode kModes[] = {Mode::adventure, Mode::tower, Mode::endless};
+
+    // One battle as a player plays a short one: begun from its page, the first skill taken, a
+    // few seconds of running about with the joystick and standing to shoot, then left by the
+    // pause layer (or by its result, when it is over).
+    void playOneBattle(int round, Mode mode) {
         SCOPED_TRACE("battle " + std::to_string(round));
-        openPage("Adventure");
-        tap(kMain + "Pages/Adventure/Normal/Begin");
+        if (mode == Mode::adventure) {
+            openPage("Adventure");
+            tap(kMain + "Pages/Adventure/Normal/Begin");
+        } else {
+            openPage("Challenge");
+            const auto& cards = dynamic_cast<ChaMod*>(Game::mainScene->page(EPageType::challenge))->chaList();
+            tap(cards.items().at(mode == Mode::tower ? 0 : 1)->object().path() + "/Begin");
+        }
         ASSERT_TRUE(d.runUntil([&] { return h.currentScene() == TScene::GameScene && curtainLifted(); }, 600));
         if (d.runUntil([&] { return layerOpen(TLayer::CtrlLayer); }, 60)) {
             d.finishAnimations();
@@ -89,7 +108,7 @@ protected:
         }
         ASSERT_TRUE(d.runUntil([&] { return layerOpen(TLayer::ChooseLayer); }, 600)) << "no skill choice";
         d.finishAnimations();
-        tap(kUi + "ChooseLayer/Cards/ChooseSkillUnit_0");
+        chooseSkill();
         // A second of running, then two of standing to shoot (the control chosen: attack when
         // stopped), three times over.
         const engine::Vec2 centre{0.0f, -300.0f};
@@ -102,18 +121,31 @@ protected:
             if (phase == 60) d.pointerUp(centre);
             d.step();
             if (layerOpen(TLayer::ChooseLayer)) {  // a wave cleared: the next skill
-                d.finishAnimations();
-                tap(kUi + "ChooseLayer/Cards/ChooseSkillUnit_0");
+                d.finishAnimations();  // its opening, or the closing of the last choice
+                if (layerOpen(TLayer::ChooseLayer)) chooseSkill();
             }
             mostMonsters = std::max(mostMonsters, GameScene::current()->monsterList.size());
             mostNumbers = std::max(mostNumbers, GameScene::current()->numList.size());
         }
         EXPECT_GT(mostMonsters, 0u) << "no monster came";
         EXPECT_GT(mostNumbers, 0u) << "nothing was hit";
-        ASSERT_EQ(h.currentScene(), TScene::GameScene) << "the battle ended before it was left";
-        tap("Root/GameScene/HUD/Pause");
-        settle();
-        tap(kUi + "PauseLayer/Back");
+        if (GameScene::current()->isEnd) {  // fallen or won: its layer comes after a moment
+            ASSERT_TRUE(d.runUntil([&] { return layerOpen(TLayer::RelifeLayer) || layerOpen(TLayer::EndLayer); }, 600))
+                << "the battle ended with no layer";
+        }
+        d.finishAnimations();
+        if (layerOpen(TLayer::RelifeLayer)) {  // fallen: no second life
+            tap(kUi + "RelifeLayer/Giveup");
+            ASSERT_TRUE(d.runUntil([&] { return layerOpen(TLayer::EndLayer); }, 600)) << "no result";
+            d.finishAnimations();
+        }
+        if (layerOpen(TLayer::EndLayer)) {  // over: the result taken
+            tap(kUi + "EndLayer/Get");
+        } else {
+            tap("Root/GameScene/HUD/Pause");
+            settle();
+            tap(kUi + "PauseLayer/Back");
+        }
         ASSERT_TRUE(d.runUntil([&] { return mainReady(); }, 600)) << "not back on the main scene";
         d.steps(120);  // the frames' end-of-life work (freed objects, closed holes) done
     }
@@ -121,14 +153,22 @@ protected:
 
 }  // namespace
 
-TEST_F(LongSessionTest, BattleAfterBattleTheMainScreenHoldsNoMoreThanAfterTheFirstAndNothingFails) {
+TEST_F(LongSessionTest, BattleAfterBattleOfEachKindTheMainScreenComesBackHoldingTheSameAndNothingFails) {
     enterMain([](NativeData& r) { r.powerNum = 200; });
-    // The first battle may leave what is kept for the next one (its layers, made once).
-    ASSERT_NO_FATAL_FAILURE(playOneBattle(1));
-    const Held afterFirst = held();
-    for (int round = 2; round <= 6; ++round) {
-        ASSERT_NO_FATAL_FAILURE(playOneBattle(round));
-        EXPECT_EQ(held(), afterFirst) << "after battle " << round << " (the first left " << afterFirst << ")";
+    // The first battle of each kind may leave what is kept for the next ones (its layers, made
+    // once); the second of each kind shows what it comes back to (the main screen opens on the
+    // page of the last battle's kind), and the third must come back to just that.
+    int round = 0;
+    for (Mode mode : kModes) ASSERT_NO_FATAL_FAILURE(playOneBattle(++round, mode));
+    std::map<Mode, Held> afterSecond;
+    for (Mode mode : kModes) {
+        ASSERT_NO_FATAL_FAILURE(playOneBattle(++round, mode));
+        afterSecond[mode] = held();
+    }
+    for (Mode mode : kModes) {
+        ASSERT_NO_FATAL_FAILURE(playOneBattle(++round, mode));
+        EXPECT_EQ(held(), afterSecond[mode]) << "after battle " << round << " (the one before of its kind left "
+                                             << afterSecond[mode] << ")";
         EXPECT_EQ(awakeInPools(d.engine()), 0) << "after battle " << round;
     }
     // And nothing went wrong on the way.
