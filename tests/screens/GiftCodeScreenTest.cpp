@@ -134,3 +134,55 @@ TEST_F(GiftCodeScreenTest, AGiftAnsweredInABattleIsGrantedThenAndShownBackOnTheM
     EXPECT_FALSE(layerOpen(TLayer::RewardLayer));
     EXPECT_FALSE(Game::uiMgr->isLayerWaiting(TLayer::RewardLayer));
 }
+
+// The answer lands while the curtain closes over the main screen on the way into a battle: the
+// main scene is still the current one, but a pop-up opened now would come up over the fight.
+TEST_F(GiftCodeScreenTest, AGiftAnsweredAsTheCurtainClosesForABattleWaitsForTheMainScreen) {
+    enterMain();
+    Game::root->pubChannel = EPubChannel::TapTap;
+    const int gold = rec().goldNum;
+    tap(kMain + "Top/Head");
+    settle();
+    tap(kUi + "PlayerInfoLayer/Gift");
+    settle();
+    ASSERT_TRUE(d.type(kGift + "CodeInput", "GOLD5"));
+    tap(kGift + "ExchangeBtn");
+    ASSERT_TRUE(Game::netMgr->giftExchangePending());
+    tap(kGift + "CloseBtn");
+    tap(kUi + "PlayerInfoLayer/Close");
+    tap(kMain + "Pages/Adventure/Normal/Begin");
+    ASSERT_TRUE(Game::sceneMgr->switching());
+    ASSERT_EQ(h.currentScene(), TScene::MainScene) << "the curtain is still closing over the main screen";
+
+    // Frames of no time while the answer comes: the curtain stands where it is.
+    answerNow();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (Game::netMgr->giftExchangePending() && std::chrono::steady_clock::now() < deadline) {
+        d.step(0.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(Game::netMgr->giftExchangePending());
+    ASSERT_TRUE(Game::sceneMgr->switching());
+    ASSERT_EQ(h.currentScene(), TScene::MainScene);
+    EXPECT_EQ(rec().goldNum, gold + 5) << "granted as the answer came";
+    EXPECT_FALSE(layerOpen(TLayer::RewardLayer));
+
+    ASSERT_TRUE(d.runUntil([&] { return layerOpen(TLayer::CtrlLayer) && curtainLifted(); }, 600)) << "no control choice";
+    EXPECT_FALSE(layerOpen(TLayer::RewardLayer)) << "no pop-up over the battle";
+    d.finishAnimations();
+    tap(kUi + "CtrlLayer/Stop");
+    ASSERT_TRUE(d.runUntil([&] { return layerOpen(TLayer::ChooseLayer); }, 600)) << "no skill choice";
+    d.finishAnimations();
+    tap(kUi + "ChooseLayer/Cards/ChooseSkillUnit_0");
+    d.steps(30);
+    tap("Root/GameScene/HUD/Pause");
+    settle();
+    tap(kUi + "PauseLayer/Back");
+    ASSERT_TRUE(d.runUntil([&] { return mainReady(); }, 600)) << "not back on the main scene";
+    ASSERT_TRUE(layerOpen(TLayer::RewardLayer)) << "the pop-up shows back on the main screen";
+    auto& reward = *dynamic_cast<RewardLayer*>(Game::uiMgr->getLayer(TLayer::RewardLayer));
+    ASSERT_TRUE(reward.rewardData);
+    ASSERT_EQ(reward.rewardData->rewardList.size(), 1u);
+    EXPECT_EQ(reward.rewardData->rewardList[0]->num, 5);
+    EXPECT_EQ(rec().goldNum, gold + 5) << "granted once";
+}
