@@ -7,6 +7,8 @@
 #include "app/Root.h"
 #include "app/tags/TLayer.h"
 #include "battle/scene/GameScene.h"
+#include "data/player/ItemData.h"
+#include "data/player/ModRoleData.h"
 #include "engine/anim/TweenSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -172,6 +174,60 @@ TEST_F(LongSessionTest, BattleAfterBattleOfEachKindTheMainScreenComesBackHolding
         EXPECT_EQ(awakeInPools(d.engine()), 0) << "after battle " << round;
     }
     // And nothing went wrong on the way.
+    for (auto kind : {engine::LogKind::Error, engine::LogKind::Assert, engine::LogKind::Exception})
+        EXPECT_EQ(logged(kind), std::vector<std::string>{});
+}
+
+// An evening in the menus: every page, and the layers a player opens to look and closes again.
+// After the first round has made each layer once, a round comes back to exactly what the one
+// before left.
+TEST_F(LongSessionTest, BrowsingThePagesAndTheirLayersRoundAfterRoundHoldsTheSameAndNothingFails) {
+    enterMain([](NativeData&) {
+        ModRoleData& role = *Game::dataMgr->modRoleData;
+        role.getItem(*ItemData::createEquip(11102, 2));
+        role.changeBagMaterial(101, 5);
+    });
+    Game::dataMgr->acceptServerTime(kServerTime);
+    auto look = [&](const std::string& opener, const std::string& layer) {
+        SCOPED_TRACE(layer);
+        tap(opener);
+        settle();
+        ASSERT_TRUE(layerOpen(layer));
+        tap(kUi + layer + "/Close");
+        settle();
+        ASSERT_FALSE(layerOpen(layer));
+    };
+    auto browse = [&] {
+        for (const char* page : {"Adventure", "Challenge", "Shop", "Role", "Skill"}) {
+            openPage(page);
+            settle();
+        }
+        tap(kMain + "Top/Head");
+        settle();
+        ASSERT_NO_FATAL_FAILURE(look(kUi + "PlayerInfoLayer/Sign", TLayer::SignLayer));
+        tap(kUi + "PlayerInfoLayer/Close");
+        settle();
+        ASSERT_NO_FATAL_FAILURE(look(kMain + "Top/Set", TLayer::SetLayer));
+        for (const char* res : {"Gold", "Crystal", "Power"})
+            ASSERT_NO_FATAL_FAILURE(look(kMain + "Top/" + std::string(res) + "/Add", TLayer::AddResLayer));
+        openPage("Role");
+        settle();
+        ASSERT_NO_FATAL_FAILURE(look(kMain + "Pages/Role/Hero/HeroBtn", TLayer::HeroLayer));
+        ASSERT_NO_FATAL_FAILURE(look(kMain + "Pages/Role/Bags/EquipBag/Scroll/Content/BagUnit_0", TLayer::EquipLayer));
+        tap(kMain + "Pages/Role/Bags/Switch");
+        ASSERT_NO_FATAL_FAILURE(look(kMain + "Pages/Role/Bags/MaterialBag/Scroll/Content/BagUnit_0", TLayer::MaterialLayer));
+        tap(kMain + "Pages/Role/Bags/Switch");
+        openPage("Adventure");
+        settle();
+        d.steps(120);
+    };
+    ASSERT_NO_FATAL_FAILURE(browse());
+    ASSERT_NO_FATAL_FAILURE(browse());
+    const Held afterSecond = held();
+    for (int round = 3; round <= 5; ++round) {
+        ASSERT_NO_FATAL_FAILURE(browse());
+        EXPECT_EQ(held(), afterSecond) << "after round " << round;
+    }
     for (auto kind : {engine::LogKind::Error, engine::LogKind::Assert, engine::LogKind::Exception})
         EXPECT_EQ(logged(kind), std::vector<std::string>{});
 }
