@@ -58,6 +58,54 @@ protected:
         }
         return done();
     }
+    // On the main screen: the code typed and sent from the profile's gift layer, then both
+    // layers closed with the answer still to come.
+    void sendCodeAndClose() {
+        Game::root->pubChannel = EPubChannel::TapTap;  // the gift codes are the publisher's
+        tap(kMain + "Top/Head");
+        settle();
+        tap(kUi + "PlayerInfoLayer/Gift");
+        ASSERT_TRUE(layerOpen(TLayer::GiftExchangeLayer));
+        settle();
+        ASSERT_TRUE(d.type(kGift + "CodeInput", "GOLD5"));
+        tap(kGift + "ExchangeBtn");
+        ASSERT_TRUE(Game::netMgr->giftExchangePending());
+        tap(kGift + "CloseBtn");
+        EXPECT_FALSE(layerOpen(TLayer::GiftExchangeLayer));
+        tap(kUi + "PlayerInfoLayer/Close");
+    }
+    // From a battle's start: the control chosen and the first skill taken, then half a second of
+    // the fight.
+    void intoTheFight() {
+        ASSERT_TRUE(d.runUntil([&] { return layerOpen(TLayer::CtrlLayer) && curtainLifted(); }, 600)) << "no control choice";
+        d.finishAnimations();
+        tap(kUi + "CtrlLayer/Stop");
+        ASSERT_TRUE(d.runUntil([&] { return layerOpen(TLayer::ChooseLayer); }, 600)) << "no skill choice";
+        d.finishAnimations();
+        tap(kUi + "ChooseLayer/Cards/ChooseSkillUnit_0");
+        d.steps(30);
+        ASSERT_EQ(h.currentScene(), TScene::GameScene);
+    }
+    // Back to the main screen by the pause layer's way out.
+    void leaveByPause() {
+        tap("Root/GameScene/HUD/Pause");
+        settle();
+        tap(kPause + "Back");
+        ASSERT_TRUE(d.runUntil([&] { return mainReady(); }, 600)) << "not back on the main scene";
+    }
+    // The reward pop-up shows the five gold once.
+    void expectFiveGoldShown() {
+        ASSERT_TRUE(layerOpen(TLayer::RewardLayer));
+        auto& reward = *dynamic_cast<RewardLayer*>(Game::uiMgr->getLayer(TLayer::RewardLayer));
+        ASSERT_EQ(reward.rewardList().size(), 1u);
+        ASSERT_TRUE(reward.rewardData);
+        ASSERT_EQ(reward.rewardData->rewardList.size(), 1u);
+        const ItemData& item = *reward.rewardData->rewardList[0];
+        EXPECT_EQ(item.type, static_cast<int>(EItemType::res));
+        EXPECT_EQ(item.id, static_cast<int>(EResType::gold));
+        EXPECT_EQ(item.num, 5);
+    }
+
     static bool curtainLifted() {
         auto* curtain = Game::root->curtain ? Game::root->curtain->getComponent<engine::Image>() : nullptr;
         return !curtain || !curtain->raycastTarget();
@@ -76,29 +124,10 @@ protected:
 // than covering the fight.
 TEST_F(GiftCodeScreenTest, AGiftAnsweredInABattleIsGrantedThenAndShownBackOnTheMainScreen) {
     enterMain();
-    Game::root->pubChannel = EPubChannel::TapTap;  // the gift codes are the publisher's
     const int gold = rec().goldNum;
-    tap(kMain + "Top/Head");
-    settle();
-    tap(kUi + "PlayerInfoLayer/Gift");
-    ASSERT_TRUE(layerOpen(TLayer::GiftExchangeLayer));
-    settle();
-    ASSERT_TRUE(d.type(kGift + "CodeInput", "GOLD5"));
-    tap(kGift + "ExchangeBtn");
-    ASSERT_TRUE(Game::netMgr->giftExchangePending());
-    tap(kGift + "CloseBtn");
-    EXPECT_FALSE(layerOpen(TLayer::GiftExchangeLayer));
-    tap(kUi + "PlayerInfoLayer/Close");
-
+    ASSERT_NO_FATAL_FAILURE(sendCodeAndClose());
     tap(kMain + "Pages/Adventure/Normal/Begin");
-    ASSERT_TRUE(d.runUntil([&] { return layerOpen(TLayer::CtrlLayer) && curtainLifted(); }, 600)) << "no control choice";
-    d.finishAnimations();
-    tap(kUi + "CtrlLayer/Stop");
-    ASSERT_TRUE(d.runUntil([&] { return layerOpen(TLayer::ChooseLayer); }, 600)) << "no skill choice";
-    d.finishAnimations();
-    tap(kUi + "ChooseLayer/Cards/ChooseSkillUnit_0");
-    d.steps(30);
-    ASSERT_EQ(h.currentScene(), TScene::GameScene);
+    ASSERT_NO_FATAL_FAILURE(intoTheFight());
 
     answerNow();
     ASSERT_TRUE(runUntilAnswered([&] { return !Game::netMgr->giftExchangePending(); }));
@@ -113,19 +142,8 @@ TEST_F(GiftCodeScreenTest, AGiftAnsweredInABattleIsGrantedThenAndShownBackOnTheM
     EXPECT_GT(dir.x, 0.0f);
     d.pointerUp({down.x + 60.0f, down.y});
 
-    tap("Root/GameScene/HUD/Pause");
-    settle();
-    tap(kPause + "Back");
-    ASSERT_TRUE(d.runUntil([&] { return mainReady(); }, 600)) << "not back on the main scene";
-    ASSERT_TRUE(layerOpen(TLayer::RewardLayer));
-    auto& reward = *dynamic_cast<RewardLayer*>(Game::uiMgr->getLayer(TLayer::RewardLayer));
-    ASSERT_EQ(reward.rewardList().size(), 1u);
-    ASSERT_TRUE(reward.rewardData);
-    ASSERT_EQ(reward.rewardData->rewardList.size(), 1u);
-    const ItemData& item = *reward.rewardData->rewardList[0];
-    EXPECT_EQ(item.type, static_cast<int>(EItemType::res));
-    EXPECT_EQ(item.id, static_cast<int>(EResType::gold));
-    EXPECT_EQ(item.num, 5);
+    ASSERT_NO_FATAL_FAILURE(leaveByPause());
+    ASSERT_NO_FATAL_FAILURE(expectFiveGoldShown());
     EXPECT_EQ(rec().goldNum, gold + 5) << "granted once";
 
     // Shown once: closed, no second showing waits behind it.
@@ -139,17 +157,8 @@ TEST_F(GiftCodeScreenTest, AGiftAnsweredInABattleIsGrantedThenAndShownBackOnTheM
 // main scene is still the current one, but a pop-up opened now would come up over the fight.
 TEST_F(GiftCodeScreenTest, AGiftAnsweredAsTheCurtainClosesForABattleWaitsForTheMainScreen) {
     enterMain();
-    Game::root->pubChannel = EPubChannel::TapTap;
     const int gold = rec().goldNum;
-    tap(kMain + "Top/Head");
-    settle();
-    tap(kUi + "PlayerInfoLayer/Gift");
-    settle();
-    ASSERT_TRUE(d.type(kGift + "CodeInput", "GOLD5"));
-    tap(kGift + "ExchangeBtn");
-    ASSERT_TRUE(Game::netMgr->giftExchangePending());
-    tap(kGift + "CloseBtn");
-    tap(kUi + "PlayerInfoLayer/Close");
+    ASSERT_NO_FATAL_FAILURE(sendCodeAndClose());
     tap(kMain + "Pages/Adventure/Normal/Begin");
     ASSERT_TRUE(Game::sceneMgr->switching());
     ASSERT_EQ(h.currentScene(), TScene::MainScene) << "the curtain is still closing over the main screen";
@@ -167,22 +176,9 @@ TEST_F(GiftCodeScreenTest, AGiftAnsweredAsTheCurtainClosesForABattleWaitsForTheM
     EXPECT_EQ(rec().goldNum, gold + 5) << "granted as the answer came";
     EXPECT_FALSE(layerOpen(TLayer::RewardLayer));
 
-    ASSERT_TRUE(d.runUntil([&] { return layerOpen(TLayer::CtrlLayer) && curtainLifted(); }, 600)) << "no control choice";
+    ASSERT_NO_FATAL_FAILURE(intoTheFight());
     EXPECT_FALSE(layerOpen(TLayer::RewardLayer)) << "no pop-up over the battle";
-    d.finishAnimations();
-    tap(kUi + "CtrlLayer/Stop");
-    ASSERT_TRUE(d.runUntil([&] { return layerOpen(TLayer::ChooseLayer); }, 600)) << "no skill choice";
-    d.finishAnimations();
-    tap(kUi + "ChooseLayer/Cards/ChooseSkillUnit_0");
-    d.steps(30);
-    tap("Root/GameScene/HUD/Pause");
-    settle();
-    tap(kUi + "PauseLayer/Back");
-    ASSERT_TRUE(d.runUntil([&] { return mainReady(); }, 600)) << "not back on the main scene";
-    ASSERT_TRUE(layerOpen(TLayer::RewardLayer)) << "the pop-up shows back on the main screen";
-    auto& reward = *dynamic_cast<RewardLayer*>(Game::uiMgr->getLayer(TLayer::RewardLayer));
-    ASSERT_TRUE(reward.rewardData);
-    ASSERT_EQ(reward.rewardData->rewardList.size(), 1u);
-    EXPECT_EQ(reward.rewardData->rewardList[0]->num, 5);
+    ASSERT_NO_FATAL_FAILURE(leaveByPause());
+    ASSERT_NO_FATAL_FAILURE(expectFiveGoldShown());
     EXPECT_EQ(rec().goldNum, gold + 5) << "granted once";
 }
