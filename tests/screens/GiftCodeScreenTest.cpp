@@ -106,11 +106,6 @@ protected:
         EXPECT_EQ(item.num, 5);
     }
 
-    static bool curtainLifted() {
-        auto* curtain = Game::root->curtain ? Game::root->curtain->getComponent<engine::Image>() : nullptr;
-        return !curtain || !curtain->raycastTarget();
-    }
-
     testsupport::LoopbackServer service;
     std::mutex mutex;
     std::condition_variable released;

@@ -231,10 +231,6 @@ public:
         press(kUi + "ChooseLayer/Cards/ChooseSkillUnit_0");
         d.steps(30);
     }
-    static bool curtainLifted() {
-        auto* curtain = Game::root->curtain ? Game::root->curtain->getComponent<engine::Image>() : nullptr;
-        return !curtain || !curtain->raycastTarget();
-    }
     // The largest result: the last chapter passed with every kind of item at the largest count.
     static BaseDataPtr biggestResult() {
         auto result = std::dynamic_pointer_cast<RewardData>(biggestReward());

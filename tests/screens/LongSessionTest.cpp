@@ -76,11 +76,6 @@ protected:
         return h;
     }
 
-    static bool curtainLifted() {
-        auto* curtain = Game::root->curtain ? Game::root->curtain->getComponent<engine::Image>() : nullptr;
-        return !curtain || !curtain->raycastTarget();
-    }
-
     // The first card, or all of them where the layer offers them all (a tower's first wave).
     void chooseSkill() {
         const std::string layer = kUi + "ChooseLayer/";

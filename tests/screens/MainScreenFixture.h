@@ -86,11 +86,15 @@ protected:
         dm.initEquipPool();
     }
 
-    // The main scene is in and its curtain open (a curtain still fading takes the taps).
-    bool mainReady() const {
-        if (h.currentScene() != TScene::MainScene || Game::sceneMgr->switching() || !Game::mainScene) return false;
+    // The curtain between scenes is open (one still fading takes the taps).
+    static bool curtainLifted() {
         auto* curtain = Game::root->curtain ? Game::root->curtain->getComponent<engine::Image>() : nullptr;
         return !curtain || !curtain->raycastTarget();
+    }
+    // The main scene is in and its curtain open.
+    bool mainReady() const {
+        if (h.currentScene() != TScene::MainScene || Game::sceneMgr->switching() || !Game::mainScene) return false;
+        return curtainLifted();
     }
 
     // Leaves for the (stand-in) battle and comes back to a new main scene.
