@@ -40,7 +40,7 @@ void Input::deliverInput() {
     for (const auto& p : framePointer_) {
         pointerPosition_ = p.position;
         if (p.phase == PointerPhase::Down) pointerHeld_ = true;
-        if (p.phase == PointerPhase::Up) pointerHeld_ = false;
+        if (p.phase == PointerPhase::Up || p.phase == PointerPhase::Cancel) pointerHeld_ = false;
     }
 }
 

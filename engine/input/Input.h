@@ -13,7 +13,9 @@ namespace engine {
 // Key codes are SDL's: a letter key is its lower-case character ('p'); the rest use SDLK_*.
 using KeyCode = int;
 
-enum class PointerPhase { Down, Move, Up };
+// Cancel: the touch was taken away (its window lost it) rather than lifted: the press ends
+// where it was and clicks nothing.
+enum class PointerPhase { Down, Move, Up, Cancel };
 
 // One pointer (the mouse stands in for a finger). Positions are in UI canvas units.
 struct PointerEvent {

@@ -18,16 +18,52 @@
 
 namespace engine {
 
+namespace {
+
+SDL_Window* windowOf(const Renderer& renderer) {
+    return renderer.sdlBackend() ? renderer.sdlBackend()->window() : nullptr;
+}
+
+// Mouse positions come in window points; the output may have more pixels (high DPI).
+Vec2 toCanvas(const Renderer& renderer, int x, int y) {
+    int w = 0, h = 0;
+    if (SDL_Window* window = windowOf(renderer)) SDL_GetWindowSize(window, &w, &h);
+    float sx = w > 0 ? static_cast<float>(renderer.outputWidth()) / w : 1.0f;
+    float sy = h > 0 ? static_cast<float>(renderer.outputHeight()) / h : 1.0f;
+    return renderer.screenToCanvas({x * sx, y * sy});
+}
+
+DesktopRunner::LeftButton sdlLeftButton(SDL_Window* window) {
+    DesktopRunner::LeftButton b;
+    b.sdlDown = (SDL_GetMouseState(&b.x, &b.y) & SDL_BUTTON_LMASK) != 0;
+    // Only then is the system asked (under X, a round trip to the server).
+    if (b.sdlDown) b.reallyDown = (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+    b.overFocusedWindow = window && SDL_GetMouseFocus() == window &&
+                          (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+    return b;
+}
+
+}  // namespace
+
+void DesktopRunner::recoverLostPress(Renderer& renderer, Input& input) {
+    if (pointerDown_) return;
+    const LeftButton b = leftButtonProbe_ ? leftButtonProbe_() : sdlLeftButton(windowOf(renderer));
+    if (!b.sdlDown) {
+        pressLost_ = false;  // SDL heard the release after all
+        return;
+    }
+    if (!b.reallyDown) {
+        pressLost_ = true;
+    } else if (pressLost_ && b.overFocusedWindow) {
+        pressLost_ = false;
+        pointerDown_ = true;
+        lastPointer_ = toCanvas(renderer, b.x, b.y);
+        input.pushPointer(PointerPhase::Down, lastPointer_);
+    }
+}
+
 bool DesktopRunner::pumpEvents(Renderer& renderer, Input& input) {
-    SDL_Window* window = renderer.sdlBackend() ? renderer.sdlBackend()->window() : nullptr;
-    // Mouse positions come in window points; the output may have more pixels (high DPI).
-    auto toCanvas = [&](int x, int y) {
-        int w = 0, h = 0;
-        if (window) SDL_GetWindowSize(window, &w, &h);
-        float sx = w > 0 ? static_cast<float>(renderer.outputWidth()) / w : 1.0f;
-        float sy = h > 0 ? static_cast<float>(renderer.outputHeight()) / h : 1.0f;
-        return renderer.screenToCanvas({x * sx, y * sy});
-    };
+    auto toCanvas = [&](int x, int y) { return engine::toCanvas(renderer, x, y); };
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -51,18 +87,26 @@ bool DesktopRunner::pumpEvents(Renderer& renderer, Input& input) {
                 break;
             case SDL_WINDOWEVENT:
                 // The window may never hear of a button let go over another window: leaving
-                // the window lifts the finger where it was, as a phone's touch ends.
+                // the window takes the touch away where it was, and nothing is clicked (the
+                // player's mind is elsewhere).
                 if (pointerDown_ && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                                      e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
                                      e.window.event == SDL_WINDOWEVENT_HIDDEN)) {
                     pointerDown_ = false;
-                    input.pushPointer(PointerPhase::Up, lastPointer_);
+                    input.pushPointer(PointerPhase::Cancel, lastPointer_);
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && pointerDown_) {
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                if (pointerDown_) {
                     pointerDown_ = false;
                     input.pushPointer(PointerPhase::Up, toCanvas(e.button.x, e.button.y));
+                } else if (pressLost_) {
+                    // The release of a press SDL dropped: the player clicked here.
+                    pressLost_ = false;
+                    const Vec2 at = toCanvas(e.button.x, e.button.y);
+                    input.pushPointer(PointerPhase::Down, at);
+                    input.pushPointer(PointerPhase::Up, at);
                 }
                 break;
             case SDL_KEYDOWN:
@@ -78,6 +122,7 @@ bool DesktopRunner::pumpEvents(Renderer& renderer, Input& input) {
                 break;
         }
     }
+    recoverLostPress(renderer, input);
     return open;
 }
 

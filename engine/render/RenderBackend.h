@@ -68,6 +68,9 @@ public:
     // at the box's width when style.wrap.
     virtual void drawText(std::string_view utf8, const TextStyle& style, const PixelRect& box) = 0;
     virtual void present() = 0;
+    // Whether a drawn frame can be seen at all: false for a minimised or hidden window, whose
+    // frames the renderer leaves undrawn.
+    virtual bool showing() const { return true; }
     // What the frame drawn so far looks like (before present). Empty when nothing is drawn.
     virtual PixelImage readPixels() = 0;
 };

@@ -45,7 +45,10 @@ public:
     ~Renderer() override;
 
     void attached(Engine& engine) override { engine_ = &engine; }
-    void render() override { drawFrame(); }
+    // Nothing is drawn while the output cannot be seen (a minimised or hidden window).
+    void render() override {
+        if (backend_->showing()) drawFrame();
+    }
 
     // Draws the scene as it stands and shows it.
     void drawFrame();

@@ -211,6 +211,12 @@ void SdlRenderBackend::evictTexts() {
 
 void SdlRenderBackend::present() { SDL_RenderPresent(renderer_); }
 
+bool SdlRenderBackend::showing() const {
+    if (!window_) return true;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    return (flags & SDL_WINDOW_SHOWN) != 0 && (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
 PixelImage SdlRenderBackend::readPixels() {
     PixelImage img{outputWidth(), outputHeight(), {}};
     if (img.empty()) return {};

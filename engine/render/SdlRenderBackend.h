@@ -47,6 +47,7 @@ public:
     void drawTriangles(const Sprite* sprite, std::span<const Vertex> vertices, Color color) override;
     void drawText(std::string_view utf8, const TextStyle& style, const PixelRect& box) override;
     void present() override;
+    bool showing() const override;
     PixelImage readPixels() override;
 
     SDL_Window* window() const { return window_; }

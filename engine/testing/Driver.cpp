@@ -257,6 +257,11 @@ void Driver::pointerUp(Vec2 point) {
     step();
 }
 
+void Driver::pointerCancel(Vec2 point) {
+    input().pushPointer(PointerPhase::Cancel, point);
+    step();
+}
+
 int Driver::finishAnimations() {
     int finished = 0;
     // End events may open further layers with their own openings; a bounded number of rounds

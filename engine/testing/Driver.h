@@ -105,6 +105,8 @@ public:
     void pointerDown(Vec2 point);
     void pointerMove(Vec2 point);
     void pointerUp(Vec2 point);
+    // The touch taken away at the point, as when the game's window loses it: no click.
+    void pointerCancel(Vec2 point);
 
     // Runs every playing one-shot clip animation to its end (end events included), again while
     // end events start new ones. Returns how many clips it finished.

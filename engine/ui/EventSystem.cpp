@@ -66,6 +66,7 @@ void EventSystem::deliverInput() {
             case PointerPhase::Down: pointerDown(e.position); break;
             case PointerPhase::Move: pointerMove(e.position); break;
             case PointerPhase::Up: pointerUp(e.position); break;
+            case PointerPhase::Cancel: pointerUp(e.position, true); break;
         }
     }
     deliverKeys();
@@ -117,7 +118,7 @@ void EventSystem::pointerMove(Vec2 position) {
     if (PointerTarget* d = targetOf(press_.dragReceiver)) guarded("drag", [&] { d->onDrag(data); });
 }
 
-void EventSystem::pointerUp(Vec2 position) {
+void EventSystem::pointerUp(Vec2 position, bool cancelled) {
     if (!press_.active) return;
     Press press = press_;
     press_ = Press{};
@@ -127,7 +128,8 @@ void EventSystem::pointerUp(Vec2 position) {
     if (press.dragging)
         if (PointerTarget* d = targetOf(press.dragReceiver)) guarded("end drag", [&] { d->onEndDrag(data); });
     PointerTarget* clickTarget = targetOf(press.receiver);
-    if (press.clickEligible && clickTarget && upReceiver == press.receiver.get() && clickTarget->acceptsClick()) {
+    if (!cancelled && press.clickEligible && clickTarget && upReceiver == press.receiver.get() &&
+        clickTarget->acceptsClick()) {
         Ref<Object> clickedObject(&press.receiver->object());
         guarded("click", [&] { clickTarget->onPointerClick(data); });
         clicked_.push_back(clickedObject);

@@ -17,7 +17,8 @@ class InputField;
 // which must be added to the engine before this one). Each event is hit-tested against every
 // active canvas from the top-most widget down (reverse draw order); the press goes to the
 // nearest pointer receiver at or above the widget hit. An input mask takes the event and nothing
-// receives it. Works at any time scale.
+// receives it. A cancelled press ends as a release does (up and end of drag) but clicks nothing.
+// Works at any time scale.
 //
 // Also owns the keyboard focus of input fields: a press on a field focuses it, a press anywhere
 // else clears it; the focused field gets the frame's typed text, Backspace and Enter.
@@ -56,7 +57,8 @@ private:
     Component* receiverFor(const RaycastHit& hit) const;
     void pointerDown(Vec2 position);
     void pointerMove(Vec2 position);
-    void pointerUp(Vec2 position);
+    // Ends the press; a cancelled one clicks nothing.
+    void pointerUp(Vec2 position, bool cancelled = false);
     void deliverKeys();
 
     Engine* engine_ = nullptr;

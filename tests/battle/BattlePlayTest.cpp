@@ -135,6 +135,27 @@ TEST_F(BattlePlayTest, ADragMovesTheHeroItsWayAtTheRuledSpeedAndReleaseStopsIt) 
     }
 }
 
+// A drag that the window takes away (its focus went elsewhere) lets the joystick go as a
+// release does: the hero stops.
+TEST_F(BattlePlayTest, ADragTakenAwayStopsTheHero) {
+    h.startBattle(eGameType::stage);
+    const engine::Vec2 down{0.0f, -300.0f};
+    h.driver.pointerDown(down);
+    h.driver.pointerMove({down.x + 60.0f, down.y});
+    h.driver.steps(10);
+    HeroUnit& hero = h.hero();
+    const float movedFrom = hero.object().transform().position().x;
+    h.driver.steps(10);
+    EXPECT_GT(hero.object().transform().position().x, movedFrom + 0.1f) << "steered right";
+    h.driver.pointerCancel({down.x + 60.0f, down.y});
+    EXPECT_FALSE(shown(kHud + "Joy/Scope"));
+    h.driver.steps(2);
+    const engine::Vec3 stopped = hero.object().transform().position();
+    h.driver.steps(20);
+    EXPECT_NEAR(hero.object().transform().position().x, stopped.x, 1e-3f);
+    EXPECT_NEAR(hero.object().transform().position().y, stopped.y, 1e-3f);
+}
+
 // The battle hides the joystick as its result opens; a finger still down on it steers nothing
 // more, however it moves behind the result.
 TEST_F(BattlePlayTest, AFingerHeldOnTheJoystickSteersNothingOnceTheResultOpens) {

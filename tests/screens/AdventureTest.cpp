@@ -99,6 +99,23 @@ TEST_F(AdventureTest, TheBeginButtonChecksTheLastChapterThenThePowerThenStartsTh
     EXPECT_EQ(Game::dataMgr->gameData->stageData->id, 23);
 }
 
+// A press on the button that the window takes away (its focus went elsewhere) is no tap: the
+// power stays, and the next tap is one.
+TEST_F(AdventureTest, APressOnTheBeginButtonTakenAwayStartsNothing) {
+    enterMain([](NativeData& r) { r.powerNum = 12; });
+    settle();
+    const auto begin = d.rect(kAdv + "Normal/Begin");
+    ASSERT_TRUE(begin);
+    d.pointerDown(begin->center());
+    d.pointerCancel(begin->center());
+    d.steps(5);
+    EXPECT_EQ(Game::sceneMgr->toTag, TScene::MainScene);
+    EXPECT_EQ(rec().powerNum, 12);
+    tap(kAdv + "Normal/Begin");
+    EXPECT_EQ(Game::sceneMgr->toTag, TScene::GameScene);
+    EXPECT_EQ(rec().powerNum, 7);
+}
+
 TEST_F(AdventureTest, TheQuickAdventureNeedsPowerAVideoAndADailyUseAndShowsItsGrant) {
     enterMain([](NativeData& r) {
         reached(r, 3);

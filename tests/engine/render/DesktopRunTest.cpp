@@ -7,13 +7,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DemoScene.h"
+#include "engine/render/CanvasDrawable.h"
 #include "engine/render/DesktopRunner.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderBackend.h"
 
 using namespace engine;
 
@@ -30,11 +34,13 @@ struct InputProbe : Component {
     Seen* seen = nullptr;
     int closeAtFrame = 0;
     int frames = 0;
+    std::function<void(int frame)> each;  // after the frame's input is seen
     void update() override {
         auto* input = engine().subsystem<Input>();
         for (const auto& e : input->pointerEvents()) seen->pointer.push_back(e);
         seen->keyP |= input->keyWentDown('p');
         seen->text += input->textInput();
+        if (each) each(frames + 1);
         if (++frames == closeAtFrame) {
             SDL_Event quit{};
             quit.type = SDL_QUIT;
@@ -44,10 +50,18 @@ struct InputProbe : Component {
 };
 
 // A probe that records what the scene sees and closes the window after `closeAtFrame` frames.
-void addProbe(Seen& seen, int closeAtFrame) {
+InputProbe& addProbe(Seen& seen, int closeAtFrame) {
     auto* probe = Object::create("probe")->addComponent<InputProbe>();
     probe->seen = &seen;
     probe->closeAtFrame = closeAtFrame;
+    return *probe;
+}
+
+void pushWindowEvent(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    SDL_PushEvent(&e);
 }
 
 // A left-button press or a move of the mouse at window point (x, y).
@@ -179,29 +193,124 @@ TEST(DesktopRun, WindowFeedsInputInCanvasUnitsAndClosingEndsTheRun) {
     EXPECT_EQ(seen.text, "中");
 }
 
-// A press held as the window loses the focus ends there: the button may be let go over
-// another window, and the moves after it, the button up, are no touch.
-TEST(DesktopRun, APressHeldAsTheWindowLosesTheFocusEndsWhereItWas) {
+// A press held as the window loses the focus is taken away there (no click): the button may be
+// let go over another window, and the moves after it, the button up, are no touch.
+TEST(DesktopRun, APressHeldAsTheWindowLosesTheFocusIsTakenAwayWhereItWas) {
     Log::setEcho(false);
     Seen seen;
     auto summary = DesktopRunner(optionsOf({})).run([&](Engine&) {
         addProbe(seen, 3);
         pushMouse(SDL_MOUSEBUTTONDOWN, 225, 400);
-        SDL_Event e{};
-        e.type = SDL_WINDOWEVENT;
-        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-        SDL_PushEvent(&e);
+        pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
         pushMouse(SDL_MOUSEMOTION, 0, 0);
     });
     EXPECT_EQ(summary.exitCode, 0);
     ASSERT_GE(seen.pointer.size(), 2u);
     EXPECT_EQ(seen.pointer[0].phase, PointerPhase::Down);
-    EXPECT_EQ(seen.pointer[1].phase, PointerPhase::Up);
+    EXPECT_EQ(seen.pointer[1].phase, PointerPhase::Cancel);
     EXPECT_NEAR(seen.pointer[1].position.x, 0, 0.01);
     EXPECT_NEAR(seen.pointer[1].position.y, 0, 0.01);
     EXPECT_EQ(std::count_if(seen.pointer.begin(), seen.pointer.end(),
                             [](const PointerEvent& p) { return p.phase == PointerPhase::Move; }),
               0);
+}
+
+// After the focus went with the button held, the button let go over another window is never
+// heard of: SDL takes it to be down still and drops the player's next press, handing over only
+// its release. The runner reads the system's button and gives the player the press.
+TEST(DesktopRun, TheFirstPressAfterAReleaseOverAnotherWindowCounts) {
+    Log::setEcho(false);
+    struct Case {
+        const char* name;
+        // The button as the system has it, frame by frame from the focus's loss on (SDL takes it
+        // to be down until it hands over that release), and the frame whose events end with it.
+        std::vector<bool> reallyDown;
+        int releaseAt;
+        std::vector<PointerPhase> after;  // what the game sees after the press taken away
+    };
+    const Case cases[] = {
+        // Let go outside, pressed again over the window a frame later, let go two frames on.
+        {"pressed later", {true, false, false, true, true, true}, 5, {PointerPhase::Down, PointerPhase::Up}},
+        // Let go outside, then a click between two frames: only its release comes.
+        {"quick click", {true, false, false, false, false, false}, 4, {PointerPhase::Down, PointerPhase::Up}},
+        // Never let go: the finger came back still down, and its release ends nothing.
+        {"held throughout", {true, true, true, true, true, true}, 4, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Seen seen;
+        int frame = 0;
+        bool released = false;  // SDL has handed over the release
+        DesktopRunner runner(optionsOf({}));
+        runner.setLeftButtonProbe([&] {
+            DesktopRunner::LeftButton b;
+            b.sdlDown = !released;
+            const bool known = frame >= 1 && frame <= static_cast<int>(c.reallyDown.size());
+            b.reallyDown = known ? c.reallyDown[static_cast<std::size_t>(frame - 1)] : true;
+            b.overFocusedWindow = true;
+            b.x = 225;
+            b.y = 400;
+            return b;
+        });
+        auto summary = runner.run([&](Engine&) {
+            InputProbe& probe = addProbe(seen, 8);
+            probe.each = [&](int f) {
+                frame = f;
+                if (f == c.releaseAt) {
+                    pushMouse(SDL_MOUSEBUTTONUP, 225, 400);
+                    released = true;  // the next frame's events carry it
+                }
+            };
+            pushMouse(SDL_MOUSEBUTTONDOWN, 0, 0);
+            pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        });
+        EXPECT_EQ(summary.exitCode, 0);
+        std::vector<PointerPhase> phases;
+        for (const PointerEvent& e : seen.pointer)
+            if (e.phase != PointerPhase::Move) phases.push_back(e.phase);
+        ASSERT_GE(phases.size(), 2u);
+        EXPECT_EQ(phases[0], PointerPhase::Down);
+        EXPECT_EQ(phases[1], PointerPhase::Cancel);
+        EXPECT_EQ(std::vector<PointerPhase>(phases.begin() + 2, phases.end()), c.after);
+        for (std::size_t i = 2; i < seen.pointer.size(); ++i) {
+            EXPECT_NEAR(seen.pointer[i].position.x, 0, 0.01);  // the window's middle
+            EXPECT_NEAR(seen.pointer[i].position.y, 0, 0.01);
+        }
+    }
+}
+
+namespace {
+
+// Counts the frames the UI pass paints.
+struct PaintCounter : Component, CanvasDrawable {
+    int* painted = nullptr;
+    void paintCanvas(Painter&) override { ++*painted; }
+};
+
+}  // namespace
+
+// A hidden (or minimised) window's frames are not drawn; the game goes on all the same.
+TEST(DesktopRun, AHiddenWindowIsNotDrawn) {
+    Log::setEcho(false);
+    Seen seen;
+    int painted = 0;
+    std::vector<int> paintedBy;
+    auto summary = DesktopRunner(optionsOf({})).run([&](Engine& engine) {
+        Object::create("canvas")->addComponent<PaintCounter>()->painted = &painted;
+        InputProbe& probe = addProbe(seen, 8);
+        probe.each = [&](int f) {
+            // The render phase of frame f comes after this.
+            paintedBy.push_back(painted);
+            SDL_Window* window = engine.subsystem<Renderer>()->sdlBackend()->window();
+            if (f == 3) SDL_HideWindow(window);
+            if (f == 6) SDL_ShowWindow(window);
+        };
+    });
+    EXPECT_EQ(summary.exitCode, 0);
+    EXPECT_EQ(summary.frames, 8);
+    // Painted in frames 1, 2, 6, 7 and 8.
+    EXPECT_EQ(paintedBy, (std::vector<int>{0, 1, 2, 2, 2, 2, 3, 4}));
+    EXPECT_EQ(painted, 5);
 }
 
 // Also run under a real X server by the window smoke test (see WindowSmoke.cmake), which sets
