@@ -55,6 +55,9 @@ public:
     // Nested clip rectangles (scroll views): drawing outside the innermost one is cut off.
     virtual void pushClip(const Rect& rect) = 0;
     virtual void popClip() = 0;
+    // Output pixels per unit of the surface: a text is drawn at its size times this, rounded to
+    // whole pixels (1 where nothing is drawn).
+    virtual float pixelScale() const { return 1.0f; }
 };
 
 }  // namespace engine

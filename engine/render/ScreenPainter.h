@@ -33,6 +33,7 @@ public:
     void drawLine(Vec2 from, Vec2 to, float width, Color color) override;
     void pushClip(const Rect& rect) override;
     void popClip() override;
+    float pixelScale() const override { return map_.scale; }
 
     const ScreenMap& map() const { return map_; }
     // The pixel box a surface rectangle covers.

@@ -9,15 +9,20 @@
 
 namespace engine {
 
-float Text::drawnSize(Vec2 box) const {
-    if (!fit_ || text_.empty()) return size_;
+float Text::drawnSize(Vec2 box, float scale) const {
+    if (!fit_ || text_.empty() || !(scale > 0.0f)) return size_;
     auto& metrics = TextMetrics::shared();
-    const int wrapAt = wrap_ ? std::max(1, static_cast<int>(box.x)) : 0;
+    const Vec2 pixels{box.x * scale, box.y * scale};
+    // Wrapped at the box's whole pixels (the backend's box may be a pixel wider: it fits there too).
+    const int wrapAt = wrap_ ? std::max(1, static_cast<int>(pixels.x)) : 0;
     // From the text's own size down, one unit at a time: a few steps for a number that grew.
-    for (int size = static_cast<int>(std::floor(size_)); size > static_cast<int>(minSize_); --size) {
-        auto measured = metrics.measure(text_, size, wrapAt);
+    const int own = static_cast<int>(std::floor(size_));
+    for (int size = own; size > static_cast<int>(minSize_); --size) {
+        const float drawn = size == own ? size_ : static_cast<float>(size);
+        const int pixelSize = std::max(1, static_cast<int>(std::lround(drawn * scale)));
+        auto measured = metrics.measure(text_, pixelSize, wrapAt);
         if (!measured) return size_;
-        if (measured->x <= box.x && measured->y <= box.y) return size == static_cast<int>(std::floor(size_)) ? size_ : static_cast<float>(size);
+        if (measured->x <= pixels.x && measured->y <= pixels.y) return drawn;
     }
     return minSize_;
 }
@@ -25,7 +30,7 @@ float Text::drawnSize(Vec2 box) const {
 void Text::paint(Painter& painter, const UiNode& node) const {
     if (text_.empty()) return;
     TextDraw draw;
-    draw.size = drawnSize({std::fabs(node.rect.width), std::fabs(node.rect.height)});
+    draw.size = drawnSize({std::fabs(node.rect.width), std::fabs(node.rect.height)}, painter.pixelScale());
     draw.color = drawColor(node);
     draw.align = align_;
     draw.wrap = wrap_;

@@ -26,9 +26,11 @@ public:
     // the largest smaller size that fits (not below minSize). Template: "fit": true, "minSize".
     bool fit() const { return fit_; }
     void setFit(bool fit) { fit_ = fit; }
-    // The size the text is drawn at in a rectangle of `box` canvas units: its size, or the fitted
-    // one (measured with TextMetrics; its size when no font is at hand).
-    float drawnSize(Vec2 box) const;
+    // The size the text is drawn at in a rectangle of `box` canvas units, on an output of `scale`
+    // pixels per unit (see Painter::pixelScale): its size, or the fitted one. The fit is measured
+    // (with TextMetrics; its size when no font is at hand) at the whole pixel size it is drawn at,
+    // against the box in pixels: a font's widths do not shrink in step with its size.
+    float drawnSize(Vec2 box, float scale = 1.0f) const;
 
     void paint(Painter& painter, const UiNode& node) const override;
     void readFields(FieldReader& reader) override;

@@ -356,6 +356,31 @@ TEST(TextFitTest, ATextThatGrewPastItsBoxShrinksUntilItFits) {
     EXPECT_FLOAT_EQ(text.drawnSize({90, 40}), 26.0f);
 }
 
+// The window draws a text at its size times the window's scale, rounded to whole pixels, and a
+// font's widths do not shrink in step: a fitted text must fit at the pixel size it is drawn at
+// (the top bar's gold at the game's usual window sizes, and a large one).
+TEST(TextFitTest, AFittedTextFitsAtThePixelSizeItIsDrawnAt) {
+    auto& metrics = engine::TextMetrics::shared();
+    ASSERT_TRUE(metrics.ready());
+    for (const char* value : {"1234567890", "2147483647", "98765432", "1004/90"})
+        for (const float scale : {0.5f, 0.625f, 1.0f, 1.5f}) {
+            SCOPED_TRACE(std::string(value) + " at " + std::to_string(scale));
+            engine::Text text;
+            text.setWrap(false);
+            text.setFit(true);
+            text.setFontSize(26);
+            text.setText(value);
+            const engine::Vec2 box{90, 40};
+            const float drawn = text.drawnSize(box, scale);
+            const auto pixels = [&](float size) { return static_cast<int>(std::lround(size * scale)); };
+            const auto measured = metrics.measure(value, pixels(drawn));
+            ASSERT_TRUE(measured);
+            EXPECT_LE(measured->x, box.x * scale) << "drawn at " << drawn;
+            EXPECT_LE(measured->y, box.y * scale);
+            if (drawn < 26.0f) EXPECT_GT(metrics.measure(value, pixels(drawn + 1))->x, box.x * scale) << "the largest";
+        }
+}
+
 // A long session measures ever new values (the gold counter's); the sizes kept stay bounded,
 // and a size measured again after the keep was emptied is the same.
 TEST(TextFitTest, TheSizesKeptStayBoundedOverEverNewValues) {
