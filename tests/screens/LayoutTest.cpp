@@ -142,6 +142,21 @@ std::vector<std::string> layoutProblems(engine::Object& root) {
                         problems.push_back(what + " runs past " + up->path() + " " + describe(positive(outer->rect)));
                     break;
                 }
+                // Nor over the label of the picture it lies on (a card's big glyph under its caption).
+                for (engine::Object* up = o.parent(); up; up = up->parent()) {
+                    auto* image = up->getComponent<engine::Image>();
+                    auto under = engine::Canvas::nodeOf(*up);
+                    const engine::Sprite* sprite = image && image->isActiveAndEnabled() ? image->sprite().get() : nullptr;
+                    if (!sprite || !under) continue;
+                    if (sprite->rgba.empty() && !sprite->desc.label.empty()) {
+                        const auto layout = engine::spriteLabelLayout(sprite->desc, positive(under->rect));
+                        if (auto glyphs = metrics.measure(sprite->desc.label, static_cast<int>(std::lround(layout.size))))
+                            if (overlaps(drawn, drawnBox(layout.area, *glyphs, engine::TextAlign::Center)))
+                                problems.push_back(what + " runs over the label \"" + sprite->desc.label + "\" of " +
+                                                   up->path());
+                    }
+                    break;
+                }
                 if (engine::Object* parent = o.parent())
                     for (int i = 0; i < parent->childCount(); ++i) {
                         engine::Object* sibling = parent->child(i);
@@ -415,3 +430,35 @@ TEST_F(LayoutTest, EverySkillTakenShowsWholeAndApartInTheHudAndTheResult) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
+
+namespace {
+
+// WCAG's contrast ratio of two colours (1 to 21).
+double contrast(engine::Color a, engine::Color b) {
+    auto luminance = [](engine::Color c) {
+        auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+}  // namespace
+
+// A ring is open in the middle: its label shows over whatever lies under the icon, the game's
+// dark slots, cards and boards, and must stand out from them (a necklace's or a skill's icon
+// must not read as an empty ring).
+TEST(SpriteLabelTest, ARingsLabelStandsOutFromTheDarkGroundUnderIt) {
+    engine::testing::Driver d;
+    const engine::Color grounds[] = {{0x14 / 255.0f, 0x1b / 255.0f, 0x2d / 255.0f, 1},
+                                     {0x1f / 255.0f, 0x29 / 255.0f, 0x42 / 255.0f, 1}};
+    int rings = 0;
+    for (const std::string& address : d.catalogue().addresses(engine::AssetKind::Sprite)) {
+        const engine::SpriteDesc* desc = d.catalogue().sprite(address);
+        if (!desc || desc->shape != "ring" || desc->label.empty()) continue;
+        ++rings;
+        for (const engine::Color& ground : grounds)
+            EXPECT_GE(contrast(desc->labelColor, ground), 3.0) << address << "'s label \"" << desc->label << "\"";
+    }
+    EXPECT_GT(rings, 0);
+}
