@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/tags/TCamp.h"
 #include "app/tags/TLog.h"
 #include "app/tags/TState.h"
 #include "app/tags/TUnit.h"
@@ -102,6 +103,41 @@ TEST_F(BattleViewTest, TheHeroIsDrawnOverMonstersAndPickUpsAndStaysWhollyInViewA
         }
         h.driver.pointerUp({down.x + push.x, down.y + push.y});
     }
+}
+
+// Damage numbers float under the HUD: a crowd of them at the top of the field leaves the wave
+// panel readable (its panel dims what is under it; a number drawn over it would be bright).
+TEST_F(BattleViewTest, DamageNumbersAreDrawnUnderTheHud) {
+    h.startBattle(eGameType::stage);
+    ASSERT_TRUE(h.runUntil([&] { return h.scene().wavePhase() == GameScene::WavePhase::fighting; }, 400));
+    h.driver.finishAnimations();
+    engine::RenderConfig config;
+    config.target = engine::RenderTarget::Offscreen;
+    config.width = 360;
+    config.height = 640;
+    engine::RendererResult created = engine::Renderer::create(config);
+    ASSERT_TRUE(created.renderer) << created.error;
+    engine::Renderer& renderer = h.driver.engine().addSubsystem(std::move(created.renderer));
+    const engine::PixelImage before = renderer.capture();
+    // Numbers placed (as a hit there would place them) over the middle of the wave panel.
+    const auto panel = h.driver.rect("Root/GameScene/HUD/Wave");
+    ASSERT_TRUE(panel);
+    auto* camera = CameraFollow::main()->object().getComponent<engine::Camera>();
+    const engine::Vec2 middle = panel->center();
+    const engine::Vec2 world = camera->view().canvasToWorld({middle.x, middle.y - 120.0f});
+    for (int i = 0; i < 12; ++i) h.scene().addNumText(-88888, {world.x, world.y, 0.0f}, i % 2 == 0, TCamp::monster);
+    const engine::PixelImage after = renderer.capture();
+    ASSERT_EQ(before.width, after.width);
+    int brightest = 0;
+    // The panel's inside in pixels (canvas 720 x 1280 on 360 x 640, y up).
+    for (int y = static_cast<int>((640 - (panel->y + panel->height)) / 2) + 3; y < static_cast<int>((640 - panel->y) / 2) - 3; ++y)
+        for (int x = static_cast<int>((panel->x + 360) / 2) + 3; x < static_cast<int>((panel->x + panel->width + 360) / 2) - 3; ++x) {
+            const std::uint8_t* a = before.at(x, y);
+            const std::uint8_t* b = after.at(x, y);
+            brightest = std::max(brightest, std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]));
+        }
+    EXPECT_GT(brightest, 0) << "the numbers are there, dimmed";
+    EXPECT_LT(brightest, 150) << "a number is drawn over the wave panel";
 }
 
 TEST_F(BattleViewTest, AScreenshotShowsTheFieldTheHudAndTheSkillChoice) {
