@@ -341,6 +341,9 @@ TEST_F(BattlePlayTest, AnEndlessRunPlaysItsWavesAndEndsWithNothingToShowOrDouble
     h.waitForUi();
     weaken = true;
     const int goldBefore = Game::dataMgr->nativeData->goldNum;
+    // An endless run grants no gold: the HUD shows no counter for it (nor the tower's clock).
+    EXPECT_FALSE(shown(kHud + "Gold"));
+    EXPECT_FALSE(shown(kHud + "Time"));
     for (int wave = 1; wave <= 3; ++wave) {
         takeCard(1);
         EXPECT_EQ(h.driver.text(kHud + "Wave/Text"), "第 " + std::to_string(wave) + "/30 波");
