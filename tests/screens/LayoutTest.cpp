@@ -214,6 +214,7 @@ public:
         d.step();
     }
     void press(const std::string& path) { tap(path); }
+    void write(const std::string& path, const std::string& text) { EXPECT_TRUE(d.type(path, text)); }
     void page(const char* button) { openPage(button); }
     void key(engine::KeyCode k) { d.pressKey(k); }
     void unlockAt(int stage) { rec().unlockSkillStage = stage; }
@@ -309,8 +310,16 @@ const std::vector<LayoutCase> kCases{
     {"MaterialLayer", [](LayoutTest& t) { t.open(TLayer::MaterialLayer, ItemData::createMaterial(101, kMaxCount)); }, kUi + "MaterialLayer"},
     {"UnlockSkillLayer", [](LayoutTest& t) { t.unlockAt(busiestUnlockStage()), t.open(TLayer::UnlockSkillLayer); }, kUi + "UnlockSkillLayer"},
     {"NoticeLayer", [](LayoutTest& t) { t.open(TLayer::NoticeLayer); }, kUi + "NoticeLayer"},
-    {"GiftExchangeLayer", [](LayoutTest& t) { t.open(TLayer::GiftExchangeLayer); }, kUi + "GiftExchangeLayer"},
-    {"RealNameLayer", [](LayoutTest& t) { t.open(TLayer::RealNameLayer); }, kUi + "RealNameLayer"},
+    // The longest entries the fields take, of wide letters.
+    {"GiftExchangeLayer", [](LayoutTest& t) {
+         t.open(TLayer::GiftExchangeLayer);
+         t.write(kUi + "GiftExchangeLayer/Board/CodeInput", std::string(32, 'W'));
+     }, kUi + "GiftExchangeLayer"},
+    {"RealNameLayer", [](LayoutTest& t) {
+         t.open(TLayer::RealNameLayer);
+         t.write(kUi + "RealNameLayer/Board/NameInput", "欧阳慕容司马上官诸葛东方皇甫尉迟公孙长孙");
+         t.write(kUi + "RealNameLayer/Board/IdInput", "44010619901231002X");
+     }, kUi + "RealNameLayer"},
     {"CtrlLayer", [](LayoutTest& t) { t.battle(); }, kUi + "CtrlLayer"},
     {"ChooseLayer", [](LayoutTest& t) { t.battleChoice(); }, kUi + "ChooseLayer"},
     {"BattleHud", [](LayoutTest& t) {
