@@ -142,6 +142,17 @@ std::vector<std::string> layoutProblems(engine::Object& root) {
                         problems.push_back(what + " runs past " + up->path() + " " + describe(positive(outer->rect)));
                     break;
                 }
+                // A left-aligned text beside an icon (a price, a count) starts clear of it.
+                if (text->align() == engine::TextAlign::Left)
+                    if (engine::Object* parent = o.parent())
+                        for (int i = 0; i < parent->childCount(); ++i) {
+                            engine::Object* icon = parent->child(i);
+                            if (icon == &o || icon->name() != "Icon" || !icon->activeInHierarchy()) continue;
+                            auto iconNode = engine::Canvas::nodeOf(*icon);
+                            const engine::Rect iconBox = iconNode ? positive(iconNode->rect) : engine::Rect{};
+                            if (iconNode && iconBox.x < drawn.x && drawn.x < iconBox.x + iconBox.width - kSlack)
+                                problems.push_back(what + " starts inside its icon " + icon->path() + " " + describe(iconBox));
+                        }
                 // Nor over the label of the picture it lies on (a card's big glyph under its caption).
                 for (engine::Object* up = o.parent(); up; up = up->parent()) {
                     auto* image = up->getComponent<engine::Image>();
