@@ -116,6 +116,16 @@ std::vector<std::string> switchProblems(engine::Object& o, const engine::Toggle&
     return problems;
 }
 
+// WCAG's contrast ratio of two colours (1 to 21).
+double contrastOf(engine::Color a, engine::Color b) {
+    auto luminance = [](engine::Color c) {
+        auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
 // Every shown text under `root` must come out inside its own box and inside the nearest box
 // around it, and must not run into a button beside it; every sprite label must stay
 // inside its shape's label area.
@@ -153,6 +163,22 @@ std::vector<std::string> layoutProblems(engine::Object& root) {
                             if (iconNode && iconBox.x < drawn.x && drawn.x < iconBox.x + iconBox.width - kSlack)
                                 problems.push_back(what + " starts inside its icon " + icon->path() + " " + describe(iconBox));
                         }
+                // It reads on the picture it is drawn on (a button, a tab, a card): at 2.5:1 or more
+                // against its plain colour.
+                for (engine::Object* up = o.parent(); up; up = up->parent()) {
+                    auto* image = up->getComponent<engine::Image>();
+                    const engine::Sprite* sprite = image && image->isActiveAndEnabled() ? image->sprite().get() : nullptr;
+                    auto under = engine::Canvas::nodeOf(*up);
+                    if (!sprite || !under || !inside(drawn, positive(under->rect))) continue;
+                    if (!sprite->rgba.empty() || sprite->desc.shape == "ring" || sprite->desc.color.a < 0.5f) break;
+                    if (const double c = contrastOf(text->color(), sprite->desc.color); c < 2.5) {
+                        std::ostringstream ratio;
+                        ratio.precision(2);
+                        ratio << c;
+                        problems.push_back(what + " reads poorly on " + up->path() + " (" + ratio.str() + ":1)");
+                    }
+                    break;
+                }
                 // Nor over the label of the picture it lies on (a card's big glyph under its caption).
                 for (engine::Object* up = o.parent(); up; up = up->parent()) {
                     auto* image = up->getComponent<engine::Image>();
@@ -451,20 +477,6 @@ TEST_F(LayoutTest, EverySkillTakenShowsWholeAndApartInTheHudAndTheResult) {
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
 
-namespace {
-
-// WCAG's contrast ratio of two colours (1 to 21).
-double contrast(engine::Color a, engine::Color b) {
-    auto luminance = [](engine::Color c) {
-        auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-    };
-    const double x = luminance(a), y = luminance(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
-
-}  // namespace
-
 // A ring is open in the middle: its label shows over whatever lies under the icon, the game's
 // dark slots, cards and boards, and must stand out from them (a necklace's or a skill's icon
 // must not read as an empty ring).
@@ -478,7 +490,7 @@ TEST(SpriteLabelTest, ARingsLabelStandsOutFromTheDarkGroundUnderIt) {
         if (!desc || desc->shape != "ring" || desc->label.empty()) continue;
         ++rings;
         for (const engine::Color& ground : grounds)
-            EXPECT_GE(contrast(desc->labelColor, ground), 3.0) << address << "'s label \"" << desc->label << "\"";
+            EXPECT_GE(contrastOf(desc->labelColor, ground), 3.0) << address << "'s label \"" << desc->label << "\"";
     }
     EXPECT_GT(rings, 0);
 }
