@@ -7,6 +7,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/TweenSystem.h"
 #include "engine/assets/AssetCatalogue.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -78,6 +79,19 @@ Object* Driver::find(std::string_view path) const { return engine_->find(path); 
 Object* Driver::spawn(const std::string& address, Object* parent) {
     auto tmpl = catalogue().resolveTemplate(address);
     return tmpl ? tmpl->instantiate(parent) : nullptr;
+}
+
+Renderer* Driver::addOffscreenRenderer(int width, int height, std::string* error) {
+    RenderConfig config;
+    config.target = RenderTarget::Offscreen;
+    config.width = width;
+    config.height = height;
+    RendererResult created = Renderer::create(config);
+    if (!created.renderer) {
+        if (error) *error = created.error;
+        return nullptr;
+    }
+    return &engine().addSubsystem(std::move(created.renderer));
 }
 
 std::optional<std::string> Driver::text(std::string_view path) const {

@@ -14,6 +14,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Painter.h"
 
+namespace engine {
+class Renderer;
+}
+
 // Note for tests that say `using namespace engine;`: this namespace is engine::testing, so write
 // GoogleTest's as ::testing (TEST_F and the macros already do).
 namespace engine::testing {
@@ -70,6 +74,10 @@ public:
     Object* find(std::string_view path) const;
     // Instantiates a template of the catalogue at once (no loading frame), under `parent`.
     Object* spawn(const std::string& address, Object* parent = nullptr);
+    // Adds a renderer that draws into a picture of `width` x `height` pixels (the engine draws
+    // nothing without one), for reading what the screen shows. Null, with the reason in `error`,
+    // when it cannot start (no font with Chinese glyphs).
+    Renderer* addOffscreenRenderer(int width = 360, int height = 640, std::string* error = nullptr);
 
     // --- Reads; nullopt when the object (or the widget read) is missing -------------------------
     // A Text's string, else an InputField's.

@@ -111,13 +111,10 @@ TEST_F(BattleViewTest, DamageNumbersAreDrawnUnderTheHud) {
     h.startBattle(eGameType::stage);
     ASSERT_TRUE(h.runUntil([&] { return h.scene().wavePhase() == GameScene::WavePhase::fighting; }, 400));
     h.driver.finishAnimations();
-    engine::RenderConfig config;
-    config.target = engine::RenderTarget::Offscreen;
-    config.width = 360;
-    config.height = 640;
-    engine::RendererResult created = engine::Renderer::create(config);
-    ASSERT_TRUE(created.renderer) << created.error;
-    engine::Renderer& renderer = h.driver.engine().addSubsystem(std::move(created.renderer));
+    std::string error;
+    engine::Renderer* offscreen = h.driver.addOffscreenRenderer(360, 640, &error);
+    ASSERT_NE(offscreen, nullptr) << error;
+    engine::Renderer& renderer = *offscreen;
     const engine::PixelImage before = renderer.capture();
     // Numbers placed (as a hit there would place them) over the middle of the wave panel.
     const auto panel = h.driver.rect("Root/GameScene/HUD/Wave");
@@ -145,13 +142,10 @@ TEST_F(BattleViewTest, AScreenshotShowsTheFieldTheHudAndTheSkillChoice) {
     h.waitForUi();
     ASSERT_TRUE(h.runUntil([&] { return h.layerOpen(TLayer::ChooseLayer); }, 300));
     h.driver.finishAnimations();
-    engine::RenderConfig config;
-    config.target = engine::RenderTarget::Offscreen;
-    config.width = 360;
-    config.height = 640;
-    engine::RendererResult created = engine::Renderer::create(config);
-    ASSERT_TRUE(created.renderer) << created.error;
-    engine::Renderer& renderer = h.driver.engine().addSubsystem(std::move(created.renderer));
+    std::string error;
+    engine::Renderer* offscreen = h.driver.addOffscreenRenderer(360, 640, &error);
+    ASSERT_NE(offscreen, nullptr) << error;
+    engine::Renderer& renderer = *offscreen;
     const engine::PixelImage shot = renderer.capture();
     ASSERT_FALSE(shot.empty());
     const engine::Color bg = renderer.cameraView().background;

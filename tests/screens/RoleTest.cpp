@@ -594,13 +594,10 @@ TEST_F(RoleTest, AScreenshotOfTheRolePageShowsTheHeroAndTheWornPiecesInTheirQual
         give(kNecklace, 2, 3);
         rules().changeBagMaterial(101, 8);
     });
-    engine::RenderConfig config;
-    config.target = engine::RenderTarget::Offscreen;
-    config.width = 360;
-    config.height = 640;
-    engine::RendererResult created = engine::Renderer::create(config);
-    ASSERT_TRUE(created.renderer) << created.error;
-    engine::Renderer& renderer = d.engine().addSubsystem(std::move(created.renderer));
+    std::string error;
+    engine::Renderer* offscreen = d.addOffscreenRenderer(360, 640, &error);
+    ASSERT_NE(offscreen, nullptr) << error;
+    engine::Renderer& renderer = *offscreen;
     d.step();
     const engine::PixelImage shot = renderer.capture();
     ASSERT_EQ(shot.width, 360);

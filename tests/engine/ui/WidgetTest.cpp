@@ -377,7 +377,9 @@ TEST(TextFitTest, AFittedTextFitsAtThePixelSizeItIsDrawnAt) {
             ASSERT_TRUE(measured);
             EXPECT_LE(measured->x, box.x * scale) << "drawn at " << drawn;
             EXPECT_LE(measured->y, box.y * scale);
-            if (drawn < 26.0f) EXPECT_GT(metrics.measure(value, pixels(drawn + 1))->x, box.x * scale) << "the largest";
+            if (drawn < 26.0f) {
+                EXPECT_GT(metrics.measure(value, pixels(drawn + 1))->x, box.x * scale) << "the largest";
+            }
         }
 }
 
