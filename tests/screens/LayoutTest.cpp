@@ -127,8 +127,9 @@ double contrastOf(engine::Color a, engine::Color b) {
 }
 
 // Every shown text under `root` must come out inside its own box and inside the nearest box
-// around it, and must not run into a button beside it; every sprite label must stay
-// inside its shape's label area.
+// around it, must not run into a button beside it, must start clear of the icon it stands
+// beside, and must read on the picture it is drawn on without running over that picture's
+// label; every sprite label must stay inside its shape's label area.
 std::vector<std::string> layoutProblems(engine::Object& root) {
     std::vector<std::string> problems;
     auto& metrics = engine::TextMetrics::shared();
