@@ -127,8 +127,12 @@ TEST_F(BattleViewTest, DamageNumbersAreDrawnUnderTheHud) {
     ASSERT_EQ(before.width, after.width);
     int brightest = 0;
     // The panel's inside in pixels (canvas 720 x 1280 on 360 x 640, y up).
-    for (int y = static_cast<int>((640 - (panel->y + panel->height)) / 2) + 3; y < static_cast<int>((640 - panel->y) / 2) - 3; ++y)
-        for (int x = static_cast<int>((panel->x + 360) / 2) + 3; x < static_cast<int>((panel->x + panel->width + 360) / 2) - 3; ++x) {
+    const int top = static_cast<int>((640 - (panel->y + panel->height)) / 2) + 3;
+    const int bottom = static_cast<int>((640 - panel->y) / 2) - 3;
+    const int left = static_cast<int>((panel->x + 360) / 2) + 3;
+    const int right = static_cast<int>((panel->x + panel->width + 360) / 2) - 3;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
             const std::uint8_t* a = before.at(x, y);
             const std::uint8_t* b = after.at(x, y);
             brightest = std::max(brightest, std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]));

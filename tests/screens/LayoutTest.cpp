@@ -162,13 +162,15 @@ std::vector<std::string> layoutProblems(engine::Object& root) {
                             auto iconNode = engine::Canvas::nodeOf(*icon);
                             const engine::Rect iconBox = iconNode ? positive(iconNode->rect) : engine::Rect{};
                             if (iconNode && iconBox.x < drawn.x && drawn.x < iconBox.x + iconBox.width - kSlack)
-                                problems.push_back(what + " starts inside its icon " + icon->path() + " " + describe(iconBox));
+                                problems.push_back(what + " starts inside its icon " + icon->path() + " " +
+                                                   describe(iconBox));
                         }
                 // It reads on the picture it is drawn on (a button, a tab, a card): at 2.5:1 or more
                 // against its plain colour.
                 for (engine::Object* up = o.parent(); up; up = up->parent()) {
                     auto* image = up->getComponent<engine::Image>();
-                    const engine::Sprite* sprite = image && image->isActiveAndEnabled() ? image->sprite().get() : nullptr;
+                    const engine::Sprite* sprite =
+                        image && image->isActiveAndEnabled() ? image->sprite().get() : nullptr;
                     auto under = engine::Canvas::nodeOf(*up);
                     if (!sprite || !under || !inside(drawn, positive(under->rect))) continue;
                     if (!sprite->rgba.empty() || sprite->desc.shape == "ring" || sprite->desc.color.a < 0.5f) break;
@@ -184,11 +186,13 @@ std::vector<std::string> layoutProblems(engine::Object& root) {
                 for (engine::Object* up = o.parent(); up; up = up->parent()) {
                     auto* image = up->getComponent<engine::Image>();
                     auto under = engine::Canvas::nodeOf(*up);
-                    const engine::Sprite* sprite = image && image->isActiveAndEnabled() ? image->sprite().get() : nullptr;
+                    const engine::Sprite* sprite =
+                        image && image->isActiveAndEnabled() ? image->sprite().get() : nullptr;
                     if (!sprite || !under) continue;
                     if (sprite->rgba.empty() && !sprite->desc.label.empty()) {
                         const auto layout = engine::spriteLabelLayout(sprite->desc, positive(under->rect));
-                        if (auto glyphs = metrics.measure(sprite->desc.label, static_cast<int>(std::lround(layout.size))))
+                        const int labelSize = static_cast<int>(std::lround(layout.size));
+                        if (auto glyphs = metrics.measure(sprite->desc.label, labelSize))
                             if (overlaps(drawn, drawnBox(layout.area, *glyphs, engine::TextAlign::Center)))
                                 problems.push_back(what + " runs over the label \"" + sprite->desc.label + "\" of " +
                                                    up->path());
