@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/LineBreak.h"
 #include "engine/render/SpriteRasterizer.h"
 
 namespace engine {
@@ -172,10 +173,9 @@ void SdlRenderBackend::drawText(std::string_view utf8, const TextStyle& style, c
             TTF_SetFontWrappedAlign(font, style.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                           : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                             : TTF_WRAPPED_ALIGN_CENTER);
-            std::string text(utf8);
-            // Wrapping at width 0 still breaks at line feeds.
-            SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                                  static_cast<Uint32>(wrapWidth));
+            // Broken into lines here (see breakLines); wrapping at width 0 breaks at line feeds only.
+            const std::string text = breakLines(font, utf8, wrapWidth);
+            SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
             if (surface) {
                 entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
                 entry.width = surface->w;

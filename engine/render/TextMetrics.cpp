@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/LineBreak.h"
 #include "engine/settings/Settings.h"
 
 namespace engine {
@@ -49,9 +50,9 @@ std::optional<Vec2> TextMetrics::measure(std::string_view utf8, int pixelSize, i
     if (auto it = sizes_.find(key); it != sizes_.end()) return it->second;
     TTF_Font* font = fontOfSize(pixelSize);
     if (!font) return std::nullopt;
-    // The backend's own call: wrapping breaks the lines where it breaks them on screen.
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, std::get<2>(key).c_str(), SDL_Color{255, 255, 255, 255},
-                                                          static_cast<Uint32>(wrapWidth));
+    // The backend's own calls: the lines break where they break on screen.
+    const std::string lines = breakLines(font, std::get<2>(key), wrapWidth);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!surface) return std::nullopt;
     Vec2 size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
     SDL_FreeSurface(surface);
