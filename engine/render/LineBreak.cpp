@@ -3,7 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <array>
+#include <initializer_list>
 
 namespace engine {
 namespace {
