@@ -327,12 +327,15 @@ void BM_BattleFrame(benchmark::State& state) {
     if (auto* tweens = engine::Engine::instance().subsystem<engine::TweenSystem>())
         state.counters["animators"] = static_cast<double>(tweens->animatorCount());
     // Box2D's live contacts (with box2d:1, the standing sensor pairs of zones and fighters
-    // included) and broad-phase proxies, and the colliders of the world's own query: how the
-    // physics load grows with the field.
+    // included) and broad-phase proxies, the colliders of the world's own query and the pairs it
+    // found touching in the last step (with box2d:0, where the standing pairs are): how the
+    // physics load grows with the field. All fields share one map, so a fuller field is a denser
+    // one: four times the monsters and bullets give about eight times the touching pairs.
     b2World& world = physics.box2d();
     state.counters["contacts"] = static_cast<double>(world.GetContactCount());
     state.counters["proxies"] = static_cast<double>(world.GetProxyCount());
     state.counters["queried"] = static_cast<double>(physics.queryColliderCount());
+    state.counters["pairs"] = static_cast<double>(physics.overlapCount());
     state.counters["large_pages_mb"] = largePagesMiB();
 }
 

@@ -155,6 +155,8 @@ public:
     std::size_t queryColliderCount() const { return queries_.size(); }
     // Pairs whose enter was delivered since the world started (each pair once, both paths).
     std::uint64_t enterCount() const { return enters_; }
+    // Pairs the query found touching in the last step (each pair once).
+    std::size_t overlapCount() const { return overlaps_.size(); }
     b2World& box2d() { return *world_; }  // the stepped world
 
 private:
