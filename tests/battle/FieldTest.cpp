@@ -10,6 +10,7 @@
 #include "app/tags/TCamp.h"
 #include "app/tags/TUnit.h"
 #include "battle/effect/EffectUnit.h"
+#include "battle/hud/NumUnit.h"
 #include "battle/pickup/DropBallUnit.h"
 #include "battle/pickup/DropUnit.h"
 #include "battle/pickup/HeartUnit.h"
@@ -30,6 +31,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "support/BattleHarness.h"
 
 namespace {
@@ -306,6 +308,29 @@ TEST_F(FieldTest, TheSawSlidesAlongItsTrackWhileItsHitZoneStaysAtTheModule) {
     EXPECT_FLOAT_EQ(sawX(), -2.0f);
     h.driver.steps(60);
     EXPECT_NEAR(sawX(), 0.0f, 0.1f);
+}
+
+// A run whose trap factor is nothing: its traps still strike the hero, for no damage, with the
+// hurt sound and a number of 0 as any hit has.
+TEST_F(FieldTest, TrapsOfARunWithoutTrapStrengthStillHitForNothing) {
+    h.startQuietBattle();
+    h.run().trapAttackUp = 0.0f;  // read as each trap makes its emitter
+    h.cacheTemplate("TrapGroup_2_0");
+    ASSERT_NE(Game::unitMgr->getUnit("TrapGroup_2_0", nullptr), nullptr);
+    const auto spikes = bulletsOf(h.scene(), 72);
+    ASSERT_FALSE(spikes.empty());
+    EXPECT_FLOAT_EQ(spikes[0]->data->attack, 0.0f);
+    Game::dataMgr->isHeroInvincible = false;
+    const engine::Vec3 lift = h.hero().centerPos() - h.hero().object().transform().position();
+    placeHero(spikes[0]->position() - lift);
+    const float hp = h.hero().data->nowHp;
+    const std::size_t numbers = h.scene().numList.size();
+    const int hurt = sounds(TAudio::battle_hurt);
+    h.driver.steps(40);
+    EXPECT_FLOAT_EQ(h.hero().data->nowHp, hp);
+    ASSERT_GT(h.scene().numList.size(), numbers);
+    EXPECT_EQ(h.scene().numList.back()->numText->text(), "0");
+    EXPECT_GT(sounds(TAudio::battle_hurt), hurt);
 }
 
 // --- Drops, hearts and balls -------------------------------------------------------------------
