@@ -246,6 +246,24 @@ TEST_F(BattleViewTest, PauseFreezesTheBattleWritesItsSettingsAndQuitsWithNothing
     EXPECT_EQ(Game::dataMgr->nativeData->maxStage, 1);
 }
 
+// With the developer's speed switched on, the battle goes back to five times its speed whenever
+// the skill choice or the pause lets time run again, however the pause is left.
+TEST_F(BattleViewTest, TheDevelopersSpeedComesBackAfterEveryChoiceAndPause) {
+    h.enterBattle(eGameType::stage);
+    Game::dataMgr->superSpeed = true;
+    const auto scale = [] { return engine::Engine::instance().time().timeScale(); };
+    h.waitForUi();
+    h.takeSkillChoice();
+    EXPECT_EQ(scale(), 5.0f);
+    for (const char* leave : {"Resume", "Close"}) {
+        h.tap("Root/GameScene/HUD/Pause");
+        h.driver.finishAnimations();
+        ASSERT_EQ(scale(), 0.0f);
+        h.tap(kPause + leave);
+        EXPECT_EQ(scale(), 5.0f) << leave;
+    }
+}
+
 // The floor's clock runs out while the pause is opening: the floor is settled and reported
 // then, and the quit that follows reports no second outcome.
 // At the developer's fivefold speed too, whose time runs on after the quit: the floor's result,
