@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -53,6 +55,18 @@ std::uint64_t spriteKey(const Sprite& s) {
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+// SDL falls back on a video driver that shows nothing when it finds no display ("offscreen"),
+// and has another that is only ever asked for ("dummy"). A window on either is seen by no one:
+// fine when the environment names the driver (the tests, scripted runs), a run gone invisible
+// otherwise.
+bool invisibleUnasked(const char* driver) {
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return false;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return !asked || std::string(asked).find(name) == std::string::npos;
+}
+
 }  // namespace
 
 SdlBackendResult SdlRenderBackend::create(const RenderConfig& config) {
@@ -68,6 +82,8 @@ SdlBackendResult SdlRenderBackend::create(const RenderConfig& config) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             return {nullptr, std::string(kNoDisplayMessage) + " (" + SDL_GetError() + ")"};
         b->videoInit_ = true;
+        if (const char* driver = SDL_GetCurrentVideoDriver(); invisibleUnasked(driver))
+            return {nullptr, std::string(kNoDisplayMessage) + " (SDL found no display, only its '" + driver + "' driver)"};
 
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         b->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

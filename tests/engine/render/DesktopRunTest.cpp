@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -364,18 +366,34 @@ struct ScopedEnv {
 
 }  // namespace
 
+// Without a display a windowed run stops at once and says how to run instead: whether the one
+// driver asked for finds none, or SDL is left to choose and falls back on its invisible one.
 TEST(DesktopRun, AWindowedRunWithoutADisplaySaysSoAndFails) {
-    Log::setEcho(false);
-    Log::clearEntries();
-    ScopedEnv driver("SDL_VIDEODRIVER", "x11"), display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
-    bool setUp = false;
-    auto summary = DesktopRunner(optionsOf({"--window", "--frames", "5"})).run([&](Engine&) { setUp = true; });
-    EXPECT_NE(summary.exitCode, 0);
-    EXPECT_FALSE(setUp);
-    EXPECT_EQ(summary.frames, 0);
-    bool said = false;
-    for (const auto& e : Log::entries())
-        said |= e.kind == LogKind::Error && e.message.find("no display") != std::string::npos &&
-                e.message.find("--headless") != std::string::npos && e.message.find("--screenshot") != std::string::npos;
-    EXPECT_TRUE(said);
+    ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+    for (const char* asked : {"x11", static_cast<const char*>(nullptr)}) {
+        ScopedEnv driver("SDL_VIDEODRIVER", asked);
+        const std::string which = asked ? asked : "SDL's choice";
+        if (!asked) {
+            // A machine whose console SDL can draw on has a display after all.
+            ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+            const std::string found = SDL_GetCurrentVideoDriver();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            if (found != "offscreen" && found != "dummy") {
+                std::cout << "SDL reaches a display through '" << found << "' here: its choice is not checked\n";
+                continue;
+            }
+        }
+        Log::setEcho(false);
+        Log::clearEntries();
+        bool setUp = false;
+        auto summary = DesktopRunner(optionsOf({"--window", "--frames", "5"})).run([&](Engine&) { setUp = true; });
+        EXPECT_NE(summary.exitCode, 0) << which;
+        EXPECT_FALSE(setUp) << which;
+        EXPECT_EQ(summary.frames, 0) << which;
+        bool said = false;
+        for (const auto& e : Log::entries())
+            said |= e.kind == LogKind::Error && e.message.find("no display") != std::string::npos &&
+                    e.message.find("--headless") != std::string::npos && e.message.find("--screenshot") != std::string::npos;
+        EXPECT_TRUE(said) << which;
+    }
 }
