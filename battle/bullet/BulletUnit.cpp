@@ -198,11 +198,9 @@ void BulletUnit::onHit(BattleUnit& unit) {
     const TBullet& row = *data->tableData;
     if (row.attackRatio == 0.0f || !scene || scene->isEnd) return;
     if (!row.hitClip.empty()) {
-        // The clip's name is not put together on every hit.
-        static const std::string kHitClips[] = {"hit_1", "hit_2", "hit_3", "hit_4"};
-        const int n = engine::Random::shared().range(1, 4);
-        if (n >= 1 && n <= 4) Game::audioMgr->playEffectOnce(kHitClips[n - 1]);
-        else Game::audioMgr->playEffectOnce("hit_" + std::to_string(n));
+        // One of three hit sounds; the clip's name is not put together on every hit.
+        static const std::string kHitClips[] = {"hit_1", "hit_2", "hit_3"};
+        Game::audioMgr->playEffectOnce(kHitClips[engine::Random::shared().range(0, 3)]);
     }
     // The effect and the damage number both stand at the fighter's centre: one walk of its parents.
     const engine::Vec3 center = unit.centerPos();
