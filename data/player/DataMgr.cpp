@@ -53,10 +53,11 @@ void DataMgr::initSaveData() {
     if (!store_) {
         auto opened = engine::SqliteSaveStore::openFromSettings(engine::settings());
         if (opened.failure == engine::SqliteSaveStore::Failure::inUse) {
-            // Two copies on one save would each write their own record over the other's.
+            // Two copies on one save would each write their own record over the other's. The
+            // player reads why once, on standard error: not through the log, whose echo and
+            // first-error report would each say it again.
             const std::string message = "glimmerhold: " + opened.error + "; close it first, or start this one with "
                                         "--saveDir <another folder>";
-            engine::Log::error(message);
             std::fprintf(stderr, "%s\n", message.c_str());
             std::fflush(nullptr);
             std::_Exit(kExitSaveInUse);

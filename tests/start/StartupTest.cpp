@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
+
+#include <unistd.h>
 
 #include "support/ShellHarness.h"
 #include "app/audio/AudioMgr.h"
@@ -363,4 +369,34 @@ TEST(StartupTest, TheRootRunsTheStartUpsStepsInTheGamesOrderAndTheSoundTakesTheS
     EXPECT_TRUE(root.frameSteps().empty());
     EXPECT_TRUE(root.endOfFrameSteps().empty());
     EXPECT_FALSE(root.errorReporter);
+}
+
+// A second copy started on a save folder in use stops with the reason on standard error, once:
+// not again as a log line and again as the run's first-error report.
+TEST(StartupTest, ASecondCopyOnTheSameSaveFolderSaysWhyItStopsOnce) {
+    ShellHarness h;
+    const std::string dir = engine::settings().getString("saveDir");
+    auto first = engine::SqliteSaveStore::open(dir);
+    ASSERT_TRUE(first.store) << first.error;
+    const auto err = std::filesystem::temp_directory_path() / ("gh-second-copy-" + std::to_string(::getpid()) + ".txt");
+    EXPECT_EXIT(
+        {
+            // As the game runs: the log echoes to standard error, which is kept here.
+            engine::Log::setEcho(true);
+            std::FILE* out = std::fopen(err.c_str(), "w");
+            if (!out || ::dup2(::fileno(out), STDERR_FILENO) < 0) std::_Exit(99);
+            h.spawnRoot();
+            h.driver.step();
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(DataMgr::kExitSaveInUse), "");
+    std::ifstream in(err);
+    const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string reason = "another copy of the game is already using the save folder '" + dir + "'";
+    std::size_t times = 0;
+    for (auto at = said.find(reason); at != std::string::npos; at = said.find(reason, at + 1)) ++times;
+    EXPECT_EQ(times, 1u) << said;
+    EXPECT_NE(said.find("--saveDir"), std::string::npos) << said;
+    first.store.reset();
+    std::filesystem::remove(err);
 }
