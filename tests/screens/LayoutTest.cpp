@@ -128,8 +128,9 @@ double contrastOf(engine::Color a, engine::Color b) {
 
 // Every shown text under `root` must come out inside its own box and inside the nearest box
 // around it, must not run into a button beside it, must start clear of the icon it stands
-// beside, and must read on the picture it is drawn on without running over that picture's
-// label; every sprite label must stay inside its shape's label area.
+// beside, must keep within the border of the item frame it lies on, and must read on the
+// picture it is drawn on without running over that picture's label; every sprite label must
+// stay inside its shape's label area.
 std::vector<std::string> layoutProblems(engine::Object& root) {
     std::vector<std::string> problems;
     auto& metrics = engine::TextMetrics::shared();
@@ -165,6 +166,27 @@ std::vector<std::string> layoutProblems(engine::Object& root) {
                                 problems.push_back(what + " starts inside its icon " + icon->path() + " " +
                                                    describe(iconBox));
                         }
+                // A count on an item's frame (a reward, a bag cell) lies within the frame's
+                // border, or clear of the frame: never across its edge.
+                if (engine::Object* parent = o.parent())
+                    for (int i = 0; i < parent->childCount(); ++i) {
+                        engine::Object* frame = parent->child(i);
+                        if (frame == &o || frame->name() != "Quality" || !frame->activeInHierarchy()) continue;
+                        auto* image = frame->getComponent<engine::Image>();
+                        const engine::Sprite* sprite =
+                            image && image->isActiveAndEnabled() ? image->sprite().get() : nullptr;
+                        auto frameNode = engine::Canvas::nodeOf(*frame);
+                        if (!sprite || !frameNode) continue;
+                        const engine::Rect outer = positive(frameNode->rect);
+                        const float border = sprite->rgba.empty() && sprite->desc.width > 0
+                                                 ? sprite->desc.outlineWidth * outer.width / sprite->desc.width
+                                                 : 0.0f;
+                        const engine::Rect inner{outer.x + border, outer.y + border, outer.width - 2 * border,
+                                                 outer.height - 2 * border};
+                        if (overlaps(drawn, outer) && !inside(drawn, inner))
+                            problems.push_back(what + " crosses the edge of its frame " + frame->path() + " " +
+                                               describe(inner));
+                    }
                 // It reads on the picture it is drawn on (a button, a tab, a card): at 2.5:1 or more
                 // against its plain colour.
                 for (engine::Object* up = o.parent(); up; up = up->parent()) {
@@ -253,6 +275,8 @@ public:
         Game::dataMgr->roleData->setHeroAttr();
         Game::evnetMgr->sendEvent(EEvent::changeEquip);
         Game::evnetMgr->sendEvent(EEvent::debugAddRes);
+        // The bags show what they hold as a reward tells them.
+        Game::evnetMgr->sendEvent(EEvent::getReward);
         d.step();
     }
     void press(const std::string& path) { tap(path); }
