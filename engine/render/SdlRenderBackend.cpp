@@ -53,6 +53,26 @@ std::uint64_t spriteKey(const Sprite& s) {
     return h.h;
 }
 
+// How much larger than its natural size a described shape is shown by these triangles, in
+// quarters: output pixels per pixel of the shape along its more stretched side, from the first
+// triangle's corners and picture coordinates. From a quarter to eight times its size, in quarter
+// steps, so that a size that animates (a bob, a layer opening) reuses a few pictures.
+constexpr int kMaxQuarterSteps = 32;
+
+int quarterSteps(const Sprite& sprite, std::span<const Vertex> v) {
+    if (!sprite.rgba.empty() || sprite.pixelWidth > 0 || sprite.desc.placeholder || v.size() < 3) return 4;
+    const float du1 = v[1].u - v[0].u, dv1 = v[1].v - v[0].v, du2 = v[2].u - v[0].u, dv2 = v[2].v - v[0].v;
+    const float dx1 = v[1].x - v[0].x, dy1 = v[1].y - v[0].y, dx2 = v[2].x - v[0].x, dy2 = v[2].y - v[0].y;
+    const float det = du1 * dv2 - du2 * dv1;
+    if (std::fabs(det) < 1e-9f || !(sprite.desc.width > 0.0f) || !(sprite.desc.height > 0.0f)) return 4;
+    // The output pixels one whole picture width (u) and height (v) cover.
+    const float alongU = std::hypot(dx1 * dv2 - dx2 * dv1, dy1 * dv2 - dy2 * dv1) / std::fabs(det);
+    const float alongV = std::hypot(dx2 * du1 - dx1 * du2, dy2 * du1 - dy1 * du2) / std::fabs(det);
+    const float scale = std::max(alongU / sprite.desc.width, alongV / sprite.desc.height);
+    if (!std::isfinite(scale)) return 4;
+    return std::clamp(static_cast<int>(std::lround(scale * 4.0f)), 1, kMaxQuarterSteps);
+}
+
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // SDL falls back on a video driver that shows nothing when it finds no display ("offscreen"),
@@ -140,10 +160,15 @@ void SdlRenderBackend::setClip(const PixelRect& clip) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-SDL_Texture* SdlRenderBackend::spriteTexture(const Sprite& sprite) {
-    std::uint64_t key = spriteKey(sprite);
+SDL_Texture* SdlRenderBackend::spriteTexture(const Sprite& sprite, int quarters) {
+    Hasher h;
+    h.value(spriteKey(sprite));
+    h.value(quarters);
+    const std::uint64_t key = h.h;
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
-    PixelImage img = SpriteRasterizer::picture(sprite);
+    // A shape is drawn at about the size it is shown: stretching a small picture far shows its
+    // pixels as blocks along every edge.
+    PixelImage img = SpriteRasterizer::picture(sprite, quarters / 4.0f);
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
     if (texture) {
         SDL_UpdateTexture(texture, nullptr, img.rgba.data(), img.width * 4);
@@ -159,7 +184,7 @@ SDL_Texture* SdlRenderBackend::spriteTexture(const Sprite& sprite) {
 
 void SdlRenderBackend::drawTriangles(const Sprite* sprite, std::span<const Vertex> vertices, Color color) {
     if (clipEmpty_ || vertices.size() < 3) return;
-    SDL_Texture* texture = sprite ? spriteTexture(*sprite) : nullptr;
+    SDL_Texture* texture = sprite ? spriteTexture(*sprite, quarterSteps(*sprite, vertices)) : nullptr;
     if (sprite && !texture) return;
     SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
     std::vector<SDL_Vertex> out;

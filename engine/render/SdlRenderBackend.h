@@ -63,7 +63,8 @@ private:
     };
 
     SdlRenderBackend() = default;
-    SDL_Texture* spriteTexture(const Sprite& sprite);
+    // The picture of a sprite drawn at `quarters` quarters of its natural size.
+    SDL_Texture* spriteTexture(const Sprite& sprite, int quarters);
     TTF_Font* fontOfSize(int pixelSize);
     void evictTexts();
 

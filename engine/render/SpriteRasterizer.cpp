@@ -54,7 +54,7 @@ PixelImage SpriteRasterizer::placeholder(int width, int height) {
     return img;
 }
 
-PixelImage SpriteRasterizer::picture(const Sprite& sprite) {
+PixelImage SpriteRasterizer::picture(const Sprite& sprite, float scale) {
     if (!sprite.rgba.empty() || sprite.pixelWidth > 0) {
         std::size_t expected = static_cast<std::size_t>(std::max(sprite.pixelWidth, 0)) * std::max(sprite.pixelHeight, 0) * 4;
         if (expected == 0 || sprite.rgba.size() != expected) {
@@ -65,15 +65,15 @@ PixelImage SpriteRasterizer::picture(const Sprite& sprite) {
         }
         return PixelImage{sprite.pixelWidth, sprite.pixelHeight, sprite.rgba};
     }
-    return shape(sprite.desc);
+    return shape(sprite.desc, scale);
 }
 
-PixelImage SpriteRasterizer::shape(const SpriteDesc& desc) {
+PixelImage SpriteRasterizer::shape(const SpriteDesc& desc, float scale) {
     if (desc.placeholder || !(desc.width > 0) || !(desc.height > 0))
         return placeholder(static_cast<int>(desc.width), static_cast<int>(desc.height));
 
     // Large sprites are drawn smaller and stretched: their detail is a flat colour anyway.
-    float fit = std::min(1.0f, kMaxSide / std::max(desc.width, desc.height));
+    float fit = std::min(scale > 0.0f ? scale : 1.0f, kMaxSide / std::max(desc.width, desc.height));
     PixelImage img{std::max(1, static_cast<int>(std::lround(desc.width * fit))),
               std::max(1, static_cast<int>(std::lround(desc.height * fit))), {}};
     img.rgba.assign(static_cast<std::size_t>(img.width) * img.height * 4, 0);

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -153,4 +154,60 @@ TEST_F(SdlRenderTest, CanvasesArePaintedByTheirDrawOrderBeforeSceneOrder) {
     const std::uint8_t* centre = shot.at(shot.width / 2, shot.height / 2);
     EXPECT_GT(centre[0], 200);
     EXPECT_LT(centre[2], 50);
+}
+
+// The hero's body, a 72-pixel disc with a white rim, on a phone 1080 pixels wide: at the size
+// the battle shows it (one and a half times its own) and four times that, as the role page
+// shows its model. Along its outer edge each pixel is covered about as much as the disc covers
+// it: a smooth edge, not the blocks of a small picture stretched.
+TEST(SdlRenderEdges, AShapeShownLargerThanItsOwnSizeKeepsASmoothEdge) {
+    Log::setEcho(false);
+    RenderConfig config;
+    config.target = RenderTarget::Offscreen;
+    config.width = 1080;
+    config.height = 1920;
+    ManualClock clock;
+    Engine engine{Engine::Config{&clock, false}};
+    RendererResult created = Renderer::create(config);
+    ASSERT_TRUE(created.renderer) << created.error;
+    Renderer& renderer = engine.addSubsystem(std::move(created.renderer));
+    auto body = std::make_shared<Sprite>();
+    body->name = "hero_body";
+    body->desc.shape = "circle";
+    body->desc.width = body->desc.height = 72;
+    body->desc.color = {0x3f / 255.0f, 0xa9 / 255.0f, 1, 1};
+    body->desc.outline = {1, 1, 1, 1};
+    body->desc.outlineWidth = 7;
+    Object* hero = Object::create("hero");
+    hero->addComponent<SpriteRenderer>()->setSprite(body);
+    const Color bg = CameraView{}.background;
+    for (float scale : {1.0f, 4.0f}) {
+        SCOPED_TRACE("shown at " + std::to_string(scale) + " times the battle's size");
+        hero->transform().localScale() = {scale, scale, 1};
+        const PixelImage img = renderer.capture();
+        const float radius = 36 * 1.5f * scale;
+        // How far the drawn edge strays from the disc's, in pixels: a pixel drawn whole lies
+        // inside it, an empty one outside it, a partly covered one where its share puts it.
+        float worst = 0;
+        int edge = 0;
+        const float cx = 540, cy = 960;
+        for (int y = static_cast<int>(cy - radius) - 4; y <= static_cast<int>(cy + radius) + 4; ++y)
+            for (int x = static_cast<int>(cx - radius) - 4; x <= static_cast<int>(cx + radius) + 4; ++x) {
+                const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) - radius;
+                if (std::fabs(d) > 3) continue;
+                ++edge;
+                // White over the background by the share of the pixel the disc covers.
+                const float seen = (img.at(x, y)[0] - bg.r * 255) / (255 - bg.r * 255);
+                float off = 0;
+                if (seen >= 0.98f) off = std::max(0.0f, d + 0.5f);
+                else if (seen <= 0.02f) off = std::max(0.0f, -0.5f - d);
+                else off = std::fabs(d - (0.5f - seen));
+                worst = std::max(worst, off);
+            }
+        EXPECT_GT(edge, 100);
+        // A picture of the disc's own size, stretched, strays by its blocks (2.6 and 3.5 pixels
+        // here); one drawn at the size shown, only by where the renderer rounds a pixel's place
+        // in it (up to a pixel across and one down).
+        EXPECT_LT(worst, 2.0f) << "the edge is blocky";
+    }
 }
