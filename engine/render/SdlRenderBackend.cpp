@@ -53,13 +53,39 @@ std::uint64_t spriteKey(const Sprite& s) {
     return h.h;
 }
 
+// SDL's software renderer copies an upright quad as a picture, but works out any other textured
+// triangle (a turned sprite, a round fill's fan) in 32-bit fixed point, which overflows once the
+// triangle's size in pixels squared times its picture's side passes about 2^30: the picture is
+// then read from anywhere, garbage or a crash. Such a draw gets a picture small enough to stay
+// well under that.
+constexpr float kTriangleBudget = 268435456.0f;  // 2^28: (pixels shown)^2 x picture side
+
+// Whether these triangles make an upright rectangle (two corners' worth of x and of y).
+bool uprightQuad(std::span<const Vertex> v) {
+    if (v.size() != 6) return false;
+    constexpr float kSame = 0.01f;
+    auto twoValued = [&](auto coordinate) {
+        const float a = coordinate(v[0]);
+        float b = a;
+        for (const Vertex& p : v) {
+            const float c = coordinate(p);
+            if (std::fabs(c - a) <= kSame) continue;
+            if (b == a) b = c;
+            else if (std::fabs(c - b) > kSame) return false;
+        }
+        return true;
+    };
+    return twoValued([](const Vertex& p) { return p.x; }) && twoValued([](const Vertex& p) { return p.y; });
+}
+
 // How much larger than its natural size a described shape is shown by these triangles, in
 // quarters: output pixels per pixel of the shape along its more stretched side, from the first
 // triangle's corners and picture coordinates. From a quarter to eight times its size, in quarter
-// steps, so that a size that animates (a bob, a layer opening) reuses a few pictures.
+// steps, so that a size that animates (a bob, a layer opening) reuses a few pictures; on the
+// software renderer, a turned draw no larger than its budget allows.
 constexpr int kMaxQuarterSteps = 32;
 
-int quarterSteps(const Sprite& sprite, std::span<const Vertex> v) {
+int quarterSteps(const Sprite& sprite, std::span<const Vertex> v, bool softwareTriangles) {
     if (!sprite.rgba.empty() || sprite.pixelWidth > 0 || sprite.desc.placeholder || v.size() < 3) return 4;
     const float du1 = v[1].u - v[0].u, dv1 = v[1].v - v[0].v, du2 = v[2].u - v[0].u, dv2 = v[2].v - v[0].v;
     const float dx1 = v[1].x - v[0].x, dy1 = v[1].y - v[0].y, dx2 = v[2].x - v[0].x, dy2 = v[2].y - v[0].y;
@@ -70,7 +96,22 @@ int quarterSteps(const Sprite& sprite, std::span<const Vertex> v) {
     const float alongV = std::hypot(dx2 * du1 - dx1 * du2, dy2 * du1 - dy1 * du2) / std::fabs(det);
     const float scale = std::max(alongU / sprite.desc.width, alongV / sprite.desc.height);
     if (!std::isfinite(scale)) return 4;
-    return std::clamp(static_cast<int>(std::lround(scale * 4.0f)), 1, kMaxQuarterSteps);
+    // Past the size at which the picture reaches the rasteriser's largest side, every size
+    // gives the same picture: they share one.
+    const float side = std::max(sprite.desc.width, sprite.desc.height);
+    const int reachesMax = std::max(1, static_cast<int>(std::ceil(4.0f * SpriteRasterizer::kMaxSide / side)));
+    int most = std::min(kMaxQuarterSteps, reachesMax);
+    if (softwareTriangles && !uprightQuad(v)) {
+        float minX = v[0].x, maxX = v[0].x, minY = v[0].y, maxY = v[0].y;
+        for (const Vertex& p : v) {
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
+        const float shown = std::max({maxX - minX, maxY - minY, 1.0f});
+        const float pictureSide = kTriangleBudget / (shown * shown);  // the largest safe side
+        most = std::min(most, std::max(1, static_cast<int>(4.0f * pictureSide / side)));
+    }
+    return std::clamp(static_cast<int>(std::lround(scale * 4.0f)), 1, most);
 }
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -117,6 +158,8 @@ SdlBackendResult SdlRenderBackend::create(const RenderConfig& config) {
         b->renderer_ = SDL_CreateSoftwareRenderer(b->surface_);
     }
     if (!b->renderer_) return {nullptr, std::string("render: no renderer: ") + SDL_GetError()};
+    SDL_RendererInfo info;
+    b->softwareTriangles_ = SDL_GetRendererInfo(b->renderer_, &info) == 0 && info.name && std::string(info.name) == "software";
     SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
     return {std::move(b), {}};
 }
@@ -184,7 +227,7 @@ SDL_Texture* SdlRenderBackend::spriteTexture(const Sprite& sprite, int quarters)
 
 void SdlRenderBackend::drawTriangles(const Sprite* sprite, std::span<const Vertex> vertices, Color color) {
     if (clipEmpty_ || vertices.size() < 3) return;
-    SDL_Texture* texture = sprite ? spriteTexture(*sprite, quarterSteps(*sprite, vertices)) : nullptr;
+    SDL_Texture* texture = sprite ? spriteTexture(*sprite, quarterSteps(*sprite, vertices, softwareTriangles_)) : nullptr;
     if (sprite && !texture) return;
     SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
     std::vector<SDL_Vertex> out;

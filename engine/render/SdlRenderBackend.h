@@ -53,6 +53,7 @@ public:
     SDL_Window* window() const { return window_; }
     const FontFace& font() const { return fontFace_; }
     std::size_t cachedTextCount() const { return texts_.size(); }
+    std::size_t cachedSpriteCount() const { return sprites_.size(); }
 
 private:
     struct TextEntry {
@@ -74,6 +75,7 @@ private:
     bool videoInit_ = false;
     bool ttfInit_ = false;
     bool clipEmpty_ = false;
+    bool softwareTriangles_ = false;  // SDL's software renderer: large turned pictures overflow it
     FontFace fontFace_;
     std::unordered_map<int, TTF_Font*> fonts_;
     std::unordered_map<std::uint64_t, SDL_Texture*> sprites_;

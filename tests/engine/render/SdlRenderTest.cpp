@@ -6,6 +6,9 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -209,5 +212,77 @@ TEST(SdlRenderEdges, AShapeShownLargerThanItsOwnSizeKeepsASmoothEdge) {
         // here); one drawn at the size shown, only by where the renderer rounds a pixel's place
         // in it (up to a pixel across and one down).
         EXPECT_LT(worst, 2.0f) << "the edge is blocky";
+    }
+}
+
+// An upright quad of `side` pixels at the output's corner, its picture's corners on its own, as
+// the painter draws a sprite: two triangles around the first corner.
+std::vector<Vertex> uprightQuad(float side) {
+    const Vertex a{0, 0, 0, 0}, b{side, 0, 1, 0}, c{side, side, 1, 1}, d{0, side, 0, 1};
+    return {a, b, c, a, c, d};
+}
+
+// A shape keeps one picture per size it is shown at, in quarter steps; a large one past the
+// size at which its picture reaches the largest side the rasteriser draws keeps just one.
+TEST(SdlRenderEdges, AShapeShownAtManySizesKeepsAFewPicturesAndALargeOneOne) {
+    Log::setEcho(false);
+    RenderConfig config;
+    config.target = RenderTarget::Offscreen;
+    config.width = config.height = 64;
+    SdlBackendResult made = SdlRenderBackend::create(config);
+    ASSERT_TRUE(made.backend) << made.error;
+    SdlRenderBackend& backend = *made.backend;
+    struct Case {
+        float side;
+        std::size_t pictures;  // for the shown sizes below
+    };
+    for (const Case c : {Case{64, 4}, Case{2048, 1}}) {
+        SCOPED_TRACE("a shape " + std::to_string(c.side) + " wide");
+        Sprite shape;
+        shape.name = "ground";
+        shape.desc.shape = "rect";
+        shape.desc.width = shape.desc.height = c.side;
+        const std::size_t before = backend.cachedSpriteCount();
+        backend.beginFrame({0, 0, 0, 1});
+        // Shown at 1, 1.1, 1.5, 2 and 3 times its size: 1 and 1.1 round to the same quarter.
+        for (float scale : {1.0f, 1.1f, 1.5f, 2.0f, 3.0f}) backend.drawTriangles(&shape, uprightQuad(c.side * scale), {1, 1, 1, 1});
+        EXPECT_EQ(backend.cachedSpriteCount() - before, c.pictures);
+    }
+}
+
+// A large square turned a little, over most of a 1080-pixel output: the software renderer draws
+// it in its own colour. (With its picture as large as it is shown, the renderer's sums
+// overflowed and read its picture from elsewhere: garbage, or a crash.)
+TEST(SdlRenderEdges, ALargeTurnedShapeOnTheSoftwareRendererIsDrawnInItsColour) {
+    Log::setEcho(false);
+    RenderConfig config;
+    config.target = RenderTarget::Offscreen;
+    config.width = config.height = 1080;
+    SdlBackendResult made = SdlRenderBackend::create(config);
+    ASSERT_TRUE(made.backend) << made.error;
+    SdlRenderBackend& backend = *made.backend;
+    for (float side : {512.0f, 1400.0f}) {
+        SCOPED_TRACE("a square " + std::to_string(side) + " wide shown 1400 pixels wide");
+        Sprite shape;
+        shape.name = "slab";
+        shape.desc.shape = "rect";
+        shape.desc.width = shape.desc.height = side;
+        shape.desc.cornerRadius = 0;
+        shape.desc.color = {1, 0, 0, 1};
+        const float half = 700, c = std::cos(0.3f), s = std::sin(0.3f);
+        auto corner = [&](float x, float y, float u, float v) {
+            return Vertex{540 + x * c - y * s, 540 + x * s + y * c, u, v};
+        };
+        const Vertex a = corner(-half, -half, 0, 0), b = corner(half, -half, 1, 0), d = corner(half, half, 1, 1),
+                     e = corner(-half, half, 0, 1);
+        const Vertex turned[] = {a, b, d, a, d, e};
+        backend.beginFrame({0, 0, 1, 1});
+        backend.drawTriangles(&shape, turned, {1, 1, 1, 1});
+        const PixelImage img = backend.readPixels();
+        for (auto [x, y] : {std::pair{540, 540}, std::pair{300, 700}, std::pair{800, 400}}) {
+            const auto* p = img.at(x, y);
+            EXPECT_TRUE(p[0] > 240 && p[1] < 15 && p[2] < 15)
+                << "at " << x << "," << y << ": " << int(p[0]) << " " << int(p[1]) << " " << int(p[2]);
+        }
     }
 }
