@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "app/Game.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -31,6 +33,10 @@ int main(int argc, char** argv) {
     if (!parsed.ok()) {
         engine::Log::error("glimmerhold: " + parsed.error);
         return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(engine::DesktopOptions::usage().c_str(), stdout);
+        return 0;
     }
     engine::DesktopOptions options = parsed.options;
     if (options.font.empty()) options.font = settings.getString("font");

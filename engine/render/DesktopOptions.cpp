@@ -23,7 +23,10 @@ DesktopOptionsResult DesktopOptions::parse(const std::vector<std::string>& args)
     };
     for (std::size_t i = 0; i < args.size() && result.ok(); ++i) {
         const std::string& a = args[i];
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            return result;  // nothing else on the line matters
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--window") {
             windowFlag = true;
@@ -46,6 +49,20 @@ DesktopOptionsResult DesktopOptions::parse(const std::vector<std::string>& args)
         result.error = "--screenshot needs --frames N (the frame after which it is taken)";
     o.window = !o.headless && (o.screenshot.empty() || windowFlag);
     return result;
+}
+
+std::string DesktopOptions::usage() {
+    return "usage: glimmerhold [flags]\n"
+           "  (no flags)                   play in a window until it is closed\n"
+           "  --headless [--frames N]      no window and no sound; N frames of 1/60 s, or until the game quits\n"
+           "  --screenshot FILE --frames N draw N frames offscreen, then save the last as a PNG\n"
+           "  --window                     with --screenshot: take it from the real window\n"
+           "  --frames N                   with a window: close after N frames\n"
+           "  --font PATH[:INDEX]          the font file for every text\n"
+           "  --settings FILE              a JSON file of settings (keys in assets/settings.example.json)\n"
+           "  --saveDir DIR                keep the save in DIR (by default $XDG_DATA_HOME/glimmerhold)\n"
+           "  --KEY VALUE, --KEY=VALUE     any other setting, over the settings file\n"
+           "  --help, -h                   this, and nothing run\n";
 }
 
 }  // namespace engine

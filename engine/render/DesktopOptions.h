@@ -16,8 +16,10 @@ struct [[nodiscard]] DesktopOptionsResult;
 //   --window                     with --screenshot: take it from the real window instead
 //   --frames N                   with a window: close after N frames
 //   --font PATH[:INDEX]          the setting `font`: the font file for every text
+//   --help, -h                   what these are, and nothing run
 // Other flags are left to the game's settings.
 struct DesktopOptions {
+    bool help = false;  // print usage() and stop
     bool headless = false;
     bool window = true;
     int frames = 0;  // 0: until quit
@@ -26,6 +28,8 @@ struct DesktopOptions {
     Platform platform = Platform::Editor;
 
     static DesktopOptionsResult parse(const std::vector<std::string>& args);
+    // The command line's flags, as --help prints them.
+    static std::string usage();
     static DesktopOptionsResult parse(int argc, const char* const* argv);
 };
 

@@ -108,12 +108,19 @@ TEST(DesktopOptions, CommandLines) {
         {{"--frames", "12x"}, false},
         {{"--screenshot", "a.png"}, false},
         {{"--headless", "--screenshot", "a.png", "--frames", "1"}, false},
+        {{"--help"}, true},
+        {{"--saveDir", "x", "-h", "--frames", "0"}, true},  // help whatever else the line holds
     };
     for (const Case& c : cases) {
         auto parsed = DesktopOptions::parse(c.args);
         SCOPED_TRACE(::testing::PrintToString(c.args));
         EXPECT_EQ(parsed.ok(), c.ok) << parsed.error;
         if (!c.ok || !parsed.ok()) continue;
+        const bool help = std::find_if(c.args.begin(), c.args.end(), [](const std::string& a) {
+                              return a == "--help" || a == "-h";
+                          }) != c.args.end();
+        EXPECT_EQ(parsed.options.help, help);
+        if (help) continue;
         EXPECT_EQ(parsed.options.headless, c.headless);
         EXPECT_EQ(parsed.options.window, c.window);
         EXPECT_EQ(parsed.options.frames, c.frames);

@@ -4,6 +4,12 @@
 # The game keeps its save record out of the user's data directory here.
 add_test(NAME glimmerhold.headless COMMAND glimmerhold --headless --frames 120
          --saveDir ${CMAKE_CURRENT_BINARY_DIR}/smoke-save)
+# --help says what the flags are and runs nothing: no window, no save opened.
+add_test(NAME glimmerhold.help COMMAND glimmerhold --help)
+set_tests_properties(glimmerhold.help PROPERTIES
+  ENVIRONMENT "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/help-data"
+  PASS_REGULAR_EXPRESSION "usage: glimmerhold.*--saveDir DIR"
+  TIMEOUT 20)
 
 find_program(XVFB_RUN xvfb-run)
 # The X and GL client libraries are not built for ThreadSanitizer, which then reports their own
