@@ -54,10 +54,10 @@ std::uint64_t spriteKey(const Sprite& s) {
 }
 
 // SDL's software renderer copies an upright quad as a picture, but works out any other textured
-// triangle (a turned sprite, a round fill's fan) in 32-bit fixed point, which overflows once the
-// triangle's size in pixels squared times its picture's side passes about 2^30: the picture is
-// then read from anywhere, garbage or a crash. Such a draw gets a picture small enough to stay
-// well under that.
+// triangle (a turned sprite, a round fill's fan) with a 32-bit product of a picture coordinate
+// and the triangle's doubled area in half pixels, which overflows once the picture's side times
+// the triangle's size in pixels squared passes about 2^29: the picture is then read from
+// anywhere, garbage or a crash. Such a draw gets a picture small enough to stay under half that.
 constexpr float kTriangleBudget = 268435456.0f;  // 2^28: (pixels shown)^2 x picture side
 
 // Whether these triangles make an upright rectangle (two corners' worth of x and of y).
@@ -78,29 +78,32 @@ bool uprightQuad(std::span<const Vertex> v) {
     return twoValued([](const Vertex& p) { return p.x; }) && twoValued([](const Vertex& p) { return p.y; });
 }
 
-// How much larger than its natural size a described shape is shown by these triangles, in
-// quarters: output pixels per pixel of the shape along its more stretched side, from the first
-// triangle's corners and picture coordinates. From a quarter to eight times its size, in quarter
-// steps, so that a size that animates (a bob, a layer opening) reuses a few pictures; on the
-// software renderer, a turned draw no larger than its budget allows.
-constexpr int kMaxQuarterSteps = 32;
+// The size a described shape's picture is drawn at, in sixty-fourths of its natural size: the
+// size it is shown at (output pixels per pixel of the shape along its more stretched side, from
+// the first triangle's corners and picture coordinates), rounded to a quarter, from a quarter to
+// eight times its size, so that a size that animates (a bob, a layer opening) reuses a few
+// pictures. On the software renderer a turned draw gets no more than its budget allows, in finer
+// steps when that is less than a quarter.
+constexpr int kSteps = 64;
+constexpr int kQuarter = kSteps / 4;
+constexpr int kMostSteps = 8 * kSteps;
 
-int quarterSteps(const Sprite& sprite, std::span<const Vertex> v, bool softwareTriangles) {
-    if (!sprite.rgba.empty() || sprite.pixelWidth > 0 || sprite.desc.placeholder || v.size() < 3) return 4;
+int pictureSteps(const Sprite& sprite, std::span<const Vertex> v, bool softwareTriangles) {
+    if (!sprite.rgba.empty() || sprite.pixelWidth > 0 || sprite.desc.placeholder || v.size() < 3) return kSteps;
     const float du1 = v[1].u - v[0].u, dv1 = v[1].v - v[0].v, du2 = v[2].u - v[0].u, dv2 = v[2].v - v[0].v;
     const float dx1 = v[1].x - v[0].x, dy1 = v[1].y - v[0].y, dx2 = v[2].x - v[0].x, dy2 = v[2].y - v[0].y;
     const float det = du1 * dv2 - du2 * dv1;
-    if (std::fabs(det) < 1e-9f || !(sprite.desc.width > 0.0f) || !(sprite.desc.height > 0.0f)) return 4;
+    if (std::fabs(det) < 1e-9f || !(sprite.desc.width > 0.0f) || !(sprite.desc.height > 0.0f)) return kSteps;
     // The output pixels one whole picture width (u) and height (v) cover.
     const float alongU = std::hypot(dx1 * dv2 - dx2 * dv1, dy1 * dv2 - dy2 * dv1) / std::fabs(det);
     const float alongV = std::hypot(dx2 * du1 - dx1 * du2, dy2 * du1 - dy1 * du2) / std::fabs(det);
     const float scale = std::max(alongU / sprite.desc.width, alongV / sprite.desc.height);
-    if (!std::isfinite(scale)) return 4;
+    if (!std::isfinite(scale)) return kSteps;
+    const float side = std::max(sprite.desc.width, sprite.desc.height);
+    int steps = std::clamp(static_cast<int>(std::lround(scale * 4.0f)), 1, kMostSteps / kQuarter) * kQuarter;
     // Past the size at which the picture reaches the rasteriser's largest side, every size
     // gives the same picture: they share one.
-    const float side = std::max(sprite.desc.width, sprite.desc.height);
-    const int reachesMax = std::max(1, static_cast<int>(std::ceil(4.0f * SpriteRasterizer::kMaxSide / side)));
-    int most = std::min(kMaxQuarterSteps, reachesMax);
+    steps = std::min(steps, static_cast<int>(std::ceil(kSteps * SpriteRasterizer::kMaxSide / side)));
     if (softwareTriangles && !uprightQuad(v)) {
         float minX = v[0].x, maxX = v[0].x, minY = v[0].y, maxY = v[0].y;
         for (const Vertex& p : v) {
@@ -109,9 +112,9 @@ int quarterSteps(const Sprite& sprite, std::span<const Vertex> v, bool softwareT
         }
         const float shown = std::max({maxX - minX, maxY - minY, 1.0f});
         const float pictureSide = kTriangleBudget / (shown * shown);  // the largest safe side
-        most = std::min(most, std::max(1, static_cast<int>(4.0f * pictureSide / side)));
+        steps = std::min(steps, static_cast<int>(kSteps * pictureSide / side));
     }
-    return std::clamp(static_cast<int>(std::lround(scale * 4.0f)), 1, most);
+    return std::max(steps, 1);
 }
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -203,15 +206,15 @@ void SdlRenderBackend::setClip(const PixelRect& clip) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-SDL_Texture* SdlRenderBackend::spriteTexture(const Sprite& sprite, int quarters) {
+SDL_Texture* SdlRenderBackend::spriteTexture(const Sprite& sprite, int steps) {
     Hasher h;
     h.value(spriteKey(sprite));
-    h.value(quarters);
+    h.value(steps);
     const std::uint64_t key = h.h;
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
     // A shape is drawn at about the size it is shown: stretching a small picture far shows its
     // pixels as blocks along every edge.
-    PixelImage img = SpriteRasterizer::picture(sprite, quarters / 4.0f);
+    PixelImage img = SpriteRasterizer::picture(sprite, static_cast<float>(steps) / kSteps);
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
     if (texture) {
         SDL_UpdateTexture(texture, nullptr, img.rgba.data(), img.width * 4);
@@ -227,7 +230,7 @@ SDL_Texture* SdlRenderBackend::spriteTexture(const Sprite& sprite, int quarters)
 
 void SdlRenderBackend::drawTriangles(const Sprite* sprite, std::span<const Vertex> vertices, Color color) {
     if (clipEmpty_ || vertices.size() < 3) return;
-    SDL_Texture* texture = sprite ? spriteTexture(*sprite, quarterSteps(*sprite, vertices, softwareTriangles_)) : nullptr;
+    SDL_Texture* texture = sprite ? spriteTexture(*sprite, pictureSteps(*sprite, vertices, softwareTriangles_)) : nullptr;
     if (sprite && !texture) return;
     SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
     std::vector<SDL_Vertex> out;

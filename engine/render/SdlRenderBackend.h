@@ -64,8 +64,8 @@ private:
     };
 
     SdlRenderBackend() = default;
-    // The picture of a sprite drawn at `quarters` quarters of its natural size.
-    SDL_Texture* spriteTexture(const Sprite& sprite, int quarters);
+    // The picture of a sprite drawn at `steps` sixty-fourths of its natural size.
+    SDL_Texture* spriteTexture(const Sprite& sprite, int steps);
     TTF_Font* fontOfSize(int pixelSize);
     void evictTexts();
 

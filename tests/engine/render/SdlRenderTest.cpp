@@ -279,10 +279,16 @@ TEST(SdlRenderEdges, ALargeTurnedShapeOnTheSoftwareRendererIsDrawnInItsColour) {
         backend.beginFrame({0, 0, 1, 1});
         backend.drawTriangles(&shape, turned, {1, 1, 1, 1});
         const PixelImage img = backend.readPixels();
-        for (auto [x, y] : {std::pair{540, 540}, std::pair{300, 700}, std::pair{800, 400}}) {
-            const auto* p = img.at(x, y);
-            EXPECT_TRUE(p[0] > 240 && p[1] < 15 && p[2] < 15)
-                << "at " << x << "," << y << ": " << int(p[0]) << " " << int(p[1]) << " " << int(p[2]);
-        }
+        // Every pixel of the output that the square covers well inside its edges.
+        int wrong = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) {
+                const float lx = (x + 0.5f - 540) * c + (y + 0.5f - 540) * s;
+                const float ly = -(x + 0.5f - 540) * s + (y + 0.5f - 540) * c;
+                if (std::fabs(lx) > half - 4 || std::fabs(ly) > half - 4) continue;
+                const auto* p = img.at(x, y);
+                wrong += !(p[0] > 240 && p[1] < 15 && p[2] < 15);
+            }
+        EXPECT_EQ(wrong, 0);
     }
 }
