@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/tags/TAudio.h"
 #include "app/tags/TLayer.h"
@@ -626,8 +629,10 @@ TEST_F(RoleTest, AScreenshotOfTheRolePageShowsTheHeroAndTheWornPiecesInTheirQual
         << "the first hero's model";
     EXPECT_GT(pixelsOf(bagItem(0), [&](const std::uint8_t* p) { return !background(p); }), 2000);
 
-    const auto path = std::filesystem::temp_directory_path() / "gh_role_page.png";
+    const auto path = std::filesystem::temp_directory_path() / ("gh_role_page_" + std::to_string(::getpid()) + ".png");
     EXPECT_TRUE(renderer.saveScreenshot(path.string()).ok());
+    EXPECT_GT(std::filesystem::file_size(path), 0u);
+    std::filesystem::remove(path);
 }
 
 TEST_F(RoleTest, AnItemCardOpenedWithTheWrongKindOfItemClosesAgainWithAnError) {
