@@ -167,10 +167,12 @@ private:
                                    bool lookAtTargets = true);
 
     // What a clip's start, its end and the switch-off read come first, beside the Animator's
-    // handle, so that they take as few cache lines as they can: what a start reads (its place in
-    // the TweenSystem, the playing and the default clip, the own playback, what the tracks found
-    // last) in a row, then what an end reads (the default clip's handle and who answers the end
-    // method).
+    // handle, so that they take as few cache lines as they can: what a stop reads and writes in a
+    // row (its place in the TweenSystem, the playing clip, what it drives by reading, the own
+    // playback it writes as it leaves the TweenSystem), then what a start reads besides (the
+    // default clip, what the tracks found last), then what an end reads (the default clip's
+    // handle and who answers the end method). A pooled unit's animation stops at every give-back,
+    // a second or so after its take: the fewer lines that reads, the fewer wait for memory.
     //
     // Whether a track holds another object in trackTargets_ (so a clip that drives none need not
     // read them at its start).
@@ -181,6 +183,28 @@ private:
     int defaultIndex_ = -1;
     TweenSystem* tweens_ = nullptr;  // where it is registered, while it is (animatorId_)
     const AnimationClip* defaultClipPtr_ = nullptr;
+    // The sprite or widget it drives by reading, and what that one asks.
+    struct DrivenTarget final : AlphaDriver {
+        Animation* owner = nullptr;
+        SpriteRenderer* sprite = nullptr;  // while it drives one
+        Widget* widget = nullptr;          // while it drives one
+        std::uint8_t alphaChanges() const override;
+        float drivenAlpha() const override;
+        void targetGone(const void* gone) override;
+    };
+    DrivenTarget drivenAlpha_;
+    // The transforms it drives by reading, and what they ask.
+    struct Placement final : TransformDriver {
+        Animation* owner = nullptr;
+        Transform* driven[3] = {};  // per transform track, while its transform is driven so
+        std::uint8_t placementChanges() const override;
+        void catchUp(Transform& transform) override;
+        void transformGone(Transform& transform) override;
+        // Writes to the transform what the tracks driving it took at the clip's last step. One
+        // sample serves every transform a let-go writes: `sampled` tells whether `sample` holds it.
+        void writeLastStep(ClipPlayback& playback, Transform& transform, ClipSample& sample, bool& sampled);
+    };
+    Placement placement_;
     ClipPlayback ownPlayback_;
     // Set while a track drives another object (the playback's drivesOthers): its life token, so
     // that a destroyed one is let go of before it is freed (with several of them, one that always
@@ -206,37 +230,18 @@ private:
     std::shared_ptr<const AnimationClip> defaultPlay_;
     // Who answers the end method, kept from the last end (see Object::sendMessage).
     MessageReceivers endReceivers_;
+    // Last, what a take, an end and a stop never read: the clips as they were set up (a take
+    // plays the default clip from defaultClipPtr_), the default clip's name and what the alpha
+    // track drives when there are several.
+    //
     // Shared so that an ending clip stays whole while its end method runs, even when that method
     // replaces the clips: no copy per end.
     std::vector<std::shared_ptr<const AnimationClip>> clips_;
     std::string defaultClip_;
     // What the alpha track drives when there is no CanvasGroup and more than one of them (seldom
-    // so: kept last, away from what every take reads). All are on its own object, so they live as
-    // long as it does.
+    // so). All are on its own object, so they live as long as it does.
     std::vector<Widget*> widgets_;
     std::vector<SpriteRenderer*> sprites_;
-    // The sprite or widget it drives by reading, and what that one asks.
-    struct DrivenTarget final : AlphaDriver {
-        Animation* owner = nullptr;
-        SpriteRenderer* sprite = nullptr;  // while it drives one
-        Widget* widget = nullptr;          // while it drives one
-        std::uint8_t alphaChanges() const override;
-        float drivenAlpha() const override;
-        void targetGone(const void* gone) override;
-    };
-    DrivenTarget drivenAlpha_;
-    // The transforms it drives by reading, and what they ask.
-    struct Placement final : TransformDriver {
-        Animation* owner = nullptr;
-        Transform* driven[3] = {};  // per transform track, while its transform is driven so
-        std::uint8_t placementChanges() const override;
-        void catchUp(Transform& transform) override;
-        void transformGone(Transform& transform) override;
-        // Writes to the transform what the tracks driving it took at the clip's last step. One
-        // sample serves every transform a let-go writes: `sampled` tells whether `sample` holds it.
-        void writeLastStep(ClipPlayback& playback, Transform& transform, ClipSample& sample, bool& sampled);
-    };
-    Placement placement_;
 };
 
 }  // namespace engine
