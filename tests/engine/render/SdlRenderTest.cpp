@@ -222,14 +222,19 @@ std::vector<Vertex> uprightQuad(float side) {
     return {a, b, c, a, c, d};
 }
 
-// A shape keeps one picture per size it is shown at, in quarter steps; a large one past the
-// size at which its picture reaches the largest side the rasteriser draws keeps just one.
-TEST(SdlRenderEdges, AShapeShownAtManySizesKeepsAFewPicturesAndALargeOneOne) {
+// The software renderer drawing into a square offscreen surface.
+SdlBackendResult offscreenSquare(int side) {
     Log::setEcho(false);
     RenderConfig config;
     config.target = RenderTarget::Offscreen;
-    config.width = config.height = 64;
-    SdlBackendResult made = SdlRenderBackend::create(config);
+    config.width = config.height = side;
+    return SdlRenderBackend::create(config);
+}
+
+// A shape keeps one picture per size it is shown at, in quarter steps; a large one past the
+// size at which its picture reaches the largest side the rasteriser draws keeps just one.
+TEST(SdlRenderEdges, AShapeShownAtManySizesKeepsAFewPicturesAndALargeOneOne) {
+    SdlBackendResult made = offscreenSquare(64);
     ASSERT_TRUE(made.backend) << made.error;
     SdlRenderBackend& backend = *made.backend;
     struct Case {
@@ -254,11 +259,7 @@ TEST(SdlRenderEdges, AShapeShownAtManySizesKeepsAFewPicturesAndALargeOneOne) {
 // it in its own colour. (With its picture as large as it is shown, the renderer's sums
 // overflowed and read its picture from elsewhere: garbage, or a crash.)
 TEST(SdlRenderEdges, ALargeTurnedShapeOnTheSoftwareRendererIsDrawnInItsColour) {
-    Log::setEcho(false);
-    RenderConfig config;
-    config.target = RenderTarget::Offscreen;
-    config.width = config.height = 1080;
-    SdlBackendResult made = SdlRenderBackend::create(config);
+    SdlBackendResult made = offscreenSquare(1080);
     ASSERT_TRUE(made.backend) << made.error;
     SdlRenderBackend& backend = *made.backend;
     for (float side : {512.0f, 1400.0f}) {
