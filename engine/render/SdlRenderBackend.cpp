@@ -100,7 +100,7 @@ int pictureSteps(const Sprite& sprite, std::span<const Vertex> v, bool softwareT
     const float scale = std::max(alongU / sprite.desc.width, alongV / sprite.desc.height);
     if (!std::isfinite(scale)) return kSteps;
     const float side = std::max(sprite.desc.width, sprite.desc.height);
-    int steps = std::clamp(static_cast<int>(std::lround(scale * 4.0f)), 1, kMostSteps / kQuarter) * kQuarter;
+    int steps = std::clamp(static_cast<int>(std::lround(std::min(scale, 8.0f) * 4.0f)), 1, kMostSteps / kQuarter) * kQuarter;
     // Past the size at which the picture reaches the rasteriser's largest side, every size
     // gives the same picture: they share one.
     steps = std::min(steps, static_cast<int>(std::ceil(kSteps * SpriteRasterizer::kMaxSide / side)));
