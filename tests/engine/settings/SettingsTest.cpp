@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/settings/JsonParse.h"
@@ -17,6 +19,10 @@ protected:
         Log::setEcho(false);
         Log::clearEntries();
     }
+    void TearDown() override {
+        std::error_code ignored;
+        for (const auto& path : written_) std::filesystem::remove(path, ignored);
+    }
 
     std::map<std::string, std::string> env;
     Settings settings{[this](const std::string& name) -> std::optional<std::string> {
@@ -25,9 +31,11 @@ protected:
         return it->second;
     }};
 
+    // A file in the temporary folder for this test, removed after it.
     std::string writeFile(const std::string& name, const std::string& text) {
         auto path = std::filesystem::path(::testing::TempDir()) / name;
         std::ofstream(path) << text;
+        written_.push_back(path);
         return path.string();
     }
 
@@ -36,6 +44,9 @@ protected:
         for (const auto& e : Log::entries()) n += e.message.find(needle) != std::string::npos;
         return n;
     }
+
+private:
+    std::vector<std::filesystem::path> written_;
 };
 
 TEST_F(SettingsTest, FlagsOverrideTheFileInEveryForm) {
