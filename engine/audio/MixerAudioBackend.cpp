@@ -63,6 +63,7 @@ MixerOpenResult MixerAudioBackend::open() {
     }
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(kReservedChannels);
+    Mix_GroupChannels(kReservedChannels, kChannels - 1, kSharedGroup);
     std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
     backend->opened_ = true;
     return {std::move(backend), {}};
@@ -92,9 +93,13 @@ Mix_Chunk* MixerAudioBackend::chunkOf(const std::shared_ptr<const AudioClip>& cl
 
 MixerAudioBackend::Voice MixerAudioBackend::start(Mix_Chunk* chunk, int channel, bool loop, float volume) {
     if (!chunk) return {};
-    int ch = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    // The channel is chosen and given its volume before the sound starts on it: the mixer runs
+    // on its own thread, and a volume set after the start could miss the sound's first block,
+    // which would then play at the level of whatever that channel played last.
+    const int ch = channel >= 0 ? channel : Mix_GroupAvailable(kSharedGroup);
     if (ch < 0 || ch >= kChannels) return {};  // every channel busy: this sound is dropped
     Mix_Volume(ch, mixVolume(volume));
+    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) != ch) return {};
     channelSerial_[static_cast<std::size_t>(ch)] = nextSerial_;
     return {ch, nextSerial_++, 1.0f};
 }

@@ -28,6 +28,8 @@ class MixerAudioBackend final : public AudioBackend {
 public:
     static constexpr int kChannels = 32;
     static constexpr int kReservedChannels = 4;
+    // The channels after the reserved ones, which any voice may take.
+    static constexpr int kSharedGroup = 1;
 
     // Opens the sound device; the sound library's own error printer is silenced first.
     static MixerOpenResult open();

@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -245,6 +246,37 @@ TEST(AudioDevice, PlaysThroughTheMixer) {
     for (int i = 0; i < 40; ++i) music->playOneShot(clip("hit_1", 0.2f), 1.0f);  // more than there are channels
     music->stop();
     EXPECT_FALSE(music->isPlaying());
+}
+
+// Effects take only the channels after the music's reserved ones, each already at its own level
+// when it starts (the mixer's thread may mix it at once), and once those are all busy the next
+// effect is dropped while the music plays on.
+TEST(AudioDevice, EffectsStartAtTheirOwnLevelOnSharedChannelsOnly) {
+    Log::setEcho(false);
+    EnvVar driver("SDL_AUDIODRIVER", "dummy");
+    ManualClock clock;
+    Engine engine{Engine::Config{&clock, true}};
+    Audio& audio = engine.addSubsystem(Audio::openDevice());
+    ASSERT_TRUE(audio.hasDevice());
+    auto* source = Object::create("Root")->addComponent<AudioSource>();
+    source->setClip(clip("main", 2.0f));
+    source->setLoop(true);
+    source->play();
+    Mix_Volume(-1, MIX_MAX_VOLUME);  // every channel left at full by whatever played on it before
+    constexpr int kShared = MixerAudioBackend::kChannels - MixerAudioBackend::kReservedChannels;
+    for (int i = 0; i < kShared + 3; ++i) source->playOneShot(clip("long_hit", 2.0f), 0.25f);
+    int playingShared = 0;
+    for (int ch = MixerAudioBackend::kReservedChannels; ch < MixerAudioBackend::kChannels; ++ch) {
+        EXPECT_TRUE(Mix_Playing(ch)) << "channel " << ch;
+        EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 4) << "channel " << ch;
+        playingShared += Mix_Playing(ch);
+    }
+    EXPECT_EQ(playingShared, kShared);
+    int playingReserved = 0;
+    for (int ch = 0; ch < MixerAudioBackend::kReservedChannels; ++ch) playingReserved += Mix_Playing(ch);
+    EXPECT_EQ(playingReserved, 1);  // the music alone
+    EXPECT_TRUE(source->isPlaying());
+    source->stop();
 }
 
 // On a machine without a sound card the sound library probes for one and, unless silenced,
