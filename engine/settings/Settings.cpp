@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/settings/JsonParse.h"
+#include "engine/settings/SettingKeys.h"
 
 namespace engine {
 namespace {
@@ -78,6 +79,7 @@ SettingsResult Settings::loadText(std::string_view text, std::string_view source
     if (!parsed.ok) return {"settings file '" + name + "' does not parse: " + parsed.error.describe()};
     if (!parsed.value.is_object()) return {"settings file '" + name + "' must hold a JSON object of settings"};
     for (auto& [key, value] : parsed.value.items()) file_[key] = value;
+    fileName_ = name;
     return {};
 }
 
@@ -103,7 +105,34 @@ void Settings::applyArgs(const std::vector<std::string>& args) {
 
 void Settings::set(const std::string& key, nlohmann::json value) { flags_[key] = std::move(value); }
 
+std::vector<std::string> Settings::fileKeys() const {
+    std::vector<std::string> keys;
+    for (auto& [key, value] : file_.items()) keys.push_back(key);
+    return keys;
+}
+
+void Settings::checkRead(const std::string& key, bool asSecret) const {
+    if (!checkReads_) return;
+    const SettingKey* known = findSettingKey(key);
+    const bool secret = known && known->source == SettingSource::NeverAFlag;
+    if (known && secret == asSecret) return;
+    {
+        std::lock_guard lock(reportedMutex_);
+        if (!reported_.insert("unchecked:" + key).second) return;
+        uncheckedReads_.push_back(key);
+    }
+    if (!known) Log::error("settings: the program reads '" + key + "', which is not in the list of settings (SettingKeys.cpp)");
+    else if (secret) Log::error("settings: the secret '" + key + "' is read as a plain setting; read it with getSecret");
+    else Log::error("settings: '" + key + "' is read as a secret but listed as a plain setting (SettingKeys.cpp)");
+}
+
+std::vector<std::string> Settings::uncheckedReads() const {
+    std::lock_guard lock(reportedMutex_);
+    return uncheckedReads_;
+}
+
 const nlohmann::json* Settings::find(const std::string& key) const {
+    checkRead(key, false);
     if (auto it = flags_.find(key); it != flags_.end()) return &*it;
     if (auto it = file_.find(key); it != file_.end()) return &*it;
     return nullptr;
@@ -180,6 +209,7 @@ nlohmann::json Settings::getJson(const std::string& key) const {
 }
 
 std::optional<std::string> Settings::getSecret(const std::string& name) const {
+    checkRead(name, true);
     if (auto fromEnv = env_(secretEnvName(name)); fromEnv && !fromEnv->empty()) return fromEnv;
     if (auto it = file_.find(name); it != file_.end()) {
         std::string value;
@@ -217,6 +247,8 @@ std::string Settings::secretEnvName(std::string_view name) {
 
 Settings& settings() {
     static Settings instance;
+    static const bool checked = (instance.checkReads(true), true);
+    (void)checked;
     return instance;
 }
 

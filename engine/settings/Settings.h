@@ -21,24 +21,15 @@ struct [[nodiscard]] SettingsResult {
 
 // The program's settings, in three layers: a JSON settings file (a flat object of key to
 // value), then command-line flags, which override it, then the environment, which only
-// secrets read. assets/settings.example.json shows every key with a sample value:
-//   platform            editor | android | ios: which platform the desktop plays (editor)
-//   pubChannel, adsChannel, antiDictType, simulateLogin
-//                       the root configuration, by member name (TapTap, CSJ, TapTap, false)
-//   gameServerUrl       base of the server time and real-name requests
-//   objectStoreUrl      base of the white-list file
-//   statsUrl            the statistics endpoint (telemetry is POSTed to it)
-//   giftServiceUrl      base of the gift-code service
-//   crossPromotionUrl   the store page the adventure page opens
-//   sdkServerUrl, noticeServerUrl   the publisher SDK's and notice board's servers
-//   tapClientId, tapAdMediaId, tapAdSpaceId, pangleAndroidSlotId, pangleIosSlotId   ids
-//   saveDir, storeBusyTimeoutMs     the save store (default: the user's data directory)
-//   httpTimeoutSeconds, httpMaxReplyBytes   limits of every request (5 s, 8 MiB)
-//   sdk*, pangle*       how the SDK stand-ins answer (see SdkAnswer, PublisherSdk, *AdSdk)
-//   headless, frames    run without a window, for that many frames
+// secrets read. Every key the program reads is listed once, with where it may come from, in
+// SettingKeys.cpp; assets/settings.example.json shows the file's keys with sample values.
 // Secrets are never in the example, never on the command line: tapClientToken,
 // tapAdMediaKey, realNameSignKey, realNameHeaderKey, read by getSecret from GH_TAP_CLIENT_TOKEN,
 // GH_TAP_AD_MEDIA_KEY, GH_REAL_NAME_SIGN_KEY, GH_REAL_NAME_HEADER_KEY (or the settings file).
+//
+// This class takes any key, so tests and tools may set their own; the program's start-up
+// checks its command line and file against the list (commandLineProblems, settingsFileProblems),
+// and the process-wide settings() checks every read against it.
 //
 // Configure it on the main thread before anything reads it (init or loadFile, then applyArgs);
 // afterwards reading is safe from any thread.
@@ -61,7 +52,8 @@ public:
     SettingsResult loadText(std::string_view text, std::string_view sourceName);
 
     // Flags: "--key value", "--key=value", and a bare "--flag" (followed by nothing or by
-    // another flag) that reads as true. argv[0] is skipped; other words are ignored.
+    // another flag) that reads as true. argv[0] is skipped; other words are ignored here
+    // (the start-up reports them: commandLineProblems).
     void applyArgs(int argc, const char* const* argv);
     void applyArgs(const std::vector<std::string>& args);
 
@@ -89,18 +81,33 @@ public:
     // writes one log line that the feature is off (once per feature) and returns nothing.
     std::optional<std::string> secretFor(const std::string& name, std::string_view feature) const;
 
+    // The keys of the settings file as loaded (in name order), and the file's name (empty
+    // when no file was loaded).
+    std::vector<std::string> fileKeys() const;
+    const std::string& fileName() const { return fileName_; }
+
+    // When on, reading a key that is not in settingKeys(), or a secret other than through
+    // getSecret, logs one error per key and is remembered in uncheckedReads(). The
+    // process-wide settings() has it on; an instance made by a test has it off.
+    void checkReads(bool on) { checkReads_ = on; }
+    std::vector<std::string> uncheckedReads() const;
+
     // "tapClientToken" -> "GH_TAP_CLIENT_TOKEN".
     static std::string secretEnvName(std::string_view name);
 
 private:
     const nlohmann::json* find(const std::string& key) const;
     void warnOnce(const std::string& key, std::string_view expected) const;
+    void checkRead(const std::string& key, bool asSecret) const;
 
     EnvLookup env_;
     nlohmann::json file_ = nlohmann::json::object();
     nlohmann::json flags_ = nlohmann::json::object();
+    std::string fileName_;
+    bool checkReads_ = false;
     mutable std::mutex reportedMutex_;
     mutable std::set<std::string> reported_;
+    mutable std::vector<std::string> uncheckedReads_;
 };
 
 // The process-wide settings the engine and the game read.
