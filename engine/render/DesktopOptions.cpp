@@ -14,7 +14,11 @@ DesktopOptionsResult DesktopOptions::parse(const std::vector<std::string>& args)
     DesktopOptionsResult result;
     DesktopOptions& o = result.options;
     bool windowFlag = false;
+    // "--frames=3" is "--frames 3", as for every setting.
+    std::string inlineValue;
+    bool hasInlineValue = false;
     auto value = [&](std::size_t& i, const std::string& flag) -> const std::string* {
+        if (hasInlineValue) return &inlineValue;
         if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
             result.error = flag + " needs a value";
             return nullptr;
@@ -22,8 +26,17 @@ DesktopOptionsResult DesktopOptions::parse(const std::vector<std::string>& args)
         return &args[++i];
     };
     for (std::size_t i = 0; i < args.size() && result.ok(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
+        std::string a = args[i];
+        hasInlineValue = false;
+        if (auto eq = a.find('='); a.starts_with("--") && eq != std::string::npos) {
+            inlineValue = a.substr(eq + 1);
+            hasInlineValue = true;
+            a.resize(eq);
+        }
+        const bool isSwitch = a == "--help" || a == "--headless" || a == "--window";
+        if (isSwitch && hasInlineValue) {
+            result.error = a + " takes no value";
+        } else if (a == "--help" || a == "-h") {
             o.help = true;
             return result;  // nothing else on the line matters
         } else if (a == "--headless") {

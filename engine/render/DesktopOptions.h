@@ -17,7 +17,8 @@ struct [[nodiscard]] DesktopOptionsResult;
 //   --frames N                   with a window: close after N frames
 //   --font PATH[:INDEX]          the setting `font`: the font file for every text
 //   --help, -h                   what these are, and nothing run
-// Other flags are left to the game's settings.
+// A flag's value may also follow '=' (--frames=600). Other flags are left to the game's settings
+// (the start-up reports those that no setting reads).
 struct DesktopOptions {
     bool help = false;  // print usage() and stop
     bool headless = false;

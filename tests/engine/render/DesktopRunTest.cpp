@@ -103,7 +103,9 @@ TEST(DesktopOptions, CommandLines) {
         {{"--screenshot", "a.png", "--frames", "3"}, true, false, false, 3},
         {{"--screenshot", "a.png", "--frames", "3", "--window"}, true, false, true, 3},
         {{"--platform", "android", "--frames", "9"}, true, false, true, 9},  // the game's settings pass by
+        {{"--screenshot=a.png", "--frames=3"}, true, false, false, 3},  // every flag takes --KEY=VALUE
         {{"--frames"}, false},
+        {{"--headless=yes"}, false},  // a switch takes no value
         {{"--frames", "0"}, false},
         {{"--frames", "12x"}, false},
         {{"--screenshot", "a.png"}, false},
