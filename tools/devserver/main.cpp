@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    engine::Settings& settings = engine::settings();
+    // Its own settings, not the game's: the process-wide ones check every read against the
+    // game's list of keys.
+    engine::Settings settings;
     if (auto loaded = settings.init(argc, argv); !loaded) {
         std::fprintf(stderr, "devserver: %s\n", loaded.error.c_str());
         return 2;
