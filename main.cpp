@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/Game.h"
 #include "engine/assets/AssetLoader.h"
@@ -6,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/DesktopRunner.h"
+#include "engine/settings/SettingKeys.h"
 #include "engine/settings/Settings.h"
 #include "start/GameComponents.h"
 
@@ -27,17 +31,26 @@ void startGame(engine::Engine& engine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto& settings = engine::settings();
-    if (auto loaded = settings.init(argc, argv); !loaded) engine::Log::error("glimmerhold: " + loaded.error);
+    // The command line is checked before anything is read or opened: a mistyped --saveDir must
+    // not open another save. A line that asks for help gets it, whatever else it holds.
     auto parsed = engine::DesktopOptions::parse(argc, argv);
-    if (!parsed.ok()) {
-        engine::Log::error("glimmerhold: " + parsed.error);
-        return 2;
-    }
-    if (parsed.options.help) {
+    if (parsed.ok() && parsed.options.help) {
         std::fputs(engine::DesktopOptions::usage().c_str(), stdout);
         return 0;
     }
+    auto problems = engine::commandLineProblems(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    if (!parsed.ok()) problems.push_back(parsed.error);
+    if (!problems.empty()) {
+        for (const auto& problem : problems) engine::Log::error("glimmerhold: " + problem);
+        std::fputs("glimmerhold --help lists the flags\n", stderr);
+        return 2;
+    }
+    auto& settings = engine::settings();
+    if (auto loaded = settings.init(argc, argv); !loaded) engine::Log::error("glimmerhold: " + loaded.error);
+    // A settings file may be shared with another version of the game: a key this one does not
+    // read is a warning, and the game goes on.
+    for (const auto& problem : engine::settingsFileProblems(settings.fileKeys(), settings.fileName()))
+        engine::Log::warning("glimmerhold: " + problem);
     engine::DesktopOptions options = parsed.options;
     if (options.font.empty()) options.font = settings.getString("font");
     std::string platform = settings.getString("platform", "editor");

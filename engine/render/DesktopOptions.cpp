@@ -75,7 +75,9 @@ std::string DesktopOptions::usage() {
            "  --settings FILE              a JSON file of settings (keys in assets/settings.example.json)\n"
            "  --saveDir DIR                keep the save in DIR (by default $XDG_DATA_HOME/glimmerhold)\n"
            "  --KEY VALUE, --KEY=VALUE     any other setting, over the settings file\n"
-           "  --help, -h                   this, and nothing run\n";
+           "  --help, -h                   this, and nothing run\n"
+           "A flag that no setting reads is an error. Secrets are never flags: set GH_TAP_CLIENT_TOKEN,\n"
+           "GH_TAP_AD_MEDIA_KEY, GH_REAL_NAME_SIGN_KEY, GH_REAL_NAME_HEADER_KEY or put them in the settings file.\n";
 }
 
 }  // namespace engine
