@@ -121,9 +121,12 @@ void Settings::checkRead(const std::string& key, bool asSecret) const {
         if (!reported_.insert("unchecked:" + key).second) return;
         uncheckedReads_.push_back(key);
     }
-    if (!known) Log::error("settings: the program reads '" + key + "', which is not in the list of settings (SettingKeys.cpp)");
-    else if (secret) Log::error("settings: the secret '" + key + "' is read as a plain setting; read it with getSecret");
-    else Log::error("settings: '" + key + "' is read as a secret but listed as a plain setting (SettingKeys.cpp)");
+    if (!known)
+        Log::error("settings: the program reads '" + key + "', which is not in the list of settings (SettingKeys.cpp)");
+    else if (secret)
+        Log::error("settings: the secret '" + key + "' is read as a plain setting; read it with getSecret");
+    else
+        Log::error("settings: '" + key + "' is read as a secret but listed as a plain setting (SettingKeys.cpp)");
 }
 
 std::vector<std::string> Settings::uncheckedReads() const {

@@ -1,10 +1,11 @@
 # The game's own command line, through main(): what a mistyped or misplaced flag says, and that
 # the right ones run. STDERR: expressions standard error must match; ABSENT: a text the output
-# must not hold; CREATES: a file the run must write. <save> in ARGS is a save folder of the case's own under the build folder (a
-# second copy of the game on one save would stop at once, so cases running side by side share
-# none).
+# must not hold; CREATES: a file the run must write; UNTOUCHED: a folder it must not make. <save> in ARGS is a save folder of the
+# case's own under the build folder (a second copy of the game on one save would stop at once,
+# so cases running side by side share none).
+set(_default_data ${CMAKE_CURRENT_BINARY_DIR}/command-line-data)
 function(gh_command_line name)
-  cmake_parse_arguments(PARSE_ARGV 1 c "" "RC;ABSENT;CREATES" "ARGS;STDERR")
+  cmake_parse_arguments(PARSE_ARGV 1 c "" "RC;ABSENT;CREATES;UNTOUCHED" "ARGS;STDERR")
   list(JOIN c_ARGS "|" args)
   set(save "${CMAKE_CURRENT_BINARY_DIR}/command-line-save/${name}")
   string(REPLACE "<save>" "${save}" args "${args}")
@@ -12,16 +13,20 @@ function(gh_command_line name)
   list(JOIN c_STDERR "|" stderr)
   add_test(NAME glimmerhold.command_line.${name}
     COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:glimmerhold> "-DARGS=${args}" -DRC=${c_RC}
-            "-DSTDERR=${stderr}" "-DABSENT=${c_ABSENT}" "-DCREATES=${creates}" -P ${CMAKE_CURRENT_SOURCE_DIR}/start/RunCommandLine.cmake)
+            "-DSTDERR=${stderr}" "-DABSENT=${c_ABSENT}" "-DCREATES=${creates}"
+            "-DUNTOUCHED=${c_UNTOUCHED}"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/start/RunCommandLine.cmake)
   set_tests_properties(glimmerhold.command_line.${name} PROPERTIES
-    ENVIRONMENT "XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/command-line-data"
+    ENVIRONMENT "XDG_DATA_HOME=${_default_data}"
     TIMEOUT 60)
 endfunction()
 
 set(_secret h19b-token-81f3c2)
 
-gh_command_line(savedir_is_a_typo_with_a_hint ARGS --savedir <save> RC 2
-  STDERR "unknown flag --savedir. did you mean --saveDir.\n" "glimmerhold --help lists the flags")
+# The default save is left alone: the typo stops the game before it opens one.
+gh_command_line(savedir_is_a_typo_with_a_hint ARGS --savedir <save> --headless --frames 3 RC 2
+  STDERR "unknown flag --savedir. did you mean --saveDir.\n" "glimmerhold --help lists the flags"
+  UNTOUCHED ${_default_data}/glimmerhold)
 gh_command_line(saveDir_with_equals_runs ARGS --saveDir=<save> --headless --frames 3 RC 0
   ABSENT "unknown flag" CREATES <save>/save.db)
 gh_command_line(saveDir_with_a_value_runs ARGS --frames 3 --headless --saveDir <save> RC 0

@@ -26,7 +26,9 @@ TEST(SettingKeys, CommandLines) {
         {{"--fram", "3"}, {"unknown flag --fram; did you mean --frames?"}},
         {{"--wibble"}, {"unknown flag --wibble"}},
         {{"--sdkAdLow"}, {"unknown flag --sdkAdLow"}},  // two edits from sdkAdLoad and from sdkAdShow: no guess
-        {{"-frames", "3"}, {"'-frames' is not a flag (flags begin with --); did you mean --frames?", "'3' is not a flag (flags begin with --)"}},
+        {{"-frames", "3"},
+         {"'-frames' is not a flag (flags begin with --); did you mean --frames?",
+          "'3' is not a flag (flags begin with --)"}},
         {{"--headless", "600"}, {"'600' is not a flag (flags begin with --)"}},  // a switch takes no value
         {{"play", "--"}, {"'play' is not a flag (flags begin with --)", "'--' is not a flag (flags begin with --)"}},
         {{"--tapClientToken", "v4lue"},
@@ -47,7 +49,8 @@ TEST(SettingKeys, SettingsFileKeysThatNothingReadsAreNamed) {
     EXPECT_EQ(settingsFileProblems(keys, "mine.json"),
               (std::vector<std::string>{
                   "settings file 'mine.json': no setting is called 'SaveDir'; it is ignored; did you mean saveDir?",
-                  "settings file 'mine.json': 'frames' is read only from the command line (--frames); it is ignored here",
+                  "settings file 'mine.json': 'frames' is read only from the command line (--frames); it is "
+                  "ignored here",
                   "settings file 'mine.json': no setting is called 'zzzzzz'; it is ignored",
               }));
 }
