@@ -10,14 +10,27 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 
-float wave(const std::string& form, double phase, std::uint32_t& noise) {
+enum class Form { sine, square, saw, triangle, noise };
+
+// Read once per clip: compared per sample, the name cost more than the sound.
+Form formOf(const std::string& name) {
+    if (name == "square") return Form::square;
+    if (name == "saw") return Form::saw;
+    if (name == "triangle") return Form::triangle;
+    if (name == "noise") return Form::noise;
+    return Form::sine;
+}
+
+float wave(Form form, double phase, std::uint32_t& noise) {
     double frac = phase - std::floor(phase);
-    if (form == "square") return frac < 0.5 ? 1.0f : -1.0f;
-    if (form == "saw") return static_cast<float>(2.0 * frac - 1.0);
-    if (form == "triangle") return static_cast<float>(1.0 - 4.0 * std::fabs(frac - 0.5));
-    if (form == "noise") {
-        noise = noise * 1664525u + 1013904223u;
-        return static_cast<float>(noise >> 8) / static_cast<float>(1u << 23) - 1.0f;
+    switch (form) {
+        case Form::square: return frac < 0.5 ? 1.0f : -1.0f;
+        case Form::saw: return static_cast<float>(2.0 * frac - 1.0);
+        case Form::triangle: return static_cast<float>(1.0 - 4.0 * std::fabs(frac - 0.5));
+        case Form::noise:
+            noise = noise * 1664525u + 1013904223u;
+            return static_cast<float>(noise >> 8) / static_cast<float>(1u << 23) - 1.0f;
+        case Form::sine: break;
     }
     return static_cast<float>(std::sin(kTwoPi * frac));
 }
@@ -59,13 +72,14 @@ std::vector<std::int16_t> ClipSynthesizer::synthesize(const ClipDesc& input, int
     double phase = 0.0;
     std::uint32_t noise = 0x9E3779B9u;
     const float volume = std::clamp(d.volume, 0.0f, 1.0f);
+    const Form form = formOf(d.waveform);
     for (std::size_t i = 0; i < count; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(sampleRate);
         float f = d.frequency;
         if (buzz) f = t < length * 0.5f ? 880.0f : 440.0f;
         else if (d.frequencyEnd > 0.0f && length > 0.0f) f = d.frequency + (d.frequencyEnd - d.frequency) * (t / length);
         phase += std::max(f, 0.0f) / static_cast<double>(sampleRate);
-        float s = wave(d.waveform, phase, noise) * envelope(d, t, length) * volume;
+        float s = wave(form, phase, noise) * envelope(d, t, length) * volume;
         out[i] = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
     }
     return out;

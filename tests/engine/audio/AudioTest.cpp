@@ -212,6 +212,43 @@ TEST(ClipSynthesizer, FollowsTheDescription) {
     EXPECT_GT(*std::max_element(buzz.begin(), buzz.end()), 10000);
 }
 
+// The game's sounds are these samples: a faster synthesis must give every waveform, a sweep and
+// the placeholder buzz exactly as before (sample by sample, through a hash of them all).
+TEST(ClipSynthesizer, EachWaveformGivesTheSameSamplesAsItAlwaysHas) {
+    auto hash = [](const std::vector<std::int16_t>& s) {
+        std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the samples' bytes
+        for (std::int16_t v : s)
+            for (int b = 0; b < 2; ++b) h = (h ^ ((static_cast<std::uint16_t>(v) >> (8 * b)) & 0xFFu)) * 1099511628211ull;
+        return h;
+    };
+    struct Case {
+        const char* waveform;
+        float frequencyEnd;
+        bool placeholder;
+        std::uint64_t expected;
+    };
+    const Case cases[] = {
+        {"sine", 0.0f, false, 11754043816107011311ull},
+        {"square", 0.0f, false, 2400534281585820515ull},
+        {"saw", 0.0f, false, 9648579740548486582ull},
+        {"triangle", 0.0f, false, 595684352731518873ull},
+        {"noise", 0.0f, false, 18208098763951313834ull},
+        {"hum", 0.0f, false, 11754043816107011311ull},  // an unknown name sounds as a sine
+        {"saw", 1320.0f, false, 13213615384173222295ull},
+        {"sine", 0.0f, true, 11200019058965375967ull},  // the placeholder buzz
+    };
+    for (const Case& c : cases) {
+        ClipDesc d;
+        d.waveform = c.waveform;
+        d.frequency = 523.25f;
+        d.frequencyEnd = c.frequencyEnd;
+        d.length = 0.3f;
+        d.placeholder = c.placeholder;
+        EXPECT_EQ(hash(ClipSynthesizer::synthesize(d)), c.expected)
+            << c.waveform << (c.frequencyEnd > 0 ? " swept" : "") << (c.placeholder ? " placeholder" : "");
+    }
+}
+
 TEST(AudioDevice, WithoutASoundDeviceTheRunGoesOnSilentAfterOneLogLine) {
     Log::setEcho(false);
     Log::clearEntries();
