@@ -18,8 +18,19 @@
 // number", ...). Then the frames over 8 ms or over five times their phase's median, each with its
 // phase. A tap's frame is timed with the driver's look-up of the widget (a few microseconds).
 //
-// Headless there is no renderer: the cost of first drawing a text or a sprite (a font's glyphs,
-// a texture) is not in these figures.
+// Nothing is drawn (the frames' render phase is skipped headless), so the first drawing of a text
+// or a sprite is not in these figures. Drawing every frame into the driver's offscreen picture
+// (SDL's software renderer, 360 x 640) was tried: it costs 8-15 ms a frame by itself, which a
+// phone's GPU would not, and makes the run take minutes, so it is left out. What it showed, for
+// the record: the battle's first drawn frame (entering, frame 22) takes about 25 ms more than the
+// frames around it, the main screen's first two about 35 and 20 ms more, and a first damage
+// number about 1.5 ms more.
+//
+// Frames over five times their phase's median are listed only when they take over 1 ms. The
+// thread's CPU time is printed beside the wall time: a frame whose wall time is far above its
+// CPU time waited, for the disk (the save store's commit) or for the system (on a loaded
+// machine a thread that blocks waits to be scheduled again). The same script does the same work
+// on every run, so a long frame that moves from run to run is the machine's, not the game's.
 //
 // To see where a long frame goes: perf record -e cpu-clock -g build/default/bench/bench_hitches,
 // or Callgrind with GH_HITCH_FRAME=<phase>:<frame> to collect that one frame only:
