@@ -445,7 +445,12 @@ void BM_Hitches(benchmark::State& state) {
     std::vector<Phase> phases;
     for (auto _ : state) {
         Session session;
-        session.play();
+        try {
+            session.play();
+        } catch (const std::exception& e) {  // the session (and its save folder) still goes
+            state.SkipWithError(e.what());
+            return;
+        }
         phases = session.phases();
     }
     std::printf("\n%-44s %7s %9s %9s  %s\n", "phase", "frames", "median", "longest", "which frame");
