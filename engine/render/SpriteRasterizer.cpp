@@ -11,14 +11,27 @@ namespace {
 
 float length(float x, float y) { return std::sqrt(x * x + y * y); }
 
+// A closed polygon's edges, with what each pixel's distance reads of them worked out once.
+struct Edge {
+    Vec2 a, b, e;
+    float ee;  // e's squared length
+};
+std::vector<Edge> edgesOf(const std::vector<Vec2>& poly) {
+    std::vector<Edge> edges;
+    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        Vec2 a = poly[j], b = poly[i], e = b - a;
+        edges.push_back({a, b, e, e.x * e.x + e.y * e.y});
+    }
+    return edges;
+}
+
 // Signed distance (pixels, negative inside) to a closed polygon.
-float polygonDistance(const std::vector<Vec2>& poly, Vec2 p) {
+float polygonDistance(const std::vector<Edge>& edges, Vec2 p) {
     float best = 1e30f;
     bool inside = false;
-    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-        Vec2 a = poly[j], b = poly[i];
-        Vec2 e = b - a, w = p - a;
-        float t = std::clamp((w.x * e.x + w.y * e.y) / (e.x * e.x + e.y * e.y), 0.0f, 1.0f);
+    for (const Edge& edge : edges) {
+        const Vec2 a = edge.a, b = edge.b, e = edge.e, w = p - a;
+        float t = std::clamp((w.x * e.x + w.y * e.y) / edge.ee, 0.0f, 1.0f);
         best = std::min(best, length(w.x - e.x * t, w.y - e.y * t));
         if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x)) inside = !inside;
     }
@@ -35,7 +48,14 @@ std::vector<Vec2> starPoints(float hx, float hy) {
     return pts;
 }
 
-std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// A colour channel's byte, rounded half away from zero as lround does: the float is at most 255,
+// so the half added in double is exact, and the cast truncates what is never negative. It runs
+// for every pixel of every shape drawn, where the library call cost a fifth of the whole.
+std::uint8_t byte(float v) {
+    return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(std::clamp(v, 0.0f, 1.0f) * 255.0f) + 0.5));
+}
+
+enum class Form { polygon, ellipse, ring, box };
 
 }  // namespace
 
@@ -86,20 +106,34 @@ PixelImage SpriteRasterizer::shape(const SpriteDesc& desc, float scale) {
     if (desc.shape == "triangle") poly = {{-hx, -hy}, {hx, -hy}, {0, hy}};
     else if (desc.shape == "diamond") poly = {{0, -hy}, {hx, 0}, {0, hy}, {-hx, 0}};
     else if (desc.shape == "star") poly = starPoints(hx, hy);
+    const std::vector<Edge> edges = edgesOf(poly);
+    // The shape's name is read once, not for every pixel.
+    const Form kind = !poly.empty() ? Form::polygon
+                      : desc.shape == "circle" ? Form::ellipse
+                      : desc.shape == "ring" ? Form::ring
+                                             : Form::box;
+    const float r = desc.shape == "roundrect" ? radius : 0.0f;
+    const float m = std::min(hx, hy);
 
     auto distance = [&](Vec2 p) -> float {
-        if (!poly.empty()) return polygonDistance(poly, p);
-        if (desc.shape == "circle" || desc.shape == "ring") {
-            // An ellipse through the box: a circle in the squeezed space, rescaled.
-            float m = std::min(hx, hy);
-            float d = (length(p.x / hx, p.y / hy) - 1.0f) * m;
-            return desc.shape == "ring" ? std::max(d, -d - ringWidth) : d;
+        switch (kind) {
+            case Form::polygon: return polygonDistance(edges, p);
+            case Form::ellipse:
+            case Form::ring: {
+                // An ellipse through the box: a circle in the squeezed space, rescaled.
+                float d = (length(p.x / hx, p.y / hy) - 1.0f) * m;
+                return kind == Form::ring ? std::max(d, -d - ringWidth) : d;
+            }
+            case Form::box: break;
         }
-        float r = desc.shape == "roundrect" ? radius : 0.0f;
         float qx = std::fabs(p.x) - (hx - r), qy = std::fabs(p.y) - (hy - r);
         return length(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
     };
 
+    // Most pixels of a shape lie wholly inside, away from the outline's band: their bytes are the
+    // fill's, worked out once.
+    const bool outlined = outline > 0.0f && desc.outline.a > 0.0f;
+    const std::uint8_t fill[4] = {byte(desc.color.r), byte(desc.color.g), byte(desc.color.b), byte(desc.color.a)};
     for (int y = 0; y < img.height; ++y)
         for (int x = 0; x < img.width; ++x) {
             // Pixel centres, y up like the surfaces the sprite is drawn on.
@@ -109,11 +143,15 @@ PixelImage SpriteRasterizer::shape(const SpriteDesc& desc, float scale) {
             if (coverage <= 0.0f) continue;
             // Inside by more than the outline width: fill colour; the band along the edge blends
             // into the outline colour.
-            float edge = outline > 0.0f && desc.outline.a > 0.0f ? std::clamp(d + outline + 0.5f, 0.0f, 1.0f) : 0.0f;
+            float edge = outlined ? std::clamp(d + outline + 0.5f, 0.0f, 1.0f) : 0.0f;
+            std::uint8_t* px = img.at(x, y);
+            if (edge == 0.0f && coverage == 1.0f) {
+                std::copy(fill, fill + 4, px);
+                continue;
+            }
             Color c{desc.color.r + (desc.outline.r - desc.color.r) * edge, desc.color.g + (desc.outline.g - desc.color.g) * edge,
                     desc.color.b + (desc.outline.b - desc.color.b) * edge,
                     desc.color.a + (desc.outline.a - desc.color.a) * edge};
-            std::uint8_t* px = img.at(x, y);
             px[0] = byte(c.r);
             px[1] = byte(c.g);
             px[2] = byte(c.b);

@@ -84,3 +84,47 @@ TEST(SpriteRasterizer, UnusableSpritesBecomeTheChecker) {
     picture.rgba = {1, 2, 3, 4};
     EXPECT_EQ(SpriteRasterizer::picture(picture).rgba, picture.rgba);
 }
+
+// A shape's picture is what the game shows: a faster rasteriser must give every shape, with and
+// without an outline, at an odd size and a shown scale, byte for byte what it always has (through
+// a hash of the bytes).
+TEST(SpriteRasterizer, EachShapeGivesTheSameBytesAsItAlwaysHas) {
+    auto hash = [](const PixelImage& img) {
+        std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+        for (std::uint8_t b : img.rgba) h = (h ^ b) * 1099511628211ull;
+        return h;
+    };
+    struct Case {
+        const char* shape;
+        bool outlined;
+        std::uint64_t expected;
+    };
+    const Case cases[] = {
+        {"rect", false, 12466480859290061955ull},
+        {"rect", true, 4587885882478196331ull},
+        {"roundrect", false, 4397412833438682563ull},
+        {"roundrect", true, 6214414841445893963ull},
+        {"circle", false, 4983377774453117323ull},
+        {"circle", true, 6394093692784368643ull},
+        {"ring", false, 13531523051993939979ull},
+        {"ring", true, 8572613278300007719ull},
+        {"triangle", false, 14241352068239211923ull},
+        {"triangle", true, 11049745196342622559ull},
+        {"diamond", false, 4807615922128925203ull},
+        {"diamond", true, 1182842536094472435ull},
+        {"star", false, 2905895510284004042ull},
+        {"star", true, 14702966529571605763ull},
+    };
+    for (const Case& c : cases) {
+        SpriteDesc d = desc(c.shape);
+        d.width = 37;
+        d.height = 23;
+        d.color = {0.9f, 0.35f, 0.1f, 0.8f};
+        if (c.outlined) {
+            d.outline = {0.1f, 0.2f, 0.6f, 1.0f};
+            d.outlineWidth = 3;
+        }
+        PixelImage img = SpriteRasterizer::shape(d, 1.5f);
+        EXPECT_EQ(hash(img), c.expected) << c.shape << (c.outlined ? " outlined" : "");
+    }
+}
