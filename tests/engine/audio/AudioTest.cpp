@@ -301,7 +301,10 @@ TEST(AudioDevice, EffectsStartAtTheirOwnLevelOnSharedChannelsOnly) {
     source->play();
     Mix_Volume(-1, MIX_MAX_VOLUME);  // every channel left at full by whatever played on it before
     constexpr int kShared = MixerAudioBackend::kChannels - MixerAudioBackend::kReservedChannels;
-    for (int i = 0; i < kShared + 3; ++i) source->playOneShot(clip("long_hit", 2.0f), 0.25f);
+    // One clip, made into the mixer's sound once, and long enough to outlast the checks below
+    // even on a slow (sanitized) build.
+    const auto effect = clip("long_hit", 10.0f);
+    for (int i = 0; i < kShared + 3; ++i) source->playOneShot(effect, 0.25f);
     int playingShared = 0;
     for (int ch = MixerAudioBackend::kReservedChannels; ch < MixerAudioBackend::kChannels; ++ch) {
         EXPECT_TRUE(Mix_Playing(ch)) << "channel " << ch;
