@@ -263,14 +263,23 @@ TEST(AudioDevice, WithoutASoundDeviceTheRunGoesOnSilentAfterOneLogLine) {
     EXPECT_NE(entries[0].message.find("no sound device"), std::string::npos);
 }
 
-TEST(AudioDevice, PlaysThroughTheMixer) {
-    Log::setEcho(false);
-    EnvVar driver("SDL_AUDIODRIVER", "dummy");
+// The real mixer, on SDL's silent dummy device: a source of the root object plays through it.
+class MixerDevice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::setEcho(false);
+        ASSERT_TRUE(audio.hasDevice());
+    }
+
+    EnvVar driver{"SDL_AUDIODRIVER", "dummy"};  // before the device opens
     ManualClock clock;
     Engine engine{Engine::Config{&clock, true}};
     Audio& audio = engine.addSubsystem(Audio::openDevice());
-    ASSERT_TRUE(audio.hasDevice());
-    auto* music = Object::create("Root")->addComponent<AudioSource>();
+    AudioSource* source = Object::create("Root")->addComponent<AudioSource>();
+};
+
+TEST_F(MixerDevice, PlaysThroughTheMixer) {
+    AudioSource* music = source;
     music->setClip(clip("main", 1.0f));  // not synthesised yet: the mixer does it
     music->setLoop(true);
     music->play();
@@ -288,14 +297,7 @@ TEST(AudioDevice, PlaysThroughTheMixer) {
 // Effects take only the channels after the music's reserved ones, each already at its own level
 // when it starts (the mixer's thread may mix it at once), and once those are all busy the next
 // effect is dropped while the music plays on.
-TEST(AudioDevice, EffectsStartAtTheirOwnLevelOnSharedChannelsOnly) {
-    Log::setEcho(false);
-    EnvVar driver("SDL_AUDIODRIVER", "dummy");
-    ManualClock clock;
-    Engine engine{Engine::Config{&clock, true}};
-    Audio& audio = engine.addSubsystem(Audio::openDevice());
-    ASSERT_TRUE(audio.hasDevice());
-    auto* source = Object::create("Root")->addComponent<AudioSource>();
+TEST_F(MixerDevice, EffectsStartAtTheirOwnLevelOnSharedChannelsOnly) {
     source->setClip(clip("main", 2.0f));
     source->setLoop(true);
     source->play();
