@@ -56,8 +56,8 @@ TEST(SettingKeys, SettingsFileKeysThatNothingReadsAreNamed) {
 }
 
 TEST(SettingKeys, TheExampleFileHoldsOnlyListedKeysAndNoSecret) {
-    std::ifstream in("assets/settings.example.json");
-    ASSERT_TRUE(in) << "run from the project folder";
+    std::ifstream in(GH_SOURCE_DIR "/assets/settings.example.json");
+    ASSERT_TRUE(in);
     auto example = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(example.is_object());
     for (auto& [name, value] : example.items()) {
