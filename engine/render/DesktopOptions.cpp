@@ -25,6 +25,12 @@ DesktopOptionsResult DesktopOptions::parse(const std::vector<std::string>& args)
         }
         return &args[++i];
     };
+    // A line that asks for help gets it, whatever else it holds, a mistake included.
+    for (const std::string& a : args)
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            return result;
+        }
     for (std::size_t i = 0; i < args.size() && result.ok(); ++i) {
         std::string a = args[i];
         hasInlineValue = false;
@@ -36,9 +42,6 @@ DesktopOptionsResult DesktopOptions::parse(const std::vector<std::string>& args)
         const bool isSwitch = a == "--help" || a == "--headless" || a == "--window";
         if (isSwitch && hasInlineValue) {
             result.error = a + " takes no value";
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-            return result;  // nothing else on the line matters
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--window") {

@@ -112,6 +112,7 @@ TEST(DesktopOptions, CommandLines) {
         {{"--headless", "--screenshot", "a.png", "--frames", "1"}, false},
         {{"--help"}, true},
         {{"--saveDir", "x", "-h", "--frames", "0"}, true},  // help whatever else the line holds
+        {{"--frames", "0", "--help"}, true},                // also after a fault
     };
     for (const Case& c : cases) {
         auto parsed = DesktopOptions::parse(c.args);
