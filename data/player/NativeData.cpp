@@ -511,10 +511,18 @@ void NativeData::saveData() {
         if (!keepRepaired()) return;
         repairedOriginal_.clear();
     }
-    auto result = store_->save(kSaveKey, recordText());
+    std::string text = recordText();
+    // Marked though nothing changed (the sign-in marks it at every server reply while today waits):
+    // the store already holds this very text, and a write waits for the disk.
+    if (text == lastWritten_) {
+        isSave = false;
+        return;
+    }
+    auto result = store_->save(kSaveKey, text);
     if (result.ok()) {
         isSave = false;
         saveFailureLogged_ = false;
+        lastWritten_ = std::move(text);
         return;
     }
     if (!saveFailureLogged_) {

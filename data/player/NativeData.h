@@ -226,5 +226,6 @@ private:
     bool saveFailureLogged_ = false;
     std::string notSaved_;
     std::string repairedOriginal_;  // the stored text, until its copy is made
+    std::string lastWritten_;       // the text this session's last write left in the store
     std::optional<StoredTimes> loadPulled_;  // the times before the load's pull-down
 };

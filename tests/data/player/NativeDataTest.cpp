@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/util/DataTool.h"
 #include "data/player/NativeDataCodec.h"
 #include "data/tables/TConstant.h"
 #include "engine/store/SqliteSaveStore.h"
@@ -279,6 +280,31 @@ TEST_F(NativeDataTest, AFailedWriteKeepsTheRecordDirtyAndIsRetriedNextFrame) {
     endFrame();
     EXPECT_FALSE(NativeData::isSave);
     EXPECT_EQ(storedJson()["goldNum"], 100);
+}
+
+// While today's sign-in waits, every server reply (every 3 s, in battle too) marks the record
+// to be written though nothing in it changed: the store is not asked to write the same record
+// again (a write waits for the disk on the frame that makes it).
+TEST_F(NativeDataTest, ServerRepliesThatChangeNothingWriteNothingWhileTheSignInWaits) {
+    start();
+    endFrame();
+    rec().lastSignDate = DataTool::timeStampToDate(localMs(2026, 1, 1));
+    const std::int64_t morning = localMs(2026, 1, 2, 9);
+    dm.acceptServerTime(morning);
+    ASSERT_TRUE(rec().isSign);
+    endFrame();  // the new day and the open sign-in go out
+    const int written = store->saveCount();
+    for (int seconds = 3; seconds <= 30; seconds += 3) {
+        dm.acceptServerTime(morning + seconds * 1000);
+        EXPECT_TRUE(NativeData::isSave);
+        endFrame();
+        EXPECT_FALSE(NativeData::isSave);
+    }
+    EXPECT_EQ(store->saveCount(), written);
+    rec().changePlayerGold(5);
+    endFrame();
+    EXPECT_EQ(store->saveCount(), written + 1);
+    EXPECT_EQ(storedJson()["goldNum"], rec().goldNum);
 }
 
 TEST_F(NativeDataTest, TheRecordSurvivesARestartInARealStoreFile) {
