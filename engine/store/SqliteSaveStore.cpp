@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -73,8 +75,22 @@ std::string notWritableReason(const fs::path& directory, const fs::path& file) {
 }  // namespace
 
 fs::path SqliteSaveStore::defaultDirectory() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "glimmerhold";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / "glimmerhold";
+    // Only absolute folders count: a relative one would name another save for every working
+    // folder the game is started from (and the base-directory rules say to ignore it).
+    auto absolute = [](const char* dir) { return dir && *dir && fs::path(dir).is_absolute(); };
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); absolute(xdg)) return fs::path(xdg) / "glimmerhold";
+    const char* home = std::getenv("HOME");
+    std::vector<char> buffer;
+    if (!absolute(home)) {
+        // Started without a usable HOME (a service, a bare launcher): the account's own home.
+        const long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+        buffer.resize(hint > 0 ? static_cast<std::size_t>(hint) : 16384);
+        passwd entry{};
+        passwd* found = nullptr;
+        home = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found ? found->pw_dir
+                                                                                                   : nullptr;
+    }
+    if (absolute(home)) return fs::path(home) / ".local" / "share" / "glimmerhold";
     return fs::path("save");
 }
 

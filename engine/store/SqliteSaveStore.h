@@ -47,7 +47,8 @@ public:
     static Opened openFromSettings(const Settings& settings);
     static std::filesystem::path directoryFromSettings(const Settings& settings);
 
-    // $XDG_DATA_HOME/glimmerhold, else ~/.local/share/glimmerhold, else ./save.
+    // $XDG_DATA_HOME/glimmerhold, else ~/.local/share/glimmerhold (HOME, else the account's home
+    // in the password database), else ./save. A relative XDG_DATA_HOME or HOME is passed over.
     static std::filesystem::path defaultDirectory();
 
     ~SqliteSaveStore() override;

@@ -3,9 +3,12 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include <sqlite3.h>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,6 +63,42 @@ TEST_F(SqliteSaveStoreTest, DirectoryComesFromSettings) {
     auto opened = SqliteSaveStore::openFromSettings(s);
     ASSERT_TRUE(opened.store) << opened.error;
     EXPECT_EQ(opened.store->path(), dir / "from-settings" / "save.db");
+}
+
+// Where the save lies when no setting names it. A relative folder in the environment would give
+// another save for every folder the game is started from, so it is passed over.
+TEST(SqliteSaveStoreDefault, TheDefaultFolderIsAbsoluteWhateverTheEnvironment) {
+    struct Saved {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    Saved saved[] = {{"XDG_DATA_HOME", {}}, {"HOME", {}}};
+    for (Saved& s : saved)
+        if (const char* v = std::getenv(s.name)) s.value = v;
+    const passwd* account = ::getpwuid(::getuid());
+    ASSERT_NE(account, nullptr);
+    const fs::path accountHome = fs::path(account->pw_dir) / ".local" / "share" / "glimmerhold";
+    struct Case {
+        const char* xdg;   // null: unset
+        const char* home;  // null: unset
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"/data/xdg", "/home/player", "/data/xdg/glimmerhold"},
+        {nullptr, "/home/player", "/home/player/.local/share/glimmerhold"},
+        {"", "/home/player", "/home/player/.local/share/glimmerhold"},
+        {"relative/xdg", "/home/player", "/home/player/.local/share/glimmerhold"},
+        {nullptr, nullptr, accountHome},
+        {nullptr, "relative/home", accountHome},
+        {"relative/xdg", "", accountHome},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("XDG_DATA_HOME=") + (c.xdg ? c.xdg : "(unset)") + " HOME=" + (c.home ? c.home : "(unset)"));
+        c.xdg ? ::setenv("XDG_DATA_HOME", c.xdg, 1) : ::unsetenv("XDG_DATA_HOME");
+        c.home ? ::setenv("HOME", c.home, 1) : ::unsetenv("HOME");
+        EXPECT_EQ(SqliteSaveStore::defaultDirectory(), c.expected);
+    }
+    for (const Saved& s : saved) s.value ? ::setenv(s.name, s.value->c_str(), 1) : ::unsetenv(s.name);
 }
 
 TEST_F(SqliteSaveStoreTest, ReportsFailureToOpenAndToWrite) {
