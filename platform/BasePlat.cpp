@@ -67,6 +67,7 @@ void BasePlat::adsPlay(const std::string& tag) {
             if (auto* helper = Game::sdkMgr->CsjHelper.get()) helper->LoadRewardAd(AdsData);
             break;
     }
+    Game::sdkMgr->holdMaskUntilHandOff(*root);
 }
 
 void BasePlat::adsFinish() {

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/settings/Settings.h"
 #include "platform/CSJHelper.h"
+#include "platform/GlobalMask.h"
 #include "platform/PlatMgr.h"
 #include "platform/TapTapHelper.h"
 
@@ -36,6 +37,11 @@ void SDKMgr::Init() {
 bool SDKMgr::handOffAd(Root& root) {
     if (Game::platMgr && Game::platMgr->platTag == TPlat::editor) return false;
     if (!root.adCallbackTrigger.take()) return false;
+    // Down before the completion runs: a completion that asks for another video raises its own.
+    if (maskHeld_) {
+        maskHeld_ = false;
+        setGlobalMask(false);
+    }
     std::function<void()>* slot = nullptr;
     if (root.adsChannel == EAdsChannel::Tap && TapTapHelper) slot = &TapTapHelper->adCompleteCB;
     if (root.adsChannel == EAdsChannel::CSJ && CsjHelper) slot = &CsjHelper->adCompleteCB;
@@ -45,6 +51,12 @@ bool SDKMgr::handOffAd(Root& root) {
     *slot = nullptr;
     completion();
     return true;
+}
+
+void SDKMgr::holdMaskUntilHandOff(Root& root) {
+    if (!root.adCallbackTrigger.pending()) return;
+    maskHeld_ = true;
+    setGlobalMask(true);
 }
 
 void SDKMgr::InitCSJHelper() {

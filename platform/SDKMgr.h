@@ -29,6 +29,11 @@ public:
     // completion of the wrapper that the root's ad channel names runs once (not in editor runs,
     // whose videos complete inside their request). True when a completion ran.
     bool handOffAd(Root& root);
+    // A video that ended inside its own request (its report already waits for the hand-off)
+    // keeps the input mask up until the hand-off: the taps still to come in that frame would
+    // otherwise reach the offer, and one on its close button would leave the watched video
+    // with no grant.
+    void holdMaskUntilHandOff(Root& root);
     void InitCSJHelper();
     void InitTaptapHelper();
 
@@ -44,4 +49,5 @@ private:
     std::unique_ptr<engine::PangleAdSdk> pangle_;
     std::unique_ptr<engine::PublisherSdk> publisher_;
     std::unique_ptr<engine::PublisherAdSdk> publisherAds_;
+    bool maskHeld_ = false;
 };

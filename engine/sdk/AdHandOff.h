@@ -15,6 +15,8 @@ public:
     }
     // Main thread: true once for every batch of rewarded reports.
     bool take() { return pending_.exchange(false, std::memory_order_acq_rel); }
+    // Any thread: whether a rewarded report waits for the main thread's take.
+    bool pending() const { return pending_.load(std::memory_order_acquire); }
 
 private:
     std::atomic<bool> pending_{false};

@@ -42,6 +42,8 @@ struct ShellConfig {
     EAdsChannel adsChannel = EAdsChannel::CSJ;
     EAntiAddictType antiDictType = EAntiAddictType::TapTap;
     bool simulateLogin = false;
+    // The real main scene instead of a stand-in, for tests that go on past the loading scene.
+    bool realMainScene = false;
 };
 
 // The environment and settings a platform test runs with, set before the game starts and
@@ -93,7 +95,7 @@ public:
     // beforeStart may add templates to the catalogue before the preload reads it.
     explicit PlatformShell(ShellConfig config = {}, devserver::DevServerConfig servers = serverConfig(),
                            const std::function<void(engine::testing::Driver&)>& beforeStart = {})
-        : harness_(engine::testing::DriverOptions{.platform = config.platform}),
+        : harness_(engine::testing::DriverOptions{.platform = config.platform}, {.realMainScene = config.realMainScene}),
           server_(std::make_unique<devserver::DevServer>(std::move(servers))) {
         if (beforeStart) beforeStart(harness_.driver);
         server_->start(0);

@@ -3,7 +3,9 @@
 #include <thread>
 
 #include "app/tags/TAds.h"
+#include "engine/input/Input.h"
 #include "engine/sdk/VideoOverlay.h"
+#include "engine/ui/Image.h"
 #include "platform/AdWaitGuard.h"
 #include "platform/BasePlat.h"
 #include "platform/CSJHelper.h"
@@ -51,6 +53,38 @@ std::unique_ptr<PlatformShell> playingOn(EAdsChannel channel, const SdkAnswer& l
 
 BasePlat& plat() { return *Game::platMgr->plat; }
 
+// A returning player on the main screen of a device whose network answers every video at once.
+std::unique_ptr<PlatformShell> onMainScreen(EAdsChannel channel) {
+    auto shell = std::make_unique<PlatformShell>(ShellConfig{
+        .pubChannel = EPubChannel::JiuYou, .adsChannel = channel, .antiDictType = EAntiAddictType::TapTap, .realMainScene = true});
+    shell->record().advCount = 1;  // has fought before: the login leads to the main scene
+    shell->untilLoaded();
+    network(*shell, channel).loadAnswer = SdkAnswer::now();
+    network(*shell, channel).showAnswer = SdkAnswer::now();
+    const bool ready = shell->driver().runUntil([] {
+        auto* curtain = Game::root->curtain ? Game::root->curtain->getComponent<engine::Image>() : nullptr;
+        return Game::sceneMgr->currentScene() && Game::sceneMgr->currentScene()->sceneTag == TScene::MainScene &&
+               !Game::sceneMgr->switching() && (!curtain || !curtain->raycastTarget());
+    });
+    EXPECT_TRUE(ready) << "the main scene did not open";
+    return shell;
+}
+
+// Taps every path, in order, within one frame.
+void tapAtOnce(engine::testing::Driver& d, const std::vector<std::string>& paths) {
+    std::vector<engine::Vec2> points;
+    for (const auto& path : paths) {
+        auto rect = d.rect(path);
+        ASSERT_TRUE(rect) << path;
+        points.push_back(rect->center());
+    }
+    for (engine::Vec2 point : points) {
+        d.input().pushPointer(engine::PointerPhase::Down, point);
+        d.input().pushPointer(engine::PointerPhase::Up, point);
+    }
+    d.step();
+}
+
 bool errorLogged(const std::string& text) {
     for (const auto& e : logged(LogKind::Error))
         if (e.find(text) != std::string::npos) return true;
@@ -87,7 +121,8 @@ TEST(RewardedVideoTest, AWatchedVideoOnEitherNetworkReachesAdsFinishOnceWithItsP
         const int watched = shell.record().totalAdsCount;
 
         plat().adsPlay(TAds::refreshSkill);
-        EXPECT_EQ(shell.maskShown(), c.show.when != SdkAnswer::When::Now);
+        // Up until the grant is handed over, also for a video that ended inside the request.
+        EXPECT_TRUE(shell.maskShown());
         EXPECT_EQ(plat().advTag, TAds::refreshSkill);
         ASSERT_TRUE(shell.runUntil([&] { return !heard.tags.empty(); }));
         shell.driver().steps(30);
@@ -113,11 +148,10 @@ TEST(RewardedVideoTest, AWatchedVideoOnEitherNetworkReachesAdsFinishOnceWithItsP
     }
 }
 
-// A video's end reported to the game (its mask down) but not yet handed over when another
-// video is asked for: the first completes under its own placement, then the second plays. A
-// second tap on the same button in that frame (the player still tapping where the video closed)
-// is answered by the grant, and no second video plays: an offer that closes as it grants would
-// take nothing from it.
+// A video's end reported to the game but not yet handed over when another video is asked for:
+// the first completes under its own placement, then the second plays. A second request for the
+// same placement in that frame is answered by the grant, and no second video plays: an offer
+// that closes as it grants would take nothing from it.
 TEST(RewardedVideoTest, AVideoAskedForBeforeTheLastOnesEndIsHandedOverGrantsEachItsOwn) {
     for (EAdsChannel channel : {EAdsChannel::Tap, EAdsChannel::CSJ})
         for (bool samePlacement : {false, true}) {
@@ -128,7 +162,7 @@ TEST(RewardedVideoTest, AVideoAskedForBeforeTheLastOnesEndIsHandedOverGrantsEach
             AdsHeard heard;
             const int watched = shell.record().totalAdsCount;
             plat().adsPlay(TAds::refreshSkill);
-            ASSERT_FALSE(shell.maskShown());
+            ASSERT_TRUE(shell.maskShown()) << "held up until the hand-off";
             ASSERT_TRUE(heard.tags.empty()) << "handed over only at the next frame";
             if (!samePlacement) {
                 plat().adsPlay(TAds::addPower);
@@ -273,4 +307,42 @@ TEST(RewardedVideoTest, UnderTheAdFreeServiceAndInTheEditorTheVideoCountsInsideT
         shell.driver().steps(30);
         EXPECT_EQ(heard.tags.size(), 1u);
     }
+}
+
+// The player taps an offer's video button and at once its close button, and the video ends
+// inside its request: the rest of that frame's taps must wait for the grant, or the offer would
+// close first and the watched video would count for nothing.
+TEST(RewardedVideoTest, AnOfferClosedInTheFrameItsVideoEndedStillGrantsIt) {
+    struct Case {
+        const char* name;
+        std::string page, opener, watch, close;  // page: the bottom bar's button, if any
+        std::function<int(const NativeData&)> granted;  // what the video gives, 0 before it
+        int expected;
+    };
+    const std::string ui = "Root/UIRoot/", main = "Root/MainScene/";
+    const Case cases[] = {
+        {"crystal top-up", "", main + "Top/Crystal/Add", ui + "AddResLayer/Watch", ui + "AddResLayer/Close",
+         [](const NativeData& r) { return r.crystalNum; }, 200},
+        {"skill-box refresh", main + "Bottom/SkillBtn", main + "Pages/Skill/Refresh", ui + "RefreshSkillBoxLayer/Sure",
+         ui + "RefreshSkillBoxLayer/Cancel", [](const NativeData& r) { return r.skillBoxRefreshCount; }, 1},
+    };
+    for (EAdsChannel channel : {EAdsChannel::Tap, EAdsChannel::CSJ})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (channel == EAdsChannel::Tap ? ", publisher" : ", second network"));
+            auto owned = onMainScreen(channel);
+            PlatformShell& shell = *owned;
+            auto& d = shell.driver();
+            ASSERT_EQ(c.granted(shell.record()), 0);
+            if (!c.page.empty()) ASSERT_TRUE(d.click(c.page));
+            ASSERT_TRUE(d.click(c.opener));
+            d.finishAnimations();
+            d.step();
+            const int watched = shell.record().totalAdsCount;
+
+            ASSERT_NO_FATAL_FAILURE(tapAtOnce(d, {c.watch, c.close}));
+            d.steps(5);
+            EXPECT_EQ(c.granted(shell.record()), c.expected);
+            EXPECT_EQ(shell.record().totalAdsCount, watched + 1);
+            EXPECT_FALSE(shell.maskShown());
+        }
 }
