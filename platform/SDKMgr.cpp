@@ -54,6 +54,8 @@ bool SDKMgr::handOffAd(Root& root) {
 }
 
 void SDKMgr::holdMaskUntilHandOff(Root& root) {
+    // Editor runs hand nothing off (their videos grant inside the request): nothing would lower it.
+    if (Game::platMgr && Game::platMgr->platTag == TPlat::editor) return;
     if (!root.adCallbackTrigger.pending()) return;
     maskHeld_ = true;
     setGlobalMask(true);
