@@ -233,7 +233,6 @@ void Animation::refreshDefault() {
             }
     if (defaultIndex_ >= 0) defaultPlay_ = clips_[static_cast<std::size_t>(defaultIndex_)];
     else defaultPlay_.reset();
-    defaultClipPtr_ = defaultPlay_.get();
 }
 
 const std::shared_ptr<const AnimationClip>& Animation::playingShared() const {
@@ -343,7 +342,7 @@ void Animation::dropGoneTargets(ClipPlayback& p) {
             releaseWidget(p);  // its object is dead but not freed yet
             widgets_.clear();
             sprites_.clear();
-            alphaFound_.object.reset();
+            alphaFound_.token.reset();
             p.alphaTarget = nullptr;
             p.alpha = ClipPlayback::AlphaTarget::Nothing;
         }
@@ -386,7 +385,7 @@ bool Animation::playAt(std::size_t i) {
     playing_ = static_cast<int>(i);
     ClipPlayback& p = playback();
     p = ClipPlayback{};
-    p.clip = playing_ == defaultIndex_ ? defaultClipPtr_ : clips_[i].get();
+    p.clip = playing_ == defaultIndex_ ? defaultPlay_.get() : clips_[i].get();
     resolveTargets(p);
     driveTransforms(p);
     // Every target was looked at just now. The clip's start is sampled once for all the
@@ -466,7 +465,7 @@ bool Animation::targetsMayBeGone(const ClipPlayback& p) const {
 }
 
 bool Animation::alphaFoundStill(const Object& target) const {
-    return alphaFound_.object.token().get() == target.lifeToken().get() && target.alive() &&
+    return alphaFound_.token.get() == target.lifeToken().get() && target.alive() &&
            target.components().size() == alphaFound_.components;
 }
 
@@ -483,7 +482,7 @@ void Animation::findAlphaTarget(ClipPlayback& p) {
     sprites_.clear();
     p.alphaTarget = nullptr;
     p.alpha = ClipPlayback::AlphaTarget::Nothing;
-    alphaFound_.object.reset();
+    alphaFound_.token.reset();
     if (!target) return;
     if (auto* group = target->getComponent<CanvasGroup>()) {
         p.alphaTarget = &group->alpha;
@@ -504,8 +503,8 @@ void Animation::findAlphaTarget(ClipPlayback& p) {
             p.alpha = ClipPlayback::AlphaTarget::Sprite;
         }
     }
-    alphaFound_.object = Ref<Object>(target);
-    alphaFound_.components = target->components().size();
+    alphaFound_.token = target->lifeToken();
+    alphaFound_.components = static_cast<std::uint32_t>(target->components().size());
     alphaFound_.alpha = p.alpha;
     alphaFound_.target = p.alphaTarget;
     driveFound(p, other);

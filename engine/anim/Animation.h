@@ -167,12 +167,13 @@ private:
                                    bool lookAtTargets = true);
 
     // What a clip's start, its end and the switch-off read come first, beside the Animator's
-    // handle, so that they take as few cache lines as they can: what a stop reads and writes in a
-    // row (its place in the TweenSystem, the playing clip, what it drives by reading, the own
-    // playback it writes as it leaves the TweenSystem), then what a start reads besides (the
-    // default clip, what the tracks found last), then what an end reads (the default clip's
-    // handle and who answers the end method). A pooled unit's animation stops at every give-back,
-    // a second or so after its take: the fewer lines that reads, the fewer wait for memory.
+    // handle, so that they take as few cache lines as they can. A pooled unit's animation starts
+    // at its take, ends a second or so later and stops at the give-back right after: each of
+    // those finds it cold, and the fewer lines each reads, the fewer wait for memory. So, in a
+    // row: what all three read (its place in the TweenSystem, the playing and the default clip,
+    // what it drives by reading), the clip and time of the own playback (all that a stop leaves
+    // there, see TweenSystem::removeAnimator), then what only a start reads besides (what the
+    // tracks found last), then what only an end reads (who answers the end method).
     //
     // Whether a track holds another object in trackTargets_ (so a clip that drives none need not
     // read them at its start).
@@ -182,7 +183,8 @@ private:
     // take of a pooled unit starts it, and the list lies in a block of its own. -1 when none.
     int defaultIndex_ = -1;
     TweenSystem* tweens_ = nullptr;  // where it is registered, while it is (animatorId_)
-    const AnimationClip* defaultClipPtr_ = nullptr;
+    // That clip as the list holds it (null when none): an ending clip is held from here.
+    std::shared_ptr<const AnimationClip> defaultPlay_;
     // The sprite or widget it drives by reading, and what that one asks.
     struct DrivenTarget final : AlphaDriver {
         Animation* owner = nullptr;
@@ -214,24 +216,22 @@ private:
     // What the alpha track found last, and on what object with how many components. An
     // object's components are only ever added to while it lives (they go with it), so the same
     // object with as many components gives the same answer: a pooled unit playing its clip on
-    // every take does not look through its components again. The handle keeps the object's
-    // token, so another object at the same address is not taken for it.
+    // every take does not look through its components again. The object is known by its token,
+    // kept here, so another object at the same address is not taken for it.
     struct AlphaFound {
-        Ref<Object> object;
-        std::size_t components = 0;
-        ClipPlayback::AlphaTarget alpha = ClipPlayback::AlphaTarget::Unresolved;
+        std::shared_ptr<LifeToken> token;
         void* target = nullptr;
+        std::uint32_t components = 0;
+        ClipPlayback::AlphaTarget alpha = ClipPlayback::AlphaTarget::Unresolved;
     };
     bool alphaFoundStill(const Object& target) const;
     AlphaFound alphaFound_;
     // Per track of the playing clip: the other object it drives, while it does.
     Ref<Object> trackTargets_[AnimationClip::TrackCount];
-    // The default clip as the list holds it (defaultClipPtr_): an ending clip is held from here.
-    std::shared_ptr<const AnimationClip> defaultPlay_;
     // Who answers the end method, kept from the last end (see Object::sendMessage).
     MessageReceivers endReceivers_;
     // Last, what a take, an end and a stop never read: the clips as they were set up (a take
-    // plays the default clip from defaultClipPtr_), the default clip's name and what the alpha
+    // plays the default clip from defaultPlay_), the default clip's name and what the alpha
     // track drives when there are several.
     //
     // Shared so that an ending clip stays whole while its end method runs, even when that method

@@ -47,16 +47,18 @@ struct ClipPlayback {
         Several  // the animation's lists of widgets and sprites
     };
 
+    // The clip and the time first: all that a stopped playback holds (see
+    // TweenSystem::removeAnimator), so its move out of the list and back writes and reads little.
     const AnimationClip* clip = nullptr;  // null when stopped
-    // What the position, scale and rotation tracks drive: the animation's own transform or the
-    // one of the object a track names; null for a track whose object is missing or gone.
-    Transform* transforms[3] = {};
-    void* alphaTarget = nullptr;
     float time = 0.0f;
     // Per track (position, scale, rotation, alpha): the key the last sample started from, where
     // the next search starts (time mostly moves on by one frame). Only a start: a clip with more
     // keys than fit begins the search at the last one that does.
     std::uint8_t keys[4] = {};
+    // What the position, scale and rotation tracks drive: the animation's own transform or the
+    // one of the object a track names; null for a track whose object is missing or gone.
+    Transform* transforms[3] = {};
+    void* alphaTarget = nullptr;
     AlphaTarget alpha = AlphaTarget::Unresolved;
     // Whether a track drives another object: its death is watched by the animation (see
     // Animation::dropGoneTargets), which the step asks only then.

@@ -134,7 +134,15 @@ void TweenSystem::addAnimator(Animation* animation) {
     addAnimator(static_cast<Animator*>(animation));
     AnimatorEntry& entry = animators_.back();
     animatorInfo_.back().clip = true;
-    entry.playback = animation->ownPlayback_;
+    // A stopped playback (a pooled unit's, taken again) brings only its time: the rest is read
+    // only while a clip plays, and a play sets all of it anew.
+    const ClipPlayback& own = animation->ownPlayback_;
+    if (own.clip) {
+        entry.playback = own;
+    } else {
+        entry.playback = ClipPlayback{};
+        entry.playback.time = own.time;
+    }
     entry.playback.lookAtTargets = true;
     animation->tweens_ = this;
 }
@@ -356,7 +364,17 @@ void TweenSystem::removeAnimator(Animator* animator) {
     AnimatorInfo& info = animatorInfo_[place];
     if (info.cohort >= 0) unpark(place);
     setStepping(place, false);
-    if (info.clip) static_cast<Animation*>(animator)->ownPlayback_ = entry.playback;
+    if (info.clip) {
+        // A stopped one (every give-back of a pooled unit stops its clip first) leaves only its
+        // clip and time behind: nothing else of it is read until a play sets it anew.
+        ClipPlayback& own = static_cast<Animation*>(animator)->ownPlayback_;
+        if (entry.playback.clip) {
+            own = entry.playback;
+        } else {
+            own.clip = nullptr;
+            own.time = entry.playback.time;
+        }
+    }
     animator->animatorId_ = -1;
     freeAnimatorIds_.push_back(id);
     // The others keep their places (and their order) until the holes are closed, after the
