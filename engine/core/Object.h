@@ -321,8 +321,6 @@ private:
     // by the switch itself, for the first 32 components.
     std::uint32_t quietMask_ = 0;
     Engine* engine_;
-    std::string name_;
-    std::string tag_ = "Untagged";
     Transform transform_{*this};
     std::uint32_t generation_ = 0;
     // getComponent's last answer (see there): the type asked for, the component that answered
@@ -330,6 +328,10 @@ private:
     mutable const std::type_info* lookupType_ = nullptr;
     mutable const Component* lookupOwner_ = nullptr;
     mutable const void* lookupFound_ = nullptr;
+    // Last, what a pooled unit's take and give-back mostly leave alone (a lookup by path reads
+    // the names of the children it passes).
+    std::string name_;
+    std::string tag_ = "Untagged";
 
     inline static std::uint64_t animatedDeaths_ = 0;
 };
