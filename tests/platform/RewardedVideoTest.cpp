@@ -333,7 +333,9 @@ TEST(RewardedVideoTest, AnOfferClosedInTheFrameItsVideoEndedStillGrantsIt) {
             PlatformShell& shell = *owned;
             auto& d = shell.driver();
             ASSERT_EQ(c.granted(shell.record()), 0);
-            if (!c.page.empty()) ASSERT_TRUE(d.click(c.page));
+            if (!c.page.empty()) {
+                ASSERT_TRUE(d.click(c.page));
+            }
             ASSERT_TRUE(d.click(c.opener));
             d.finishAnimations();
             d.step();
