@@ -25,6 +25,15 @@ using namespace engine;
 
 namespace {
 
+// An event of the given type with every other byte zero. `SDL_Event e{}` is not enough: it sets
+// only the union's first member, so a key event could come out marked as a repeat.
+SDL_Event blankEvent(Uint32 type) {
+    SDL_Event e;
+    SDL_zero(e);
+    e.type = type;
+    return e;
+}
+
 // What the scene saw of the window's input, and a way to close the window from inside a run.
 struct Seen {
     std::vector<PointerEvent> pointer;
@@ -44,8 +53,7 @@ struct InputProbe : Component {
         seen->text += input->textInput();
         if (each) each(frames + 1);
         if (++frames == closeAtFrame) {
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
+            SDL_Event quit = blankEvent(SDL_QUIT);
             SDL_PushEvent(&quit);
         }
     }
@@ -60,16 +68,14 @@ InputProbe& addProbe(Seen& seen, int closeAtFrame) {
 }
 
 void pushWindowEvent(Uint8 event) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
+    SDL_Event e = blankEvent(SDL_WINDOWEVENT);
     e.window.event = event;
     SDL_PushEvent(&e);
 }
 
 // A left-button press or a move of the mouse at window point (x, y).
 void pushMouse(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
+    SDL_Event e = blankEvent(type);
     if (type == SDL_MOUSEMOTION) {
         e.motion.x = x;
         e.motion.y = y;
@@ -182,12 +188,10 @@ TEST(DesktopRun, WindowFeedsInputInCanvasUnitsAndClosingEndsTheRun) {
         // The window is 450 x 800 points: its top-left corner is the canvas's.
         pushMouse(SDL_MOUSEBUTTONDOWN, 0, 0);
         pushMouse(SDL_MOUSEMOTION, 225, 400);
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
+        SDL_Event e = blankEvent(SDL_KEYDOWN);
         e.key.keysym.sym = SDLK_p;
         SDL_PushEvent(&e);
-        e = {};
-        e.type = SDL_TEXTINPUT;
+        e = blankEvent(SDL_TEXTINPUT);
         std::snprintf(e.text.text, sizeof e.text.text, "%s", "中");
         SDL_PushEvent(&e);
     });
