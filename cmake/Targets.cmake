@@ -2,6 +2,10 @@
 
 function(gh_apply_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+  # No fused multiply-adds: a loose body must land where Box2D (built without them) puts it, to the
+  # bit, and a synthesised sound must keep its samples, whichever compiler builds the game and
+  # whether or not the processor has the instruction.
+  target_compile_options(${target} PRIVATE -ffp-contract=off)
   target_compile_definitions(${target} PRIVATE GH_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   get_target_property(_type ${target} TYPE)
   if(GH_SANITIZE OR GH_FUZZ)
