@@ -1,6 +1,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "screens/role/MaterialLayer.h"
 
+#include <optional>
+
 #include "app/Game.h"
 #include "app/ui/UIMgr.h"
 #include "data/tables/TableData.h"
