@@ -91,6 +91,33 @@ bool errorLogged(const std::string& text) {
     return false;
 }
 
+// An offer a video pays for, opened from the main screen, and what it grants.
+struct Offer {
+    const char* name;
+    std::string page, opener, watch, close;  // page: the bottom bar's button, if any
+    std::function<int(const NativeData&)> granted;  // what the video gives, 0 before it
+    int expected;
+};
+
+std::vector<Offer> offers() {
+    const std::string ui = "Root/UIRoot/", main = "Root/MainScene/";
+    return {
+        {"crystal top-up", "", main + "Top/Crystal/Add", ui + "AddResLayer/Watch", ui + "AddResLayer/Close",
+         [](const NativeData& r) { return r.crystalNum; }, 200},
+        {"skill-box refresh", main + "Bottom/SkillBtn", main + "Pages/Skill/Refresh", ui + "RefreshSkillBoxLayer/Sure",
+         ui + "RefreshSkillBoxLayer/Cancel", [](const NativeData& r) { return r.skillBoxRefreshCount; }, 1},
+    };
+}
+
+// Opens the offer; false when a button on the way is missing.
+bool openOffer(engine::testing::Driver& d, const Offer& offer) {
+    if (!offer.page.empty() && !d.click(offer.page)) return false;
+    if (!d.click(offer.opener)) return false;
+    d.finishAnimations();
+    d.step();
+    return true;
+}
+
 }  // namespace
 
 TEST(RewardedVideoTest, AWatchedVideoOnEitherNetworkReachesAdsFinishOnceWithItsPlacement) {
@@ -313,35 +340,46 @@ TEST(RewardedVideoTest, UnderTheAdFreeServiceAndInTheEditorTheVideoCountsInsideT
 // inside its request: the rest of that frame's taps must wait for the grant, or the offer would
 // close first and the watched video would count for nothing.
 TEST(RewardedVideoTest, AnOfferClosedInTheFrameItsVideoEndedStillGrantsIt) {
-    struct Case {
-        const char* name;
-        std::string page, opener, watch, close;  // page: the bottom bar's button, if any
-        std::function<int(const NativeData&)> granted;  // what the video gives, 0 before it
-        int expected;
-    };
-    const std::string ui = "Root/UIRoot/", main = "Root/MainScene/";
-    const Case cases[] = {
-        {"crystal top-up", "", main + "Top/Crystal/Add", ui + "AddResLayer/Watch", ui + "AddResLayer/Close",
-         [](const NativeData& r) { return r.crystalNum; }, 200},
-        {"skill-box refresh", main + "Bottom/SkillBtn", main + "Pages/Skill/Refresh", ui + "RefreshSkillBoxLayer/Sure",
-         ui + "RefreshSkillBoxLayer/Cancel", [](const NativeData& r) { return r.skillBoxRefreshCount; }, 1},
-    };
     for (EAdsChannel channel : {EAdsChannel::Tap, EAdsChannel::CSJ})
-        for (const Case& c : cases) {
+        for (const Offer& c : offers()) {
             SCOPED_TRACE(std::string(c.name) + (channel == EAdsChannel::Tap ? ", publisher" : ", second network"));
             auto owned = onMainScreen(channel);
             PlatformShell& shell = *owned;
             auto& d = shell.driver();
             ASSERT_EQ(c.granted(shell.record()), 0);
-            if (!c.page.empty()) {
-                ASSERT_TRUE(d.click(c.page));
-            }
-            ASSERT_TRUE(d.click(c.opener));
-            d.finishAnimations();
-            d.step();
+            ASSERT_TRUE(openOffer(d, c));
             const int watched = shell.record().totalAdsCount;
 
             ASSERT_NO_FATAL_FAILURE(tapAtOnce(d, {c.watch, c.close}));
+            d.steps(5);
+            EXPECT_EQ(c.granted(shell.record()), c.expected);
+            EXPECT_EQ(shell.record().totalAdsCount, watched + 1);
+            EXPECT_FALSE(shell.maskShown());
+        }
+}
+
+// A video that answers later ends in the middle of the game's frames. A player tapping the
+// offer's close on every frame while the video plays, and as it ends, still gets what the video
+// was watched for: the mask holds until the grant has come.
+TEST(RewardedVideoTest, AnOfferClosedAsALaterVideoEndsStillGrantsIt) {
+    for (EAdsChannel channel : {EAdsChannel::Tap, EAdsChannel::CSJ})
+        for (const Offer& c : offers()) {
+            SCOPED_TRACE(std::string(c.name) + (channel == EAdsChannel::Tap ? ", publisher" : ", second network"));
+            auto owned = onMainScreen(channel);
+            PlatformShell& shell = *owned;
+            auto& d = shell.driver();
+            ASSERT_TRUE(openOffer(d, c));
+            const int watched = shell.record().totalAdsCount;
+            network(shell, channel).loadAnswer = SdkAnswer::later(0.2);
+            network(shell, channel).showAnswer = SdkAnswer::later(1);
+            ASSERT_TRUE(d.click(c.watch));
+            auto close = d.rect(c.close);
+            ASSERT_TRUE(close);
+            for (int frame = 0; frame < 240 && d.rect(c.close); ++frame) {
+                d.input().pushPointer(engine::PointerPhase::Down, close->center());
+                d.input().pushPointer(engine::PointerPhase::Up, close->center());
+                d.step();
+            }
             d.steps(5);
             EXPECT_EQ(c.granted(shell.record()), c.expected);
             EXPECT_EQ(shell.record().totalAdsCount, watched + 1);
