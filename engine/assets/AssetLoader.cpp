@@ -17,7 +17,7 @@ void AssetLoader::request(AssetKind kind, const std::string& address,
         return;
     }
     bool fail = mode_ == LoadMode::Failing || failing_.contains(address);
-    auto complete = [this, kind, address, fail, &cache, done = std::move(done), make]() {
+    auto complete = [address, fail, &cache, done = std::move(done), make]() {
         std::shared_ptr<const T> asset;
         if (auto it = cache.find(address); it != cache.end()) {
             asset = it->second;  // an earlier request for the same address finished first
@@ -35,7 +35,6 @@ void AssetLoader::request(AssetKind kind, const std::string& address,
             }
             if (asset) cache[address] = asset;
         }
-        (void)kind;
         guarded("load " + address, [&] { done(asset); });
     };
     if (mode_ == LoadMode::Immediate && !fail) {
