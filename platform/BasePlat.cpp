@@ -30,9 +30,9 @@ void offerLoginAgain() {
 }  // namespace
 
 void BasePlat::adsPlay(const std::string& tag) {
-    // A video whose end was reported but not yet handed to the game (a later answer's mask can
-    // be down a frame before the hand-off runs; one that ended inside its request keeps it up
-    // until then, see SDKMgr::holdMaskUntilHandOff) completes first, under its own placement:
+    // A video whose end was reported but not yet handed to the game (its mask can be down when
+    // the report came after the video's mask-down; otherwise the mask stays up until the
+    // hand-off, see SDKMgr::holdMaskUntilHandOff) completes first, under its own placement:
     // the new request would otherwise take its grant, and its own report would be lost in the
     // flag already set. A request for that same placement is a tap that came as the video
     // closed: its grant answers it, and no second video plays (an offer that closes as it grants

@@ -71,20 +71,21 @@ void CSJHelper::onLoaded(const std::shared_ptr<RewardVideo>& ad) {
     engine::Log::info("OnRewardVideoAdLoad info:  expireTimestamp=" + info["expireTimestamp"] +
                       ",materialMetaIsFromPreload=" + info["materialMetaIsFromPreload"]);
     const auto toMain = handoff();
-    auto hideMask = [toMain] { toMain([](CSJHelper&) { setGlobalMask(false); }); };
+    auto hideMask = [toMain] { toMain([](CSJHelper&) { lowerMaskAfterVideo(); }); };
     engine::PangleAdSdk::InteractionListener listener;
     listener.onVideoSkip = hideMask;
     listener.onVideoComplete = hideMask;
     listener.onVideoError = hideMask;
     listener.onRewardVerify = [hideMask](bool, int, const std::string&, int, const std::string&) { hideMask(); };
     // Closing completes the video, also after a skip. The report goes straight to the root's
-    // hand-off, from whatever thread the SDK uses; the root outlives the SDK's threads.
+    // hand-off, from whatever thread the SDK uses; the root outlives the SDK's threads. It is
+    // made before the mask-down is sent, so that the mask-down sees it and holds the mask.
     listener.onAdClose = [toMain, ad = std::weak_ptr<RewardVideo>(ad), root = Game::root.get(), thread = mainThreadId] {
+        if (root) root->onRewardedVideoAdPlayClosed(thread, true);
         toMain([ad](CSJHelper& self) {
-            setGlobalMask(false);
+            lowerMaskAfterVideo();
             if (self.rewardAd && self.rewardAd == ad.lock()) self.disposeRewardAd();
         });
-        if (root) root->onRewardedVideoAdPlayClosed(thread, true);
     };
     ad->setRewardAdInteractionListener(std::move(listener));
 

@@ -53,12 +53,13 @@ bool SDKMgr::handOffAd(Root& root) {
     return true;
 }
 
-void SDKMgr::holdMaskUntilHandOff(Root& root) {
+bool SDKMgr::holdMaskUntilHandOff(Root& root) {
     // Editor runs hand nothing off (their videos grant inside the request): nothing would lower it.
-    if (Game::platMgr && Game::platMgr->platTag == TPlat::editor) return;
-    if (!root.adCallbackTrigger.pending()) return;
+    if (Game::platMgr && Game::platMgr->platTag == TPlat::editor) return false;
+    if (!root.adCallbackTrigger.pending()) return false;
     maskHeld_ = true;
     setGlobalMask(true);
+    return true;
 }
 
 void SDKMgr::InitCSJHelper() {

@@ -29,11 +29,11 @@ public:
     // completion of the wrapper that the root's ad channel names runs once (not in editor runs,
     // whose videos complete inside their request). True when a completion ran.
     bool handOffAd(Root& root);
-    // A video that ended inside its own request (its report already waits for the hand-off)
-    // keeps the input mask up until the hand-off: the taps still to come in that frame would
-    // otherwise reach the offer, and one on its close button would leave the watched video
-    // with no grant.
-    void holdMaskUntilHandOff(Root& root);
+    // While a rewarded report waits for the hand-off (a video that ended inside its own request,
+    // or on the network's thread before this frame), the input mask stays up until the hand-off:
+    // the frame's taps would otherwise reach the offer first, and one on its close button would
+    // leave the watched video with no grant. True when it holds the mask.
+    bool holdMaskUntilHandOff(Root& root);
     void InitCSJHelper();
     void InitTaptapHelper();
 

@@ -281,11 +281,11 @@ void TapTapHelper::playRewardVideo() {
         return;
     }
     const auto toMain = handoff();
-    auto hideMask = [toMain] { toMain([](TapTapHelper&) { setGlobalMask(false); }); };
+    auto hideMask = [toMain] { toMain([](TapTapHelper&) { lowerMaskAfterVideo(); }); };
     engine::PublisherAdSdk::InteractionListener listener;
     listener.onClose = [toMain, ad = std::weak_ptr<RewardVideo>(_tapRewardAd)] {
         toMain([ad](TapTapHelper& self) {
-            setGlobalMask(false);
+            lowerMaskAfterVideo();
             if (self._tapRewardAd && self._tapRewardAd == ad.lock()) self.disposeRewardVideo();
         });
     };
@@ -294,11 +294,12 @@ void TapTapHelper::playRewardVideo() {
     listener.onSkip = hideMask;
     // Whatever the verify flag says, a verified reward completes the video. The report goes
     // straight to the root's hand-off, from whatever thread the SDK uses; the root outlives the
-    // SDK's threads, which are joined before the game shuts down.
+    // SDK's threads, which are joined before the game shuts down. It is made before the
+    // mask-down is sent, so that the mask-down sees it and holds the mask.
     listener.onRewardVerify = [hideMask, root = Game::root.get(), thread = mainThreadId](bool, int, const std::string&, int,
                                                                                           const std::string&) {
-        hideMask();
         if (root) root->onRewardedVideoAdPlayClosed(thread, true);
+        hideMask();
     };
     auto ad = _tapRewardAd;  // the listener may drop the held one while the show runs
     ad->show(std::move(listener));

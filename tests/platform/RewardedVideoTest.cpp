@@ -386,3 +386,25 @@ TEST(RewardedVideoTest, AnOfferClosedAsALaterVideoEndsStillGrantsIt) {
             EXPECT_FALSE(shell.maskShown());
         }
 }
+
+// The network ends the video on a thread of its own, and all of its reports are in before the
+// next frame: that frame's taps on the offer's close wait for the grant.
+TEST(RewardedVideoTest, AnOfferClosedInTheFrameAfterAThreadEndedItsVideoStillGrantsIt) {
+    for (EAdsChannel channel : {EAdsChannel::Tap, EAdsChannel::CSJ})
+        for (const Offer& c : offers()) {
+            SCOPED_TRACE(std::string(c.name) + (channel == EAdsChannel::Tap ? ", publisher" : ", second network"));
+            auto owned = onMainScreen(channel);
+            PlatformShell& shell = *owned;
+            auto& d = shell.driver();
+            ASSERT_TRUE(openOffer(d, c));
+            const int watched = shell.record().totalAdsCount;
+            network(shell, channel).showAnswer = SdkAnswer::worker(0.05);
+            ASSERT_NO_FATAL_FAILURE(tapAtOnce(d, {c.watch}));
+            network(shell, channel).joinWorkers();
+            ASSERT_NO_FATAL_FAILURE(tapAtOnce(d, {c.close}));
+            d.steps(5);
+            EXPECT_EQ(c.granted(shell.record()), c.expected);
+            EXPECT_EQ(shell.record().totalAdsCount, watched + 1);
+            EXPECT_FALSE(shell.maskShown());
+        }
+}
