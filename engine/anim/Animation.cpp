@@ -70,7 +70,7 @@ void Animation::Placement::writeLastStep(ClipPlayback& p, Transform& transform, 
     if (!sampled) sampleClip(*p.clip, std::min(p.time, p.clip->duration), p, sample);
     sampled = true;
     for (int i = 0; i < 3; ++i)
-        if (driven[i] == &transform) writeTrack(transform, i, sample);
+        if (driven[i] == &transform) writeTrack(transform, i, sample, owner->base_);
 }
 
 void Animation::Placement::transformGone(Transform& transform) {
@@ -84,8 +84,22 @@ void Animation::Placement::transformGone(Transform& transform) {
     }
 }
 
-void Animation::writeTrack(Transform& t, int track, const ClipSample& s) {
+void Animation::writeTrack(Transform& t, int track, const ClipSample& s, const Base& base) {
     const std::uint8_t writes = s.writes;
+    if (writes & ClipSample::kRelative) {
+        if (track == 0 && (writes & ClipSample::kPosition)) {
+            t.localPosition_.x = base.position.x + s.position.x;
+            t.localPosition_.y = base.position.y + s.position.y;
+            t.localPosition_.z = (writes & ClipSample::kPositionZ) ? base.position.z + s.position.z : base.position.z;
+            return;
+        }
+        if (track == 1 && (writes & ClipSample::kScale)) {
+            t.localScale_.x = base.scale.x * s.scale.x;
+            t.localScale_.y = base.scale.y * s.scale.y;
+            t.localScale_.z = (writes & ClipSample::kScaleZ) ? base.scale.z * s.scale.z : base.scale.z;
+            return;
+        }
+    }
     if (track == 0 && (writes & ClipSample::kPosition)) {
         t.localPosition_.x = s.position.x;
         t.localPosition_.y = s.position.y;
@@ -99,11 +113,11 @@ void Animation::writeTrack(Transform& t, int track, const ClipSample& s) {
     }
 }
 
-void Animation::writeReadTracks(ClipPlayback& p, const ClipSample& s) {
+void Animation::writeReadTracks(ClipPlayback& p, const ClipSample& s, const Base& base) {
     for (int i = 0; i < 3; ++i) {
         Transform* t = p.transforms[i];
         if (!t || !(p.readTracks & (1u << i))) continue;
-        writeTrack(*t, i, s);
+        writeTrack(*t, i, s, base);
         t->placementSeen_ = p.placementChanges;
     }
 }
@@ -386,12 +400,60 @@ bool Animation::playAt(std::size_t i) {
     ClipPlayback& p = playback();
     p = ClipPlayback{};
     p.clip = playing_ == defaultIndex_ ? defaultPlay_.get() : clips_[i].get();
+    if (p.clip->relative && !base_.taken) takeBase();
     resolveTargets(p);
     driveTransforms(p);
     // Every target was looked at just now. The clip's start is sampled once for all the
     // animations that start it in a row (a volley's damage numbers), as the pass samples it.
     writeSample(p, *this, sharedSample(*p.clip, 0.0f, p), false);
     return true;
+}
+
+void Animation::takeBase() {
+    if (base_.taken) return;
+    const Transform& t = object().transform();
+    base_.position = t.localPosition();
+    base_.scale = t.localScale();
+    base_.taken = true;
+}
+
+void Animation::setBasePosition(Vec3 position) {
+    takeBase();
+    base_.position = position;
+    placeOnBase(AnimationClip::Position);
+}
+
+void Animation::setBaseScale(Vec3 scale) {
+    takeBase();
+    base_.scale = scale;
+    placeOnBase(AnimationClip::Scale);
+}
+
+void Animation::placeOnBase(int track) {
+    // Read, not changed: a playback stepping with others stays with them.
+    const ClipPlayback& p = std::as_const(*this).playback();
+    const AnimationClip* c = p.clip;
+    Transform* t = c && c->relative && !(track == AnimationClip::Position ? c->position : c->scale).empty()
+                       ? p.transforms[track]
+                       : nullptr;
+    if (!t) {
+        // Nothing relative drives it: the object stands on the base itself.
+        Transform& own = object().transform();
+        if (track == AnimationClip::Position) own.localPosition() = base_.position;
+        else own.localScale() = base_.scale;
+        return;
+    }
+    if (t->driver_ == &placement_ && placement_.driven[track] == t) {
+        // Driven by reading: it takes the clip's step anew, on this base, when it is next read.
+        t->placementSeen_ = static_cast<std::uint8_t>(p.placementChanges - 1);
+        return;
+    }
+    // Written as the clip goes: the step it stands at, on this base.
+    ClipPlayback copy = p;  // the sample's search hints are this one's
+    ClipSample sample;
+    sampleClip(*c, std::min(copy.time, c->duration), copy, sample);
+    t->localPosition();  // another clip's step that drives it by reading first
+    writeTrack(*t, track, sample, base_);
 }
 
 bool Animation::play(std::string_view name) {
@@ -455,7 +517,7 @@ void Animation::apply(float t) {
     sampleClip(*p.clip, t, p, sample);
     writeSample(p, *this, sample, targetsMayBeGone(p));
     // An end's or a loop's values are written as well: the clip may stop right after them.
-    if (p.readTracks) writeReadTracks(p, sample);
+    if (p.readTracks) writeReadTracks(p, sample, base_);
 }
 
 bool Animation::targetsMayBeGone(const ClipPlayback& p) const {

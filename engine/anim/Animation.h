@@ -61,6 +61,20 @@ public:
     // Returns false when nothing was playing.
     bool finish();
 
+    // The placement a relative clip (see AnimationClip) moves and sizes the object from: its
+    // position track adds to the base position, its scale track multiplies the base scale. The
+    // base is the object's own placement as a relative clip first plays, until the owner sets it
+    // here; it is kept from then on, so a replay starts from the same base whether or not the
+    // object was placed anew meanwhile, and never adds a clip's offset twice. A pooled object
+    // that is placed anew for each use sets the base then (its clip may have started already,
+    // as the object was switched on): what the object shows follows at once. Writing the
+    // object's transform while a relative clip drives it is overwritten by the clip's next
+    // step, as with any clip. Set while no relative clip drives it, the object is placed there.
+    void setBasePosition(Vec3 position);
+    void setBaseScale(Vec3 scale);
+    Vec3 basePosition() const { return base_.position; }
+    Vec3 baseScale() const { return base_.scale; }
+
     bool isPlaying() const { return playing_ >= 0; }
     bool isPlaying(std::string_view name) const;
     // The playing clip's name and time; empty and 0 when stopped.
@@ -80,6 +94,13 @@ public:
 
 private:
     friend class TweenSystem;
+
+    // Where a relative clip's position and scale start from (see setBasePosition).
+    struct Base {
+        Vec3 position;
+        Vec3 scale{1.0f, 1.0f, 1.0f};
+        bool taken = false;  // set or taken from the object yet
+    };
 
     // Where it stands: in the TweenSystem's list while registered, else its own. The first is
     // for changing it: a playback that steps in a cohort (see TweenSystem::Cohort) leaves it.
@@ -136,10 +157,14 @@ private:
     void releaseTransforms(ClipPlayback& playback);
     // Both kinds of reading (sprite, transforms) let go of.
     void letGo();
-    static inline void countPlacementChange(ClipPlayback& playback, const ClipSample& sample);
+    static inline void countPlacementChange(ClipPlayback& playback, const ClipSample& sample, const Base& base);
+    // The object's placement becomes the base, unless one was taken or set before.
+    void takeBase();
+    // After the base of a track (0 position, 1 scale) changed: what the object shows follows it.
+    void placeOnBase(int track);
     // Writes the tracks whose transforms are driven by reading, as a step that writes all would.
-    static void writeReadTracks(ClipPlayback& playback, const ClipSample& sample);
-    static void writeTrack(Transform& transform, int track, const ClipSample& sample);
+    static void writeReadTracks(ClipPlayback& playback, const ClipSample& sample, const Base& base);
+    static void writeTrack(Transform& transform, int track, const ClipSample& sample, const Base& base);
     // After the clips changed: the playing clip may have been replaced under its name.
     void refreshPlaying();
     // Asks for what its clip's end is about to read (see TweenSystem::warmEnding), one step of
@@ -208,6 +233,8 @@ private:
     };
     Placement placement_;
     ClipPlayback ownPlayback_;
+    // Read by a relative clip's end and by the owner's placing at a take, besides the playback.
+    Base base_;
     // Set while a track drives another object (the playback's drivesOthers): its life token, so
     // that a destroyed one is let go of before it is freed (with several of them, one that always
     // asks the animation). Here rather than in the playback, which the TweenSystem walks every

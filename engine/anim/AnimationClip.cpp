@@ -106,9 +106,21 @@ std::optional<AnimationClip> AnimationClip::fromJson(const nlohmann::json& node,
         else if (*it == "unscaled") clip.clock = TimeMode::Unscaled;
         else Log::error(here + ".clock: expected scaled or unscaled");
     }
+    if (auto it = node.find("relative"); it != node.end()) {
+        if (it->is_boolean()) clip.relative = it->get<bool>();
+        else Log::error(here + ".relative: expected true or false");
+    }
     const char* vectorShape = "[time, x, y] or [time, x, y, z]";
     readTrack(node, "position", 2, 3, clip.position, clip.targets[AnimationClip::Position], here, vectorShape, vectorKey);
     readTrack(node, "scale", 2, 3, clip.scale, clip.targets[AnimationClip::Scale], here, vectorShape, vectorKey);
+    if (clip.relative)
+        for (int track : {AnimationClip::Position, AnimationClip::Scale}) {
+            if (clip.targets[track].empty()) continue;
+            Log::error(here + (track == AnimationClip::Position ? ".position" : ".scale") +
+                       ": a relative clip moves and sizes its own object; the track is left out");
+            (track == AnimationClip::Position ? clip.position : clip.scale).clear();
+            clip.targets[track].clear();
+        }
     readTrack(node, "rotation", 1, 1, clip.rotation, clip.targets[AnimationClip::Rotation], here, "[time, degrees]", floatKey);
     readTrack(node, "alpha", 1, 1, clip.alpha, clip.targets[AnimationClip::Alpha], here, "[time, alpha]", floatKey);
     if (auto it = node.find("onEnd"); it != node.end()) {
@@ -121,7 +133,7 @@ std::optional<AnimationClip> AnimationClip::fromJson(const nlohmann::json& node,
             Log::error(here + ".onEnd: expected a method name or {\"method\": ..., \"arg\": ...}");
         }
     }
-    static const char* kKnown[] = {"name", "duration", "loop", "clock", "position", "scale", "rotation", "alpha", "onEnd"};
+    static const char* kKnown[] = {"name", "duration", "loop", "relative", "clock", "position", "scale", "rotation", "alpha", "onEnd"};
     for (auto it = node.begin(); it != node.end(); ++it)
         if (std::none_of(std::begin(kKnown), std::end(kKnown), [&](const char* k) { return it.key() == k; }))
             Log::error(here + ": unknown field '" + it.key() + "'");

@@ -22,7 +22,17 @@ struct ClipSample {
     // What a sample writes: one bit per track the clip has (and whether its z is keyed), so that
     // writing it asks nothing of the clip. The transform tracks' bits are those of
     // ClipPlayback::readTracks, so the step tells with one mask which transforms it writes.
-    enum : std::uint8_t { kPosition = 1, kScale = 2, kRotation = 4, kPositionZ = 8, kScaleZ = 16, kAlpha = 32 };
+    // kRelative: the clip's position adds to the animation's base position and its scale
+    // multiplies its base scale (see Animation::setBasePosition).
+    enum : std::uint8_t {
+        kPosition = 1,
+        kScale = 2,
+        kRotation = 4,
+        kPositionZ = 8,
+        kScaleZ = 16,
+        kAlpha = 32,
+        kRelative = 64
+    };
     static constexpr std::uint8_t kTransformTracks = kPosition | kScale | kRotation;
     const AnimationClip* clip = nullptr;  // null: holds nothing
     std::uint32_t timeBits = 0;
@@ -42,6 +52,12 @@ struct ClipSample {
 //    "rotation": [[0, 0], [0.3, 90]],                // [time, degrees]
 //    "alpha":    [[0, 0], [0.3, 1]],                 // [time, alpha]
 //    "onEnd": "openAni"}                             // or {"method": "...", "arg": ...}
+// With "relative": true the position track adds to a base position and the scale track multiplies
+// a base scale, so that the object the game places (a damage number at its hit, an effect at its
+// row's scale) carries its own clip: see Animation::setBasePosition. A relative clip's position and
+// scale drive the animation's own object (such a track naming another one is an error, and is
+// left out); an unkeyed z adds 0 to the base's (multiplies it by 1). Rotation and alpha are the
+// clip's own values, as in any clip.
 // A track drives the animation's own object unless it names another one under it, by a path of
 // child names: "position": {"target": "Text", "keys": [[0, 0, 0], [0.8, 0, 70]]}. So a clip on a
 // damage number can raise, swell and fade the number's text.
@@ -59,6 +75,7 @@ struct AnimationClip {
     std::string name;
     float duration = 0.0f;
     bool loop = false;
+    bool relative = false;  // see above
     TimeMode clock = TimeMode::Unscaled;
     // The clip's values at the time the TweenSystem's pass (or a start of the clip) last sampled
     // it (see TweenSystem::animate), beside what the pass reads of the clip for every animation.

@@ -46,6 +46,7 @@ namespace engine {
         s.alpha = AnimationClip::sample(c.alpha, t, p.keys[3]);
         writes |= ClipSample::kAlpha;
     }
+    if (c.relative) writes |= ClipSample::kRelative;
     s.writes = writes;
 }
 
@@ -64,21 +65,30 @@ namespace engine {
     static_assert(ClipSample::kPosition == 1u << 0 && ClipSample::kScale == 1u << 1 && ClipSample::kRotation == 1u << 2,
                   "a sample's transform tracks and a playback's read tracks share their bits");
     if (const unsigned direct = writes & ClipSample::kTransformTracks & ~unsigned{read}) {
-        if ((direct & ClipSample::kPosition) && p.transforms[0]) {
-            Vec3& out = p.transforms[0]->localPosition();
-            out.x = s.position.x;
-            out.y = s.position.y;
-            if (writes & ClipSample::kPositionZ) out.z = s.position.z;
+        if (writes & ClipSample::kRelative) {
+            for (int track = 0; track < 3; ++track) {
+                Transform* t = p.transforms[track];
+                if (!(direct & (1u << track)) || !t) continue;
+                t->localPosition();  // another clip's step that drives it by reading first, as below
+                writeTrack(*t, track, s, owner.base_);
+            }
+        } else {
+            if ((direct & ClipSample::kPosition) && p.transforms[0]) {
+                Vec3& out = p.transforms[0]->localPosition();
+                out.x = s.position.x;
+                out.y = s.position.y;
+                if (writes & ClipSample::kPositionZ) out.z = s.position.z;
+            }
+            if ((direct & ClipSample::kScale) && p.transforms[1]) {
+                Vec3& out = p.transforms[1]->localScale();
+                out.x = s.scale.x;
+                out.y = s.scale.y;
+                if (writes & ClipSample::kScaleZ) out.z = s.scale.z;
+            }
+            if ((direct & ClipSample::kRotation) && p.transforms[2]) p.transforms[2]->localRotation() = s.rotation;
         }
-        if ((direct & ClipSample::kScale) && p.transforms[1]) {
-            Vec3& out = p.transforms[1]->localScale();
-            out.x = s.scale.x;
-            out.y = s.scale.y;
-            if (writes & ClipSample::kScaleZ) out.z = s.scale.z;
-        }
-        if ((direct & ClipSample::kRotation) && p.transforms[2]) p.transforms[2]->localRotation() = s.rotation;
     }
-    if (read) countPlacementChange(p, s);
+    if (read) countPlacementChange(p, s, owner.base_);
     if (!(writes & ClipSample::kAlpha)) return;
     const float a = s.alpha;
     // An alpha that holds (a damage number stays opaque for most of its rise) is written once,
@@ -141,12 +151,12 @@ template <class Target>
         static_cast<Target*>(p.alphaTarget)->drivenAlpha().take(p.alphaWritten, p.alphaChanges);
 }
 
-[[gnu::always_inline]] inline void Animation::countPlacementChange(ClipPlayback& p, const ClipSample& s) {
+[[gnu::always_inline]] inline void Animation::countPlacementChange(ClipPlayback& p, const ClipSample& s, const Base& base) {
     // The transforms are not written: each takes the step when it is read or written (none is,
     // for a damage number or a hit effect in a battle run without a window). Every 128th step is
     // written all the same, so that the change number each saw last is never a whole turn of the
     // count behind.
-    if ((++p.placementChanges & 127u) == 0) writeReadTracks(p, s);
+    if ((++p.placementChanges & 127u) == 0) writeReadTracks(p, s, base);
 }
 
 [[gnu::always_inline]] inline void Animation::applyPlayback(ClipPlayback& p, Animation& owner, float t) {

@@ -58,22 +58,12 @@ constexpr const char* kTemplates = R"({"templates": {
       {"name": "rise", "duration": 1.0, "position": {"target": "Text", "keys": [[0, 0, 0], [1, 0, 100]]}}]}],
     "children": [{"name": "Text"}]},
   "Drift": {"components": [{"type": "Animation", "clips": [
-      {"name": "drift", "duration": 5.0, "position": [[0, 0, 0], [5, 500, 0]]}]}]}
+      {"name": "drift", "duration": 5.0, "position": [[0, 0, 0], [5, 500, 0]]}]}]},
+  "Floater": {"position": [7, 0, 2], "scale": [3, 3, 1], "components": [{"type": "SpriteRenderer"}, {"type": "EndLog"},
+    {"type": "Animation", "clips": [
+      {"name": "float", "duration": 1.0, "relative": true, "position": [[0, 0, 0], [1, 0, 100]],
+       "scale": [[0, 0.5, 0.5], [1, 1, 1]], "alpha": [[0, 1], [1, 0]], "onEnd": "ended"}]}]}
 }})";
-
-class AnimTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Log::setEcho(false);
-        Log::clearEntries();
-        ComponentRegistry::global().add<Layer>("Layer");
-        auto catalogue = std::make_shared<AssetCatalogue>();
-        ASSERT_TRUE(catalogue->addFile(AssetKind::Template, kTemplates, "test.json"));
-        d = std::make_unique<Driver>(DriverOptions{catalogue});
-    }
-
-    std::unique_ptr<Driver> d;
-};
 
 // Writes down, in a shared list, each end of its object's clip; runs `then` after.
 struct EndLog : Component {
@@ -86,6 +76,21 @@ struct EndLog : Component {
         });
     }
     std::string_view typeName() const override { return "EndLog"; }
+};
+
+class AnimTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::setEcho(false);
+        Log::clearEntries();
+        ComponentRegistry::global().add<Layer>("Layer");
+        ComponentRegistry::global().add<EndLog>("EndLog");
+        auto catalogue = std::make_shared<AssetCatalogue>();
+        ASSERT_TRUE(catalogue->addFile(AssetKind::Template, kTemplates, "test.json"));
+        d = std::make_unique<Driver>(DriverOptions{catalogue});
+    }
+
+    std::unique_ptr<Driver> d;
 };
 
 AnimationClip beat(float duration, bool loop) {
@@ -887,4 +892,73 @@ TEST_F(AnimTest, OneOfAnimationsSteppingAsOneLosesWhatItDrivesAndTheOthersRiseOn
     EXPECT_TRUE(rises[1]->getComponent<Animation>()->isPlaying());
     d->steps(90, 0.01f);
     for (Object* o : rises) EXPECT_FALSE(o->getComponent<Animation>()->isPlaying());
+}
+
+// A relative clip moves and sizes its object from a base: the placement it had as the clip first
+// played, then whatever its owner sets. A pooled number switched on (its clip starting) and placed
+// after shows its float from the new place at once, a replay starts from the base again rather
+// than from where the last one ended, and the alpha is the clip's own, as for any clip.
+TEST_F(AnimTest, ARelativeClipMovesAndSizesFromItsBaseAndAReplayStartsFromItAgain) {
+    std::vector<std::string> ends;
+    Object* floater = d->spawn("Floater");
+    floater->getComponent<EndLog>()->ends = &ends;
+    auto* anim = floater->getComponent<Animation>();
+    auto* sprite = floater->getComponent<SpriteRenderer>();
+    const Transform& t = floater->transform();
+    struct Shown {
+        Vec3 position, scale;
+        float alpha;
+    };
+    auto expectShown = [&](const Shown& e, const std::string& when) {
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR((&t.localPosition().x)[i], (&e.position.x)[i], 1e-3f) << when << ", position " << i;
+            EXPECT_NEAR((&t.localScale().x)[i], (&e.scale.x)[i], 1e-4f) << when << ", scale " << i;
+        }
+        EXPECT_NEAR(sprite->color().a, e.alpha, 1e-4f) << when;
+    };
+    expectShown({{7, 0, 2}, {1.5f, 1.5f, 1}, 1}, "the template's placement is the first base");
+    d->steps(5, 0.1f);
+    expectShown({{7, 50, 2}, {2.25f, 2.25f, 1}, 0.5f}, "half way");
+
+    // Placed anew while it plays (by reading: the steps are not written as they come).
+    anim->setBasePosition({-10, 20, 4});
+    anim->setBaseScale({2, 4, 1});
+    EXPECT_EQ(anim->basePosition(), (Vec3{-10, 20, 4}));
+    expectShown({{-10, 70, 4}, {1.5f, 3, 1}, 0.5f}, "on the new base at once");
+    d->steps(5, 0.1f);
+    EXPECT_EQ(ends, (std::vector<std::string>{"Floater"}));
+    expectShown({{-10, 120, 4}, {2, 4, 1}, 0}, "the end's values, on the base");
+
+    ASSERT_TRUE(anim->play());
+    expectShown({{-10, 20, 4}, {1, 2, 1}, 1}, "a replay starts from the base, not from the last end");
+    anim->finish();
+
+    // The pool's way: switched off, switched on (the clip plays), placed, then left unread for
+    // more steps than its count of changes holds.
+    for (const Vec3 at : {Vec3{100, -50, 0}, Vec3{-30, 5, 1}}) {
+        floater->setActive(false);
+        floater->setActive(true);
+        anim->setBasePosition(at);
+        anim->setBaseScale({1, 1, 1});
+        expectShown({at, {0.5f, 0.5f, 1}, 1}, "taken again");
+        d->steps(300, 0.003f);
+        const float time = anim->time();
+        ASSERT_GT(time, 0.8f);
+        expectShown({at + Vec3{0, 100 * time, 0}, {0.5f + 0.5f * time, 0.5f + 0.5f * time, 1}, 1 - time}, "300 steps on");
+    }
+
+    // Placed while nothing plays, the object stands on the base.
+    anim->stop();
+    anim->setBasePosition({1, 2, 3});
+    EXPECT_EQ(t.localPosition(), (Vec3{1, 2, 3}));
+
+    // A relative clip's position and scale are its own object's.
+    Log::clearEntries();
+    const auto bad = AnimationClip::fromJson(nlohmann::json::parse(R"({"name": "x", "duration": 1, "relative": true,
+        "position": {"target": "A", "keys": [[0, 1, 1]]}, "alpha": {"target": "A", "keys": [[0, 1]]}})"), "t");
+    ASSERT_TRUE(bad.has_value());
+    EXPECT_TRUE(bad->relative);
+    EXPECT_TRUE(bad->position.empty());
+    EXPECT_EQ(bad->targets[AnimationClip::Alpha], "A");
+    EXPECT_EQ(Log::count(LogKind::Error), 1u);
 }
