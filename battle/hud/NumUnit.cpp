@@ -5,6 +5,7 @@
 #include "app/tags/TCamp.h"
 #include "app/unit/UnitMgr.h"
 #include "battle/scene/GameScene.h"
+#include "engine/anim/Animation.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/ui/Text.h"
 
@@ -23,6 +24,20 @@ void NumUnit::onInit(const BaseDataPtr& payload) {
     if (data->num > 0) paint(0, 1, 0);
     else if (data->camp == TCamp::hero) data->isCirt ? paint(1, 0, 1) : paint(1, 0, 0);
     else if (data->camp == TCamp::monster) data->isCirt ? paint(1, 1, 0) : paint(1, 1, 1);
+}
+
+void NumUnit::placeAt(engine::Vec3 at) {
+    if (!floatFound_) {
+        float_ = object().getComponent<engine::Animation>();
+        floatFound_ = true;
+    }
+    if (float_ && float_->alive()) {
+        float_->setBasePosition(at);
+        float_->setBaseScale({1.0f, 1.0f, 1.0f});
+        return;
+    }
+    object().transform().localPosition() = at;
+    object().transform().localScale() = {1.0f, 1.0f, 1.0f};
 }
 
 void NumUnit::onAniFinish() {

@@ -585,8 +585,7 @@ void GameScene::addNumText(int num, engine::Vec3 pos, bool isCrit, const std::st
     auto& random = engine::Random::shared();
     const float dx = static_cast<float>(random.range(-30, 30));
     const float dy = static_cast<float>(random.range(-30, 30));
-    number->object().transform().localPosition() = {screen.x + dx, screen.y + 120.0f + dy, 0.0f};
-    number->object().transform().localScale() = {1.0f, 1.0f, 1.0f};
+    number->placeAt({screen.x + dx, screen.y + 120.0f + dy, 0.0f});
     append(numList, number);
 }
 

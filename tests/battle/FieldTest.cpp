@@ -14,6 +14,7 @@
 #include "battle/pickup/DropBallUnit.h"
 #include "battle/pickup/DropUnit.h"
 #include "battle/pickup/HeartUnit.h"
+#include "battle/scene/CameraFollow.h"
 #include "battle/scene/MapUnit.h"
 #include "battle/trap/TrapGroupUnit.h"
 #include "battle/trap/TrapMod_2.h"
@@ -29,6 +30,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -477,6 +479,34 @@ TEST_F(FieldTest, TheHealGlowFollowsItsHeroAndOtherEffectsStayWhereTheyWerePlace
     EXPECT_NE(effectOf(h.scene(), 35), nullptr);
     h.driver.steps(60 * 10);
     EXPECT_EQ(effectOf(h.scene(), 35), nullptr);  // 11 s
+}
+
+// A damage number comes back from its pool for every hit. Taken again, it floats from where this
+// take placed it (a jitter's width from its hit's point on the canvas, a little higher), not from
+// where its last float ended: it rises 70 across its float and swells from 0.6.
+TEST_F(FieldTest, ADamageNumberTakenAgainFloatsFromWhereItWasPlaced) {
+    h.startQuietBattle();
+    Game::dataMgr->nativeData->hideText = false;
+    const engine::CameraView view = CameraFollow::main()->object().getComponent<engine::Camera>()->view();
+    NumUnit* last = nullptr;
+    for (const engine::Vec3 hit : {engine::Vec3{-3, 2, 0}, engine::Vec3{4, -5, 0}}) {
+        h.scene().addNumText(-7, hit, false, TCamp::monster);
+        NumUnit* number = h.scene().numList.back().get();
+        if (last) EXPECT_EQ(number, last) << "the pool's one number, taken again";
+        last = number;
+        const engine::Transform& t = number->object().transform();
+        const engine::Vec2 canvas = view.worldToCanvas(hit);
+        const engine::Vec3 placed = t.localPosition();
+        EXPECT_LE(std::fabs(placed.x - canvas.x), 30.0f);
+        EXPECT_LE(std::fabs(placed.y - (canvas.y + 120.0f)), 30.0f);
+        EXPECT_FLOAT_EQ(t.localScale().x, 0.6f);
+        h.driver.steps(24);  // 0.4 s
+        EXPECT_FLOAT_EQ(t.localPosition().x, placed.x);
+        EXPECT_NEAR(t.localPosition().y - placed.y, 35.0f, 0.5f);
+        EXPECT_FLOAT_EQ(t.localScale().x, 1.0f);
+        h.driver.steps(30);
+        EXPECT_TRUE(h.scene().numList.empty()) << "given back at its float's end";
+    }
 }
 
 // The scene ages the effects that stay put, many at once; each still leaves on the frame on which
