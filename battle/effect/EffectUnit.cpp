@@ -5,6 +5,7 @@
 #include "app/unit/UnitMgr.h"
 #include "battle/scene/GameScene.h"
 #include "data/tables/combat/TEffect.h"
+#include "engine/anim/Animation.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 
@@ -18,9 +19,15 @@ void EffectUnit::onInit(const BaseDataPtr& payload) {
     lifeTime_ = data && data->tableData ? data->tableData->lifeTime : 0.0f;
     clock_ = data ? &time() : nullptr;
     if (!data) return;
+    if (!showFound_) {
+        show_ = object().getComponent<engine::Animation>();
+        showFound_ = true;
+    }
+    // Its clip, playing since it was switched on, sizes it from the row's scale.
     auto& t = object().transform();
+    if (show_ && show_->alive()) show_->setBaseScale({data->scale, data->scale, 1.0f});
+    else t.localScale() = {data->scale, data->scale, 1.0f};
     t.setPosition(data->pos);
-    t.localScale() = {data->scale, data->scale, 1.0f};
 }
 
 bool EffectUnit::following() const { return follows_ && data && data->ownUnit; }

@@ -7,6 +7,7 @@
 #include "data/player/EffectData.h"
 
 namespace engine {
+class Animation;
 class Time;
 }
 
@@ -19,6 +20,9 @@ class Time;
 // then on the scene counts its life together with the others that began on the same frame
 // (GameScene::holdEffect) and its own frame hook is off until it is taken again; it leaves on the
 // same frame as by its own count. nowLifeTime is then its age at the end of that first frame.
+//
+// One object: its sprite and its showing clip are on it, the clip a relative one that pulses the
+// effect's size and fade over its row's scale.
 //
 // It enters through GameScene::addEffect and leaves through GameScene::removeUnit.
 class EffectUnit : public BaseUnit {
@@ -46,4 +50,6 @@ private:
     float lifeTime_ = 0.0f;
     const engine::Time* clock_ = nullptr;  // the engine's time; null while it has no record
     std::uint64_t heldTicket_ = 0;          // its ticket while the scene counts its life, else 0
+    engine::Animation* show_ = nullptr;     // its clip, on its object (a component stays with its object); found at the first onInit
+    bool showFound_ = false;
 };

@@ -509,6 +509,29 @@ TEST_F(FieldTest, ADamageNumberTakenAgainFloatsFromWhereItWasPlaced) {
     }
 }
 
+// A hit effect comes back from its pool too: taken again, it shows its clip at its new spot and
+// at the clip's sizes times this take's scale.
+TEST_F(FieldTest, AHitEffectTakenAgainPulsesAtItsNewScale) {
+    h.startQuietBattle();
+    EffectUnit* lastEffect = nullptr;
+    for (const float scale : {1.0f, 2.5f}) {
+        const engine::Vec3 at{scale, -scale, 0};
+        h.scene().addEffect(EffectData::create(50, scale, at));
+        EffectUnit* effect = effectOf(h.scene(), 50);
+        ASSERT_NE(effect, nullptr);
+        if (lastEffect) EXPECT_EQ(effect, lastEffect) << "the pool's one glow, taken again";
+        lastEffect = effect;
+        const engine::Transform& t = effect->object().transform();
+        EXPECT_LT(distance2D(t.position(), at), 1e-4f);
+        EXPECT_FLOAT_EQ(t.localScale().x, 0.8f * scale);
+        h.driver.steps(30);  // 0.5 s: the glow at its largest
+        EXPECT_NEAR(t.localScale().y, 1.1f * scale, 1e-4f);
+        EXPECT_FLOAT_EQ(t.localScale().z, 1.0f);
+        h.driver.steps(40);
+        EXPECT_EQ(effectOf(h.scene(), 50), nullptr);
+    }
+}
+
 // The scene ages the effects that stay put, many at once; each still leaves on the frame on which
 // the float sum of the frame times since it began reaches its lifetime, whichever frame it began
 // on, however the clock runs, and not while the clock stands still.
