@@ -492,7 +492,9 @@ TEST_F(FieldTest, ADamageNumberTakenAgainFloatsFromWhereItWasPlaced) {
     for (const engine::Vec3 hit : {engine::Vec3{-3, 2, 0}, engine::Vec3{4, -5, 0}}) {
         h.scene().addNumText(-7, hit, false, TCamp::monster);
         NumUnit* number = h.scene().numList.back().get();
-        if (last) EXPECT_EQ(number, last) << "the pool's one number, taken again";
+        if (last) {
+            EXPECT_EQ(number, last) << "the pool's one number, taken again";
+        }
         last = number;
         const engine::Transform& t = number->object().transform();
         const engine::Vec2 canvas = view.worldToCanvas(hit);
@@ -519,7 +521,9 @@ TEST_F(FieldTest, AHitEffectTakenAgainPulsesAtItsNewScale) {
         h.scene().addEffect(EffectData::create(50, scale, at));
         EffectUnit* effect = effectOf(h.scene(), 50);
         ASSERT_NE(effect, nullptr);
-        if (lastEffect) EXPECT_EQ(effect, lastEffect) << "the pool's one glow, taken again";
+        if (lastEffect) {
+            EXPECT_EQ(effect, lastEffect) << "the pool's one glow, taken again";
+        }
         lastEffect = effect;
         const engine::Transform& t = effect->object().transform();
         EXPECT_LT(distance2D(t.position(), at), 1e-4f);
