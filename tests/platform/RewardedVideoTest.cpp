@@ -336,75 +336,56 @@ TEST(RewardedVideoTest, UnderTheAdFreeServiceAndInTheEditorTheVideoCountsInsideT
     }
 }
 
-// The player taps an offer's video button and at once its close button, and the video ends
-// inside its request: the rest of that frame's taps must wait for the grant, or the offer would
-// close first and the watched video would count for nothing.
-TEST(RewardedVideoTest, AnOfferClosedInTheFrameItsVideoEndedStillGrantsIt) {
-    for (EAdsChannel channel : {EAdsChannel::Tap, EAdsChannel::CSJ})
-        for (const Offer& c : offers()) {
-            SCOPED_TRACE(std::string(c.name) + (channel == EAdsChannel::Tap ? ", publisher" : ", second network"));
-            auto owned = onMainScreen(channel);
-            PlatformShell& shell = *owned;
-            auto& d = shell.driver();
-            ASSERT_EQ(c.granted(shell.record()), 0);
-            ASSERT_TRUE(openOffer(d, c));
-            const int watched = shell.record().totalAdsCount;
-
-            ASSERT_NO_FATAL_FAILURE(tapAtOnce(d, {c.watch, c.close}));
-            d.steps(5);
-            EXPECT_EQ(c.granted(shell.record()), c.expected);
-            EXPECT_EQ(shell.record().totalAdsCount, watched + 1);
-            EXPECT_FALSE(shell.maskShown());
-        }
-}
-
-// A video that answers later ends in the middle of the game's frames. A player tapping the
-// offer's close on every frame while the video plays, and as it ends, still gets what the video
-// was watched for: the mask holds until the grant has come.
-TEST(RewardedVideoTest, AnOfferClosedAsALaterVideoEndsStillGrantsIt) {
-    for (EAdsChannel channel : {EAdsChannel::Tap, EAdsChannel::CSJ})
-        for (const Offer& c : offers()) {
-            SCOPED_TRACE(std::string(c.name) + (channel == EAdsChannel::Tap ? ", publisher" : ", second network"));
-            auto owned = onMainScreen(channel);
-            PlatformShell& shell = *owned;
-            auto& d = shell.driver();
-            ASSERT_TRUE(openOffer(d, c));
-            const int watched = shell.record().totalAdsCount;
-            network(shell, channel).loadAnswer = SdkAnswer::later(0.2);
-            network(shell, channel).showAnswer = SdkAnswer::later(1);
-            ASSERT_TRUE(d.click(c.watch));
-            auto close = d.rect(c.close);
-            ASSERT_TRUE(close);
-            for (int frame = 0; frame < 240 && d.rect(c.close); ++frame) {
-                d.input().pushPointer(engine::PointerPhase::Down, close->center());
-                d.input().pushPointer(engine::PointerPhase::Up, close->center());
-                d.step();
+// The player taps an offer's video button and then its close button as the video ends. The
+// close must wait for the grant, or the offer would close first and the watched video would count
+// for nothing, however the network ends the video.
+TEST(RewardedVideoTest, AnOfferClosedAsItsVideoEndsStillGrantsIt) {
+    struct Ending {
+        const char* name;
+        std::function<void(PlatformShell&, EAdsChannel, const Offer&)> watchAndClose;
+    };
+    const Ending endings[] = {
+        // The rest of the frame's taps come after a video that ended inside its request.
+        {"ended inside its request, close in that frame",
+         [](PlatformShell& shell, EAdsChannel, const Offer& c) { tapAtOnce(shell.driver(), {c.watch, c.close}); }},
+        // A later answer ends the video in the middle of the game's frames.
+        {"ended later, close on every frame",
+         [](PlatformShell& shell, EAdsChannel channel, const Offer& c) {
+             auto& d = shell.driver();
+             network(shell, channel).loadAnswer = SdkAnswer::later(0.2);
+             network(shell, channel).showAnswer = SdkAnswer::later(1);
+             ASSERT_TRUE(d.click(c.watch));
+             auto close = d.rect(c.close);
+             ASSERT_TRUE(close);
+             for (int frame = 0; frame < 240 && d.rect(c.close); ++frame) {
+                 d.input().pushPointer(engine::PointerPhase::Down, close->center());
+                 d.input().pushPointer(engine::PointerPhase::Up, close->center());
+                 d.step();
+             }
+         }},
+        // The network's thread has made all its reports before the next frame begins.
+        {"ended on the network's thread, close in the next frame",
+         [](PlatformShell& shell, EAdsChannel channel, const Offer& c) {
+             network(shell, channel).showAnswer = SdkAnswer::worker(0.05);
+             ASSERT_NO_FATAL_FAILURE(tapAtOnce(shell.driver(), {c.watch}));
+             network(shell, channel).joinWorkers();
+             tapAtOnce(shell.driver(), {c.close});
+         }},
+    };
+    for (const Ending& ending : endings)
+        for (EAdsChannel channel : {EAdsChannel::Tap, EAdsChannel::CSJ})
+            for (const Offer& c : offers()) {
+                SCOPED_TRACE(std::string(ending.name) + ", " + c.name +
+                             (channel == EAdsChannel::Tap ? ", publisher" : ", second network"));
+                auto owned = onMainScreen(channel);
+                PlatformShell& shell = *owned;
+                ASSERT_EQ(c.granted(shell.record()), 0);
+                ASSERT_TRUE(openOffer(shell.driver(), c));
+                const int watched = shell.record().totalAdsCount;
+                ASSERT_NO_FATAL_FAILURE(ending.watchAndClose(shell, channel, c));
+                shell.driver().steps(5);
+                EXPECT_EQ(c.granted(shell.record()), c.expected);
+                EXPECT_EQ(shell.record().totalAdsCount, watched + 1);
+                EXPECT_FALSE(shell.maskShown());
             }
-            d.steps(5);
-            EXPECT_EQ(c.granted(shell.record()), c.expected);
-            EXPECT_EQ(shell.record().totalAdsCount, watched + 1);
-            EXPECT_FALSE(shell.maskShown());
-        }
-}
-
-// The network ends the video on a thread of its own, and all of its reports are in before the
-// next frame: that frame's taps on the offer's close wait for the grant.
-TEST(RewardedVideoTest, AnOfferClosedInTheFrameAfterAThreadEndedItsVideoStillGrantsIt) {
-    for (EAdsChannel channel : {EAdsChannel::Tap, EAdsChannel::CSJ})
-        for (const Offer& c : offers()) {
-            SCOPED_TRACE(std::string(c.name) + (channel == EAdsChannel::Tap ? ", publisher" : ", second network"));
-            auto owned = onMainScreen(channel);
-            PlatformShell& shell = *owned;
-            auto& d = shell.driver();
-            ASSERT_TRUE(openOffer(d, c));
-            const int watched = shell.record().totalAdsCount;
-            network(shell, channel).showAnswer = SdkAnswer::worker(0.05);
-            ASSERT_NO_FATAL_FAILURE(tapAtOnce(d, {c.watch}));
-            network(shell, channel).joinWorkers();
-            ASSERT_NO_FATAL_FAILURE(tapAtOnce(d, {c.close}));
-            d.steps(5);
-            EXPECT_EQ(c.granted(shell.record()), c.expected);
-            EXPECT_EQ(shell.record().totalAdsCount, watched + 1);
-            EXPECT_FALSE(shell.maskShown());
-        }
 }
