@@ -50,6 +50,7 @@ private:
     float lifeTime_ = 0.0f;
     const engine::Time* clock_ = nullptr;  // the engine's time; null while it has no record
     std::uint64_t heldTicket_ = 0;          // its ticket while the scene counts its life, else 0
-    engine::Animation* show_ = nullptr;     // its clip, on its object (a component stays with its object); found at the first onInit
+    // Its showing clip, on its object (a component stays with its object); found at the first onInit.
+    engine::Animation* show_ = nullptr;
     bool showFound_ = false;
 };
