@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <tuple>
 #include <typeinfo>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <box2d/box2d.h>
 
@@ -525,6 +531,42 @@ int cellOf(float v, float inverse) {
     return whole - (c < static_cast<float>(whole) ? 1 : 0);
 }
 
+// Tells whether a grid entry's box meets a query's box, as a value rather than a chain of
+// branches: the four comparisons of `beside` in queryOne, a NaN likewise meeting. With SSE the
+// four are one comparison: the entry's (minX, minY, -maxX, -maxY) against the query's
+// (maxX, maxY, -minX, -minY), negation being exact.
+class BoxSieve {
+public:
+    BoxSieve(float minX, float minY, float maxX, float maxY)
+#if defined(__SSE2__)
+        : limit_(_mm_set_ps(-minY, -minX, maxY, maxX)),
+          flip_(_mm_castsi128_ps(_mm_set_epi32(INT32_MIN, INT32_MIN, 0, 0)))
+#else
+        : minX_(minX), minY_(minY), maxX_(maxX), maxY_(maxY)
+#endif
+    {
+    }
+    // 1 when they meet, else 0. `box` starts with minX, minY, maxX, maxY in a row.
+    template <class Box>
+    std::uint32_t meets(const Box& box) const {
+#if defined(__SSE2__)
+        const __m128 own = _mm_xor_ps(_mm_loadu_ps(&box.minX), flip_);
+        return static_cast<std::uint32_t>(_mm_movemask_ps(_mm_cmpgt_ps(own, limit_)) == 0);
+#else
+        const bool apart = (box.maxX < minX_) | (box.minX > maxX_) | (box.maxY < minY_) | (box.minY > maxY_);
+        return static_cast<std::uint32_t>(!apart);
+#endif
+    }
+
+private:
+#if defined(__SSE2__)
+    __m128 limit_;
+    __m128 flip_;
+#else
+    float minX_, minY_, maxX_, maxY_;
+#endif
+};
+
 std::uint32_t cellHash(int x, int y) {
     return static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
 }
@@ -679,13 +721,28 @@ void PhysicsWorld::queryOne(const QuerySlot& slot) {
             const std::uint32_t* const starts = cellStart_.data();
             const CellEntry* const entries = cellEntries_.data();
             const std::uint32_t bucketMask = bucketMask_;
+            // In a crowd a bucket holds many targets, and which of them lie beside the box is
+            // anybody's guess: a branch on each would be mispredicted about as often as not. So
+            // the buckets are sifted without branching (each entry's target is written down, and
+            // the count moves on only for one that meets the box), then the few that do are met,
+            // in the same order.
+            static_assert(offsetof(CellEntry, minX) == 0 && offsetof(CellEntry, maxY) == 3 * sizeof(float),
+                          "the sieve reads an entry's box as four floats in a row");
+            const BoxSieve sieve(minX, minY, maxX, maxY);
+            std::uint32_t kept = 0;
             for (int y = y0; y <= y1; ++y)
                 for (int x = x0; x <= x1; ++x) {
                     const std::uint32_t b = cellHash(x, y) & bucketMask;
-                    const std::uint32_t end = starts[b + 1];
-                    for (std::uint32_t e = starts[b]; e < end; ++e)
-                        if (const CellEntry& entry = entries[e]; !beside(entry)) meet(targets[entry.target]);
+                    const std::uint32_t begin = starts[b], end = starts[b + 1];
+                    if (sifted_.size() < kept + (end - begin)) sifted_.resize(2 * (kept + (end - begin)));
+                    std::uint32_t* const picked = sifted_.data();
+                    for (std::uint32_t e = begin; e < end; ++e) {
+                        const CellEntry& entry = entries[e];
+                        picked[kept] = entry.target;
+                        kept += sieve.meets(entry);
+                    }
                 }
+            for (std::uint32_t k = 0; k < kept; ++k) meet(targets[sifted_[k]]);
             for (std::uint32_t i : bigTargets_) consider(targets[i]);
         }
     }

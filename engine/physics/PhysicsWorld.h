@@ -316,6 +316,7 @@ private:
         std::uint32_t target;
     };
     std::vector<Found> found_;
+    std::vector<std::uint32_t> sifted_;  // one query's grid entries that meet its box (scratch)
     std::vector<Overlap> overlaps_;  // every query collider's pairs of the last step, in runs
     std::vector<Overlap> nextOverlaps_;
     float cellSize_ = 1.0f;
