@@ -26,7 +26,11 @@ struct PhysicsBody {
     Rigidbody2D* rigidbody = nullptr;  // null for a lone collider's own static body
     std::vector<Collider*> colliders;  // attached to this body, in attach order
     int slot = -1;                     // index in the world's list of bodies
+    int dynamicSlot = -1;              // and in its list of dynamic ones, when it is one
     bool queuedForResync = false;      // shapes changed: the broad phase must see them
+    // Whether `body` is dynamic, as it was made (a change of type makes a new body): read where
+    // the world walks all its bodies for the few dynamic ones, without reading each Box2D body.
+    bool dynamic = false;
 
     Vec3 localPosition;
     float localRotation = 0.0f;

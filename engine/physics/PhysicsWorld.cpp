@@ -607,8 +607,10 @@ void PhysicsWorld::gridTargets() {
     targets_.clear();
     bigTargets_.clear();
     float extent = 0.0f;
-    for (PhysicsBody* pb : bodies_) {
-        bool dynamic = pb->body->GetType() == b2_dynamicBody;
+    // Most bodies are bullets' (kinematic), and their records lie cold: without a dynamic query
+    // collider, only the list of dynamic bodies is walked.
+    for (PhysicsBody* pb : dynamicQuery ? bodies_ : dynamicBodies_) {
+        const bool dynamic = pb->dynamic;
         if (!dynamic && !dynamicQuery) continue;
         const b2Transform& xf = pb->body->GetTransform();
         for (Collider* c : pb->colliders) {
@@ -990,6 +992,7 @@ void PhysicsWorld::createBox2dBody(PhysicsBody& pb, int type, bool fixedRotation
     def.enabled = !park;  // a loose body is off (see refreshLoose)
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&pb);
     pb.body = (park ? parked_ : world_)->CreateBody(&def);
+    pb.dynamic = def.type == b2_dynamicBody;
 }
 
 void PhysicsWorld::destroyBox2dBody(PhysicsBody& pb) {
@@ -1027,6 +1030,10 @@ void PhysicsWorld::unpark(PhysicsBody& pb) {
 void PhysicsWorld::registerBody(PhysicsBody& pb) {
     pb.slot = static_cast<int>(bodies_.size());
     bodies_.push_back(&pb);
+    if (pb.dynamic) {
+        pb.dynamicSlot = static_cast<int>(dynamicBodies_.size());
+        dynamicBodies_.push_back(&pb);
+    }
 }
 
 void PhysicsWorld::unregisterBody(PhysicsBody& pb) {
@@ -1036,6 +1043,13 @@ void PhysicsWorld::unregisterBody(PhysicsBody& pb) {
     bodies_[slot]->slot = pb.slot;
     bodies_.pop_back();
     pb.slot = -1;
+    if (pb.dynamicSlot >= 0) {
+        auto dynamicSlot = static_cast<std::size_t>(pb.dynamicSlot);
+        dynamicBodies_[dynamicSlot] = dynamicBodies_.back();
+        dynamicBodies_[dynamicSlot]->dynamicSlot = pb.dynamicSlot;
+        dynamicBodies_.pop_back();
+        pb.dynamicSlot = -1;
+    }
     if (pb.queuedForResync) {
         std::erase(resync_, &pb);
         pb.queuedForResync = false;
@@ -1273,6 +1287,7 @@ void PhysicsWorld::shutdown() {
         if (pb->rigidbody) pb->rigidbody->world_ = nullptr;
         pb->body = nullptr;
         pb->slot = -1;
+        pb->dynamicSlot = -1;
     }
     for (Collider* c : queue_)
         if (c) {
@@ -1280,6 +1295,7 @@ void PhysicsWorld::shutdown() {
             c->world_ = nullptr;
         }
     bodies_.clear();
+    dynamicBodies_.clear();
     riders_.clear();
     queue_.clear();
     resync_.clear();

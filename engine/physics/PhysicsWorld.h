@@ -289,6 +289,7 @@ private:
     std::array<std::string, kLayerCount> layerNames_;
     std::array<std::uint16_t, kLayerCount> masks_;
     std::vector<PhysicsBody*> bodies_;
+    std::vector<PhysicsBody*> dynamicBodies_;  // those of them whose body is dynamic, in no order
     std::vector<Collider*> riders_;
     std::vector<Collider*> queue_;   // pending changes in the order they came; null = withdrawn
     std::vector<PhysicsBody*> resync_;

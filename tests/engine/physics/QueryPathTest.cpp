@@ -272,3 +272,26 @@ TEST_P(PhysicsTest, ATriggerMovedToTheOtherPathEndsItsContactsAtOnceAndMeetsThem
     step();
     EXPECT_EQ(takeLog(), Events{});
 }
+
+TEST_P(PhysicsTest, ABodyIsMetOnlyWhileItIsDynamicThroughChangesOfTypeAndItsEnd) {
+    Object* f = fighter("F", {0, 0});
+    bullet("B", {0.2f, 0});
+    step();
+    ASSERT_EQ(takeLog(), (Events{"F+B", "B+F"}));
+
+    // Kinematic, it meets no kinematic bullet; dynamic again, it is met again, and once.
+    auto* rb = f->getComponent<Rigidbody2D>();
+    rb->setBodyType(Rigidbody2D::BodyType::Kinematic);
+    step(2);
+    EXPECT_EQ(takeLog(), (Events{"F-B", "B-F"}));
+    rb->setBodyType(Rigidbody2D::BodyType::Dynamic);
+    step(2);
+    EXPECT_EQ(takeLog(), (Events{"F+B", "B+F"}));
+    EXPECT_EQ(world.enterCount(), 2u);
+
+    // Gone, it is met no more, and the steps after it go on.
+    f->destroy();
+    step(2);
+    EXPECT_EQ(takeLog(), (Events{"F-B", "B-F"}));
+    EXPECT_EQ(world.enterCount(), 2u);
+}
