@@ -28,8 +28,8 @@ struct PhysicsBody {
     int slot = -1;                     // index in the world's list of bodies
     int dynamicSlot = -1;              // and in its list of dynamic ones, when it is one
     bool queuedForResync = false;      // shapes changed: the broad phase must see them
-    // Whether `body` is dynamic, as it was made (a change of type makes a new body): read where
-    // the world walks all its bodies for the few dynamic ones, without reading each Box2D body.
+    // Whether `body` is dynamic, as it was made (a change of type makes a new body): such a
+    // record is also on the world's list of dynamic bodies, which the query's grid walks.
     bool dynamic = false;
 
     Vec3 localPosition;

@@ -106,10 +106,10 @@ struct QueryCollider;
 // the pass again (Box2D's bullet flag on it and the world's continuous physics on).
 //
 // Cost: each step walks the live bodies twice (placement check, write-back) and the colliders
-// that ride on a parent's body once; with query colliders, once more to grid the colliders
-// their layers meet, then each query collider looks up the cells under its box. Events,
-// pending changes, the grid and the overlap lists live in reused storage, so a warm step
-// allocates nothing.
+// that ride on a parent's body once; with query colliders, the dynamic bodies once more (all
+// of them when a query collider is on a dynamic body) to grid the colliders their layers meet,
+// then each query collider looks up the cells under its box. Events, pending changes, the grid
+// and the overlap lists live in reused storage, so a warm step allocates nothing.
 //
 // Layers: kLayerCount layers, 0 is "Default"; all pairs of layers meet until the game says
 // otherwise. Name them, set the matrix and the query layers before the colliders start
