@@ -567,8 +567,10 @@ private:
 #endif
 };
 
+// A row's hash, plus the column: the cells of a row lie in consecutive buckets, so a query
+// walks each row of its cells as one run of entries.
 std::uint32_t cellHash(int x, int y) {
-    return static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
+    return static_cast<std::uint32_t>(y) * 19349663u + static_cast<std::uint32_t>(x);
 }
 
 }  // namespace
@@ -732,18 +734,31 @@ void PhysicsWorld::queryOne(const QuerySlot& slot) {
                           "the sieve reads an entry's box as four floats in a row");
             const BoxSieve sieve(minX, minY, maxX, maxY);
             std::uint32_t kept = 0;
-            for (int y = y0; y <= y1; ++y)
-                for (int x = x0; x <= x1; ++x) {
-                    const std::uint32_t b = cellHash(x, y) & bucketMask;
-                    const std::uint32_t begin = starts[b], end = starts[b + 1];
-                    if (sifted_.size() < kept + (end - begin)) sifted_.resize(2 * (kept + (end - begin)));
-                    std::uint32_t* const picked = sifted_.data();
-                    for (std::uint32_t e = begin; e < end; ++e) {
-                        const CellEntry& entry = entries[e];
-                        picked[kept] = entry.target;
-                        kept += sieve.meets(entry);
-                    }
+            auto sift = [&](std::uint32_t begin, std::uint32_t end) __attribute__((always_inline)) {
+                if (sifted_.size() < kept + (end - begin)) sifted_.resize(2 * (kept + (end - begin)));
+                std::uint32_t* const picked = sifted_.data();
+                for (std::uint32_t e = begin; e < end; ++e) {
+                    const CellEntry& entry = entries[e];
+                    picked[kept] = entry.target;
+                    kept += sieve.meets(entry);
                 }
+            };
+            // A row's cells are consecutive buckets (see cellHash), past the table's end going on
+            // from its start. A row as wide as the table (which cells the size of a target rule
+            // out, as the table has twice as many buckets as entries) is the whole table.
+            const std::uint32_t buckets = bucketMask + 1;
+            const auto columns = static_cast<std::uint32_t>(x1 - x0 + 1);
+            for (int y = y0; y <= y1; ++y) {
+                const std::uint32_t first = cellHash(x0, y) & bucketMask;
+                if (columns >= buckets) {
+                    sift(starts[0], starts[buckets]);
+                } else if (first + columns <= buckets) {
+                    sift(starts[first], starts[first + columns]);
+                } else {
+                    sift(starts[first], starts[buckets]);
+                    sift(starts[0], starts[first + columns - buckets]);
+                }
+            }
             for (std::uint32_t k = 0; k < kept; ++k) meet(targets[sifted_[k]]);
             for (std::uint32_t i : bigTargets_) consider(targets[i]);
         }
