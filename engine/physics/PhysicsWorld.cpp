@@ -728,8 +728,8 @@ void PhysicsWorld::queryOne(const QuerySlot& slot) {
             // In a crowd a bucket holds many targets, and which of them lie beside the box is
             // anybody's guess: a branch on each would be mispredicted about as often as not. So
             // the buckets are sifted without branching (each entry's target is written down, and
-            // the count moves on only for one that meets the box), then the few that do are met,
-            // in the same order.
+            // the count moves on only for one that meets the box), then the few that do are met
+            // in that order.
             static_assert(offsetof(CellEntry, minX) == 0 && offsetof(CellEntry, maxY) == 3 * sizeof(float),
                           "the sieve reads an entry's box as four floats in a row");
             const BoxSieve sieve(minX, minY, maxX, maxY);
