@@ -613,7 +613,6 @@ void PhysicsWorld::gridTargets() {
     // collider, only the list of dynamic bodies is walked.
     for (PhysicsBody* pb : dynamicQuery ? bodies_ : dynamicBodies_) {
         const bool dynamic = pb->dynamic;
-        if (!dynamic && !dynamicQuery) continue;
         const b2Transform& xf = pb->body->GetTransform();
         for (Collider* c : pb->colliders) {
             if (!((queryMet_ >> c->layer_) & 1u)) continue;
